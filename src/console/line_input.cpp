@@ -1,0 +1,233 @@
+#include "console/line_input.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "console/console.h"
+
+namespace console {
+
+bool KeyBuffer::push(platform::Key key) {
+  if (keys_.size() >= capacity) return false;
+  keys_.push_back(key);
+  return true;
+}
+
+std::optional<platform::Key> KeyBuffer::pop() {
+  if (keys_.empty()) return std::nullopt;
+  const platform::Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Compares the significant digits with a 7-digit limit, digit by digit: <0, 0 or >0.
+int compareDigits(std::string_view significant, std::string_view limit) {
+  const std::size_t count = std::min(significant.size(), limit.size());
+  for (std::size_t i = 0; i < count; ++i)
+    if (significant[i] != limit[i]) return significant[i] < limit[i] ? -1 : 1;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<float> checkNumberAnswer(std::string_view answer) {
+  std::size_t i = 0;
+  const std::size_t n = answer.size();
+  if (i < n && answer[i] == '-') ++i;
+
+  std::string integerDigits;  // without a lone leading zero
+  std::string decimalDigits;
+  bool leadingZero = false;
+  if (i < n && answer[i] == '0') {
+    leadingZero = true;
+    ++i;
+    if (i < n && answer[i] != '.') return std::nullopt;  // "05", "00", "0e"
+  } else {
+    while (i < n && isDigit(answer[i])) integerDigits.push_back(answer[i++]);
+  }
+  bool hasPoint = false;
+  if (i < n && answer[i] == '.') {
+    hasPoint = true;
+    ++i;
+    while (i < n && isDigit(answer[i])) decimalDigits.push_back(answer[i++]);
+  }
+  (void)leadingZero;
+
+  // Significant digits: integer digits, then decimals, leading zeros removed.
+  const std::string allDigits = integerDigits + decimalDigits;
+  const auto firstSignificant = allDigits.find_first_not_of('0');
+  const bool hasSignificant = firstSignificant != std::string::npos;
+
+  long exponent = 0;
+  if (i < n && (answer[i] == 'E' || answer[i] == 'e')) {
+    if (!hasSignificant) return std::nullopt;
+    if (hasPoint && decimalDigits.empty()) return std::nullopt;  // directly after the point
+    ++i;
+    bool negativeExponent = false;
+    if (i < n && (answer[i] == '-' || answer[i] == '+')) negativeExponent = answer[i++] == '-';
+    const std::size_t exponentStart = i;
+    while (i < n && isDigit(answer[i])) {
+      if (exponent < 100000) exponent = exponent * 10 + (answer[i] - '0');
+      ++i;
+    }
+    const std::size_t exponentLength = i - exponentStart;
+    if (exponentLength > 1 && answer[exponentStart] == '0') return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != n) return std::nullopt;
+
+  // Size limits.
+  const bool countsDecimals = !decimalDigits.empty() && decimalDigits != "0";
+  if (countsDecimals) {
+    if (!integerDigits.empty()) {
+      if (integerDigits.size() + decimalDigits.size() > 8) return std::nullopt;
+    } else {
+      const auto firstNonZero = decimalDigits.find_first_not_of('0');
+      const std::size_t afterZeros =
+          firstNonZero == std::string::npos ? 0 : decimalDigits.size() - firstNonZero;
+      if (afterZeros > 8) return std::nullopt;
+    }
+  }
+  long zerosAfterPoint = 0;
+  if (integerDigits.empty()) {
+    const auto firstNonZero = decimalDigits.find_first_not_of('0');
+    zerosAfterPoint = static_cast<long>(firstNonZero == std::string::npos ? decimalDigits.size() : firstNonZero);
+    if (zerosAfterPoint > 43) return std::nullopt;
+  }
+  if (hasSignificant) {
+    const long magnitude =
+        (integerDigits.empty() ? -zerosAfterPoint : static_cast<long>(integerDigits.size())) + exponent;
+    const std::string_view significant = std::string_view(allDigits).substr(firstSignificant);
+    if (magnitude > 39 || magnitude < -44) return std::nullopt;
+    if (magnitude == 39 && compareDigits(significant, "3402823") > 0) return std::nullopt;
+    if (magnitude == -44 && compareDigits(significant, "1401298") < 0) return std::nullopt;
+  }
+
+  // The value of the completed form: an unfinished exponent or a final point is ignored.
+  std::string complete(answer);
+  while (!complete.empty() && (complete.back() == 'E' || complete.back() == 'e' ||
+                               complete.back() == '-' || complete.back() == '+' || complete.back() == '.'))
+    complete.pop_back();
+  if (complete.empty()) return answer.starts_with('-') ? -0.0f : 0.0f;
+  const float value = std::strtof(complete.c_str(), nullptr);
+  // The digit limits leave a sliver above the largest single value (3.4028236E+38 and up):
+  // refuse it rather than let it become infinite.
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> checkTextAnswer(std::string_view answer) {
+  if (!answer.empty() && answer.front() == '"') {
+    const auto close = answer.find('"', 1);
+    if (close == std::string_view::npos) return std::string(answer.substr(1));
+    if (close + 1 != answer.size()) return std::nullopt;
+    return std::string(answer.substr(1, close - 1));
+  }
+  if (answer.find(',') != std::string_view::npos) return std::nullopt;
+  return std::string(answer);
+}
+
+// ---- The interactive line input and key waits ----
+
+std::optional<platform::Key> Console::readKey() {
+  checkStop();
+  for (const platform::Key& key : platform_.takeKeys(false)) keys_.push(key);
+  return keys_.pop();
+}
+
+platform::Key Console::nextKey(int pollMilliseconds) {
+  platform_.present(screen_);
+  for (;;) {
+    checkStop();
+    for (const platform::Key& key : platform_.takeKeys(keys_.empty())) keys_.push(key);
+    if (auto key = keys_.pop()) return *key;
+    platform_.waitForInput(pollMilliseconds);
+  }
+}
+
+void Console::waitForKey() { (void)nextKey(10); }
+
+void Console::discardTypeAhead() {
+  for (const platform::Key& key : platform_.takeKeys(false)) keys_.push(key);
+  keys_.clear();
+}
+
+template <typename Check>
+std::string Console::readAnswer(Check check) {
+  checkStop();
+  const TextScreen::Snapshot start = screen_.snapshot();
+  const bool wasVisible = screen_.cursorVisible();
+  screen_.setCursorVisible(true);
+  std::string answer;
+
+  const auto redraw = [&] {
+    screen_.restore(start);
+    for (char c : answer) screen_.printText(std::string_view(&c, 1), false);
+  };
+  const auto typeCharacter = [&](char c) {
+    if (answer.size() >= maxAnswerLength) return;
+    answer.push_back(c);
+    screen_.printText(std::string_view(&c, 1), false);
+    if (!check(answer)) {
+      answer.pop_back();
+      redraw();
+    }
+  };
+
+  for (;;) {
+    const platform::Key key = nextKey(10);
+    if (!key.isCharacter()) continue;
+    switch (key.code) {
+      case 13:
+        screen_.setCursorVisible(wasVisible);
+        screen_.printText("", true);
+        return answer;
+      case 8:
+        if (!answer.empty()) {
+          answer.pop_back();
+          redraw();
+        }
+        break;
+      case 9:
+        for (std::size_t count = 8 - answer.size() % 8; count > 0; --count) typeCharacter(' ');
+        break;
+      case 10: case 11: case 12: case 28: case 29: case 30: case 31:
+        break;
+      case 7:
+        platform_.present(screen_);
+        platform_.sleepMilliseconds(250);
+        break;
+      default:
+        typeCharacter(static_cast<char>(key.code));
+        break;
+    }
+  }
+}
+
+std::string Console::inputText() {
+  const std::string answer = readAnswer([](std::string_view a) { return checkTextAnswer(a).has_value(); });
+  return *checkTextAnswer(answer);
+}
+
+float Console::inputNumber() {
+  const std::string answer = readAnswer([](std::string_view a) { return checkNumberAnswer(a).has_value(); });
+  return *checkNumberAnswer(answer);
+}
+
+std::string Console::askText(std::string_view question) {
+  printText(question, false);
+  printText("? ", false);
+  return inputText();
+}
+
+float Console::askNumber(std::string_view question) {
+  printText(question, false);
+  printText("? ", false);
+  return inputNumber();
+}
+
+}  // namespace console

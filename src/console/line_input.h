@@ -1,0 +1,38 @@
+// Keyboard buffer and the answer checks of the line input.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace console {
+
+// The 15-key type-ahead buffer: a key pressed while it is full is lost.
+class KeyBuffer {
+ public:
+  static constexpr std::size_t capacity = 15;
+  bool push(platform::Key key);  // false when the key was lost
+  std::optional<platform::Key> pop();
+  void clear() { keys_.clear(); }
+  bool empty() const { return keys_.empty(); }
+  std::size_t size() const { return keys_.size(); }
+
+ private:
+  std::deque<platform::Key> keys_;
+};
+
+inline constexpr std::size_t maxAnswerLength = 255;
+
+// The value of a number answer (complete or on its way to completion), or nothing when the
+// answer is not acceptable. Empty, "-", "." and "-." are 0.
+std::optional<float> checkNumberAnswer(std::string_view answer);
+
+// The value of a text answer: the answer itself, or the inside of a quoted value;
+// nothing when a comma stands outside quotes or anything follows a closing quote.
+std::optional<std::string> checkTextAnswer(std::string_view answer);
+
+}  // namespace console

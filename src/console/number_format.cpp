@@ -1,0 +1,114 @@
+#include "console/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace console {
+
+namespace {
+
+std::string formatNonFinite(float value) {
+  if (std::isnan(value)) return " NAN";
+  return value < 0 ? "-INF" : " INF";
+}
+
+}  // namespace
+
+std::string formatFreeNumber(float value) {
+  if (!std::isfinite(value)) return formatNonFinite(value);
+  if (value == 0.0f) return " 0";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6e", std::fabs(static_cast<double>(value)));
+  // buffer: d.dddddde[+-]XX
+  std::string digits;
+  digits.push_back(buffer[0]);
+  digits.append(buffer + 2, 6);
+  const int exponent = std::atoi(buffer + 9);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int d = static_cast<int>(digits.size());
+
+  std::string text(1, value < 0 ? '-' : ' ');
+  if (exponent <= 6 && exponent - d >= -8) {
+    std::string integerPart;
+    std::string fraction;
+    if (exponent >= 0) {
+      for (int i = 0; i <= exponent; ++i) integerPart.push_back(i < d ? digits[static_cast<std::size_t>(i)] : '0');
+      if (d > exponent + 1) fraction = digits.substr(static_cast<std::size_t>(exponent + 1));
+    } else {
+      fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    text += integerPart;
+    if (!fraction.empty()) text += "." + fraction;
+    return text;
+  }
+  text.push_back(digits[0]);
+  if (d > 1) text += "." + digits.substr(1);
+  text.push_back('E');
+  text.push_back(exponent < 0 ? '-' : '+');
+  const int magnitude = std::abs(exponent);
+  if (magnitude < 10) text.push_back('0');
+  text += std::to_string(magnitude);
+  return text;
+}
+
+std::string formatPicture(std::string_view picture, float value) {
+  int integerPositions = 0;
+  int decimals = 0;
+  bool hasPoint = false;
+  for (char c : picture) {
+    if (c == '.') hasPoint = true;
+    else if (c == '#') ++(hasPoint ? decimals : integerPositions);
+  }
+  if (!std::isfinite(value)) return "%" + formatNonFinite(value).substr(value < 0 ? 0 : 1);
+
+  const bool negative = value < 0;
+  if (negative) --integerPositions;
+
+  // Exact decimal expansion of the float (at most 149 fractional digits).
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, "%.150f", std::fabs(static_cast<double>(value)));
+  const std::string_view expansion(buffer);
+  const auto point = expansion.find('.');
+  std::string digits(expansion.substr(0, point));            // integer digits
+  digits += expansion.substr(point + 1, static_cast<std::size_t>(decimals));  // kept decimals
+  const bool roundUp = expansion[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+  if (roundUp) {
+    std::size_t i = digits.size();
+    while (i > 0) {
+      --i;
+      if (digits[i] == '9') {
+        digits[i] = '0';
+      } else {
+        ++digits[i];
+        break;
+      }
+      if (i == 0) digits.insert(digits.begin(), '1');
+    }
+  }
+  const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
+  std::string integerDigits = digits.substr(0, integerLength);
+  const std::string decimalDigits = digits.substr(integerLength);
+  const auto firstNonZero = integerDigits.find_first_not_of('0');
+  integerDigits = firstNonZero == std::string::npos ? "" : integerDigits.substr(firstNonZero);
+  const int n = static_cast<int>(integerDigits.size());
+
+  std::string text;
+  if (n > integerPositions) {
+    text = "%";
+    if (negative) text += "-";
+    text += integerDigits;
+  } else {
+    int spaces = integerPositions - n;
+    const bool leadingZero = n == 0 && spaces >= 1;
+    if (leadingZero) --spaces;
+    text.assign(static_cast<std::size_t>(spaces), ' ');
+    if (negative) text += "-";
+    if (leadingZero) text += "0";
+    text += integerDigits;
+  }
+  if (hasPoint) text += "." + decimalDigits;
+  return text;
+}
+
+}  // namespace console

@@ -1,0 +1,68 @@
+// The seam between the program's own rules (console/) and the outside world.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace console {
+class TextScreen;
+}
+
+namespace platform {
+
+// A key press: a CP437 character code 1-255, or code 0 with the scan code of a
+// non-character key (arrows, function keys, Home, End, Page Up/Down, Insert, Delete).
+struct Key {
+  std::uint8_t code = 0;
+  std::uint8_t scanCode = 0;
+  bool isCharacter() const { return code != 0; }
+  bool operator==(const Key&) const = default;
+};
+
+// PC scan codes of the non-character keys.
+namespace scan {
+inline constexpr std::uint8_t f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66,
+                              f9 = 67, f10 = 68, f11 = 133, f12 = 134;
+inline constexpr std::uint8_t home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79,
+                              down = 80, pageDown = 81, insert = 82, del = 83;
+}  // namespace scan
+
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Shows the cells now (the terminal redraws only what changed).
+  virtual void present(const console::TextScreen& screen) = 0;
+
+  // Keys that have arrived since the last call, oldest first. `forWait` is true when the
+  // program is waiting for a key with an empty buffer.
+  virtual std::vector<Key> takeKeys(bool forWait) = 0;
+
+  // Sleeps until a key may have arrived or about `milliseconds` have passed.
+  virtual void waitForInput(int milliseconds) = 0;
+
+  // Plain pause (the bell character of the line input).
+  virtual void sleepMilliseconds(int milliseconds) = 0;
+
+  // Appends a tone to the sound queue; returns at once. 0 Hz is silence.
+  virtual void queueTone(int frequencyHz, int durationTicks) = 0;
+  // Waits until at most `seconds` of queued sound remain.
+  virtual void waitForToneQueue(double seconds) = 0;
+
+  // Modal Yes/No box drawn over the screen; true for Yes. Lines are CP437 text.
+  virtual bool askYesNo(const std::string& title, const std::vector<std::string>& lines) = 0;
+
+  // Local calendar date and time; nothing when the clock cannot be read.
+  virtual std::optional<LocalTime> readClock() = 0;
+
+  // Ctrl+C, a closed terminal, SIGTERM (or, headless, the end of the key script).
+  virtual bool stopRequested() = 0;
+};
+
+}  // namespace platform

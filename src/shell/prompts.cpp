@@ -1,0 +1,44 @@
+#include "shell/prompts.h"
+
+namespace shell {
+
+std::string upperCase(std::string_view answer) {
+  std::string upper(answer);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+bool isLetter(std::string_view answer, char upperCaseLetter) {
+  return upperCase(answer) == std::string(1, upperCaseLetter);
+}
+
+SectionExit runQuitConfirmation(console::Console& con) {
+  for (;;) {
+    con.clearScreen();
+    con.moveCursor(12, 13);
+    const std::string answer = con.askText("SOUHAITEZ-VOUS VRAIMENT QUITTER LE PROGRAMME   <O/N> "_cp437);
+    if (answer == "O" || answer == "o") {
+      con.setColours(7, 0);
+      con.clearScreen();
+      con.endProgram();
+    }
+    if (answer == "N" || answer == "n") return SectionExit::toMainMenu;
+    errorBeep(con);
+  }
+}
+
+void keyPause(console::Console& con) {
+  con.setColours(15, 1);
+  con.printLine("Appuyez sur une touche !"_cp437);
+  con.waitForKey();
+  con.setColours(14, 1);
+}
+
+void errorBeep(console::Console& con) {
+  con.playTone(1500, 3);
+  con.playTone(1200, 3);
+  con.playTone(1500, 3);
+}
+
+}  // namespace shell

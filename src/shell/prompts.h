@@ -1,0 +1,27 @@
+// The quit confirmation and what all question prompts share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "shell/section_exit.h"
+
+namespace shell {
+
+// Ends the program ("O"/"o") or returns toMainMenu ("N"/"n"); asks again after anything else.
+SectionExit runQuitConfirmation(console::Console& con);
+
+// "Appuyez sur une touche !", a key wait, then yellow on blue.
+void keyPause(console::Console& con);
+
+// The three-tone signal of a refused answer.
+void errorBeep(console::Console& con);
+
+// Upper-case form of an answer (ASCII letters only, like the rest of the program's text).
+std::string upperCase(std::string_view answer);
+
+// True when the whole answer is that single letter, in either case.
+bool isLetter(std::string_view answer, char upperCaseLetter);
+
+}  // namespace shell

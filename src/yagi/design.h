@@ -1,0 +1,41 @@
+// The Yagi design record and the DL6WU computation.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace yagi {
+
+// Tables are indexed from 1, like the program's arrays (entry 0 unused).
+using Table = std::array<float, 51>;
+
+struct YagiDesign {
+  float centreFrequencyMhz = 0;
+  float wavelengthM = 0;
+  float wavelengthMm = 0;
+  float elementCount = 0;
+  std::string inputUnits;
+  float elementDiameterMm = 0;
+  float elementDiameterInch = 0;
+  float boomDiameterMm = 0;
+  float boomDiameterInch = 0;
+  float elementRadiusWl = 0;
+  std::string mountingChoice;
+  int mountingCode = 0;  // 2 insulated through the boom, 0 insulated on it, 1 not insulated
+  float boomDiameterWl = 0;
+  float boomCorrectionWl = 0;
+  float boomCorrectionMm = 0;
+  float spacingScale = 0;
+  Table spacingMm{};         // [1..elementCount-1]
+  float boomLengthMm = 0;
+  float boomLengthWl = 0;
+  float beamWidthHorizontalDeg = 0;
+  float beamWidthVerticalDeg = 0;
+  Table directorLengthWl{};  // [1..46]
+  Table elementLengthMm{};   // [1..48]: reflector, driven element, directors 1 to 46
+  float gainDbd = 0;
+  float shoulderLengthMm = 0;
+  float shoulderLengthInch = 0;
+};
+
+}  // namespace yagi

@@ -1,0 +1,80 @@
+#include "support/headless_run.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+#include "console/cp437.h"
+#include "shell/main_menu.h"
+
+namespace testsupport {
+
+TempDir::TempDir() : previous_(std::filesystem::current_path()) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    auto candidate = std::filesystem::temp_directory_path() /
+                     ("yagoplan-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate)) {
+      path_ = candidate;
+      std::filesystem::current_path(path_);
+      return;
+    }
+  }
+  throw std::runtime_error("no temporary directory");
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::current_path(previous_, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+HeadlessRun::HeadlessRun() = default;
+
+void HeadlessRun::run(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const console::ProgramEnded& ended) {
+    endReason = ended.reason;
+  }
+}
+
+void HeadlessRun::runProgram() {
+  run([this] { shell::runProgram(con, state); });
+}
+
+std::string HeadlessRun::row(int r) const { return cp437::toUtf8(con.screen().rowText(r)); }
+
+std::string HeadlessRun::rowTrimmed(int r) const {
+  std::string text = con.screen().rowText(r);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return cp437::toUtf8(text);
+}
+
+std::string HeadlessRun::screenDump() const {
+  std::string dump;
+  for (int r = 1; r <= console::TextScreen::rowCount; ++r) {
+    dump += (r < 10 ? " " : "") + std::to_string(r) + "|" + rowTrimmed(r) + "\n";
+  }
+  return dump;
+}
+
+std::string readFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string readFileUtf8(const std::filesystem::path& path) {
+  const std::string bytes = readFileBytes(path);
+  std::string out;
+  for (char c : bytes) {
+    if (c == '\r' || c == '\n') out.push_back(c);
+    else cp437::appendUtf8(out, cp437::unicodeOf[static_cast<unsigned char>(c)]);
+  }
+  return out;
+}
+
+}  // namespace testsupport
