@@ -38,4 +38,14 @@ struct YagiDesign {
   float shoulderLengthInch = 0;
 };
 
+// Spacings, boom length, beam widths, director, reflector and driven-element lengths from the
+// accepted inputs (pure). Returns false when the boom is longer than 18 wavelengths.
+bool computeDesignValues(YagiDesign& design, const Table& referenceSpacingMm);
+
+// A reference director length in wavelengths corrected for the design's element radius.
+float correctElementLength(float referenceLengthWl, float elementRadiusWl);
+
+// Fills gainDbd from boomLengthWl (cut, not rounded, to two decimals).
+void computeGain(YagiDesign& design);
+
 }  // namespace yagi
