@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/prompts.h"
 #include "support/headless_run.h"
 
 using testsupport::HeadlessRun;
@@ -41,6 +42,157 @@ TEST(Banner, StandsOnRows1To22WithThePromptOnRow24) {
   EXPECT_EQ(run.cell(2, 7).foreground, 14);
   EXPECT_EQ(run.cell(24, 20).foreground, 15);
   EXPECT_EQ(run.cell(25, 1).background, 1);
+}
+
+}  // namespace
+
+namespace {
+
+const char* const menuRows[] = {
+    "",
+    "                           ***** MENU PRINCIPAL *****",
+    "",
+    "     Ce programme peut :",
+    "",
+    "          1 - Calculer une YAGI pour VHF/UHF et Fréquences Micro-Ondes",
+    "",
+    "          2 - Calculer un Dipôle replié à diamètres égaux",
+    "",
+    "          3 - Calculer des Baluns en câble coaxial",
+    "",
+    "          4 - Concevoir un adaptateur T - Match",
+    "",
+    "          5 - Indiquer une procédure de réglage d'antenne",
+    "",
+    "          6 - Convertir Longueur d'Onde / Fréquence en VHF/UHF/Micro-ondes",
+    "",
+    "          7 - Fournir des sources de matériels et matériaux",
+    "",
+    "          8 - SORTIE DU PROGRAMME",
+    "",
+    "",
+    "             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  ?",
+};
+
+constexpr const char* quitRow = "            SOUHAITEZ-VOUS VRAIMENT QUITTER LE PROGRAMME   <O/N> ?";
+
+bool showsMenu(const HeadlessRun& run) { return run.rowTrimmed(2) == menuRows[1]; }
+bool showsQuit(const HeadlessRun& run) { return run.rowTrimmed(12) == quitRow; }
+
+TEST(MainMenu, RowsAndPrompt) {
+  HeadlessRun run;
+  run.platform.typeKeys("\r");
+  run.runProgram();
+  for (int r = 1; r <= 23; ++r) EXPECT_EQ(run.rowTrimmed(r), menuRows[r - 1]) << "row " << r;
+  EXPECT_EQ(run.cursorRow(), 23);
+  EXPECT_EQ(run.cursorColumn(), 67);
+  EXPECT_EQ(run.cell(6, 11).foreground, 14);
+  EXPECT_EQ(run.cell(23, 14).foreground, 15);
+  EXPECT_EQ(run.cell(1, 1).background, 1);
+}
+
+TEST(StartPrompt, AnswersLeadToTheMenuOrTheQuitConfirmation) {
+  struct Case {
+    const char* answer;
+    bool quit;
+  };
+  for (const Case& c : {Case{"\r", false}, Case{"O\r", false}, Case{"n\r", true}, Case{"N\r", true},
+                        Case{" N\r", false}, Case{"NON\r", false}}) {
+    HeadlessRun run;
+    run.platform.typeKeys(c.answer);
+    run.runProgram();
+    EXPECT_EQ(showsQuit(run), c.quit) << c.answer;
+    EXPECT_EQ(showsMenu(run), !c.quit) << c.answer;
+  }
+}
+
+TEST(StartPrompt, DecliningTheQuitLeadsToTheMenu) {
+  HeadlessRun run;
+  run.platform.typeKeys("N\rN\r");
+  run.runProgram();
+  EXPECT_TRUE(showsMenu(run)) << run.screenDump();
+}
+
+TEST(MainMenu, UnknownChoicesGoToTheQuitConfirmation) {
+  for (const char* answer : {"8\r", "9\r", "0\r", "x\r", "01\r", " 1\r", "1 \r"}) {
+    HeadlessRun run;
+    run.platform.typeKeys(std::string("\r") + answer);
+    run.runProgram();
+    EXPECT_TRUE(showsQuit(run)) << answer << "\n" << run.screenDump();
+    EXPECT_EQ(run.cursorColumn(), 68) << answer;
+  }
+}
+
+TEST(QuitConfirmation, OEndsNReturnsAnythingElseBeepsAndAsksAgain) {
+  HeadlessRun run;
+  run.platform.typeKeys("\r8\r\rOUI\r O\rQ\rn\r");
+  run.runProgram();
+  EXPECT_TRUE(showsMenu(run)) << run.screenDump();
+  const std::vector<platform::Tone> beep = {{1500, 3}, {1200, 3}, {1500, 3}};
+  std::vector<platform::Tone> expected;
+  for (int i = 0; i < 4; ++i) expected.insert(expected.end(), beep.begin(), beep.end());
+  EXPECT_EQ(run.platform.tones(), expected);
+
+  for (const char* yes : {"O\r", "o\r"}) {
+    HeadlessRun quit;
+    quit.platform.typeKeys(std::string("\r8\r") + yes + "k");
+    quit.runProgram();
+    EXPECT_EQ(quit.endReason, console::EndReason::confirmedQuit) << yes;
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(quit.rowTrimmed(r), "") << r;
+    EXPECT_EQ(quit.rowTrimmed(25), "Press any key to continue");
+    EXPECT_EQ(quit.cell(1, 1).background, 0);
+    EXPECT_EQ(quit.cell(25, 1).foreground, 7);
+  }
+}
+
+TEST(QuitConfirmation, AfterAWrongAnswerTheScreenIsFreshlyCleared) {
+  HeadlessRun run;
+  run.platform.typeKeys("\r8\rabc\r");
+  run.runProgram();
+  EXPECT_TRUE(showsQuit(run));
+  EXPECT_EQ(run.rowTrimmed(13), "");  // the refused answer's line end left nothing behind
+  for (int r = 1; r <= 11; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << r;
+}
+
+TEST(MainMenu, EveryVisitResetsTheStateAndReloadsTheConstants) {
+  HeadlessRun run;
+  run.platform.typeKeys("\r");
+  run.state.design.centreFrequencyMhz = 144;
+  run.state.referenceSpacingMm[7] = 1;
+  run.runProgram();
+  EXPECT_EQ(run.state.design.centreFrequencyMhz, 0);
+  EXPECT_EQ(run.state.referenceSpacingMm[0], 0);
+  EXPECT_EQ(run.state.referenceSpacingMm[1], 42.794f);
+  EXPECT_EQ(run.state.referenceSpacingMm[7], 69.859f);
+  EXPECT_EQ(run.state.referenceSpacingMm[50], 92.991f);
+  EXPECT_EQ(run.state.mmPerInch, 25.4f);
+  EXPECT_EQ(run.state.inchPerMm, 0.03937f);
+  EXPECT_EQ(run.state.bandTable.frequencyMhz[7], 2304.0f);
+}
+
+TEST(MainMenu, AResultsFileLeftOpenIsClosedAtTheNextVisit) {
+  testsupport::TempDir dir;
+  HeadlessRun run;
+  run.platform.typeKeys("\r");
+  run.con.openOutputFile("left.txt", 1);
+  run.runProgram();
+  EXPECT_FALSE(run.con.files().isOpen(1));
+}
+
+TEST(KeyPause, PrintsTheMessageWaitsAndSetsYellow) {
+  HeadlessRun run;
+  run.platform.pressKey({0, platform::scan::f5});
+  run.con.setColours(14, 1);
+  bool done = false;
+  run.run([&] {
+    shell::keyPause(run.con);
+    done = true;
+  });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(run.rowTrimmed(1), "Appuyez sur une touche !");
+  EXPECT_EQ(run.cell(1, 1).foreground, 15);
+  EXPECT_EQ(run.cursorRow(), 2);
+  EXPECT_EQ(run.con.screen().foreground(), 14);
 }
 
 }  // namespace

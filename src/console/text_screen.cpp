@@ -112,11 +112,13 @@ void TextScreen::nextZone() {
     lineEnd();
     return;
   }
+  // Past the zone at column 57 the rest of the row fills up, column 80 included, and the
+  // cursor is left pending there.
   do {
     printText(" ", false);
     if (cursorColumn_ == 1) return;
     if (cursorColumn_ == 15 || cursorColumn_ == 29 || cursorColumn_ == 43 || cursorColumn_ == 57) return;
-  } while (cursorColumn_ < columnCount);
+  } while (!pendingLineEnd_);
 }
 
 std::string TextScreen::rowText(int row) const {
