@@ -1,7 +1,112 @@
 #include "feed/t_match.h"
 
+#include <string>
+
+#include "feed/feed_common.h"
+#include "feed/t_match_design.h"
+#include "shell/prompts.h"
+
 namespace feed {
 
-shell::SectionExit runTMatch(console::Console&, shell::ProgramState&) { return shell::SectionExit::toMainMenu; }
+namespace {
+
+using shell::SectionExit;
+
+void printTitleBlock(console::Console& con) {
+  con.printLine();
+  printHeaderLine(con);
+  con.printLine();
+  con.printLine("                             ***** T - MATCH *****"_cp437);
+  con.printLine();
+}
+
+std::string askIntroduction(console::Console& con) {
+  con.setColours(14, 1);
+  con.clearScreen();
+  printTitleBlock(con);
+  for (std::string_view line : {
+           "  Le T-Match à alimentation symétrique est l'un des moyens d'alimentation"_cp437,
+           "  d'un dipôle équilibré. Un simple balun 4:1 utilisé avec ce T-Match permet"_cp437,
+           "  d'assurer cette fonction. L'ensemble dipôle équilibré, T-Match et balun 4:1"_cp437,
+           "  peut être remplacé par un dipôle replié et un balun 4:1."_cp437,
+           "  Pour construire puis vérifier un balun coaxial 4:1, voir la section"_cp437,
+           "  \"Calculer des Baluns en câble coaxial\"."_cp437,
+           ""_cp437,
+           "  Le réglage d'un T-Match et d'un balun 4:1 est simple : ajuster la position"_cp437,
+           "  des ponts jusqu'à obtenir un ROS acceptable. Pour atteindre le ROS le plus"_cp437,
+           "  bas, il peut être nécessaire de retoucher la longueur de l'élément alimenté."_cp437,
+           "  Après cette retouche, reprendre le réglage des ponts pour ramener le ROS au"_cp437,
+           "  minimum."_cp437,
+           ""_cp437,
+           "  SCHÉMA :                      Dipôle équilibré"_cp437,
+           "                  --------------------------------------------"_cp437,
+           "                          |                           |  Ponts"_cp437,
+           "                        ---------------O O---------------"_cp437,
+           "                                Ligne symétrique         Bras"_cp437,
+       })
+    con.printLine(line);
+  // The cursor stands on row 24: this line end scrolls the whole page up by one row.
+  con.printLine();
+  con.setColours(15, 1);
+  con.moveCursor(24, 8);
+  return con.askText("Voulez-vous calculer un T-MATCH pour un dipôle équilibré <O/N> "_cp437);
+}
+
+// The frequency prompt, repeated after a refused value.
+float askCentreFrequency(console::Console& con) {
+  for (;;) {
+    con.clearScreen();
+    con.setColours(14, 1);
+    printTitleBlock(con);
+    const float centreFrequencyMhz = con.askNumber("      Fréquence de l'antenne (MHz) "_cp437);
+    if (isAcceptedCentreFrequency(centreFrequencyMhz)) return centreFrequencyMhz;
+    shell::errorBeep(con);
+  }
+}
+
+void printLengthRow(console::Console& con, std::string_view label, float lengthMm, float lengthIn,
+                    std::string_view inchUnit) {
+  con.printItem(label);
+  con.printPicture(tMatchMmPicture, lengthMm);
+  con.printItem("  mm  soit"_cp437);
+  con.printPicture(tMatchInchPicture, lengthIn);
+  con.printItem(inchUnit);
+  con.printLine();
+}
+
+// The label, then the band's text on the same row; outside every band (no text) the label
+// stands alone and the empty line that follows ends its row.
+void printDiameterRow(console::Console& con, std::string_view label, std::string_view diameterText) {
+  con.printItem(label);
+  if (!diameterText.empty()) con.printLine(diameterText);
+  con.printLine();
+}
+
+std::string runDesign(console::Console& con) {
+  const TMatchResult r = computeTMatch(askCentreFrequency(con));
+  const TMatchDiameters diameters = r.bandIndex ? tMatchDiameters[*r.bandIndex] : TMatchDiameters{};
+  con.printLine();
+  printLengthRow(con, "      Longueur d'onde               "_cp437, r.wavelengthMm, r.wavelengthIn,
+                 " pouces"_cp437);
+  printLengthRow(con, "      Longueur du dipôle            "_cp437, r.dipoleLengthMm, r.dipoleLengthIn,
+                 " pouces"_cp437);
+  con.printLine();
+  printDiameterRow(con, "      Diamètre du dipôle            "_cp437, diameters.dipoleText);
+  printLengthRow(con, "      Longueur du bras              "_cp437, r.armLengthMm, r.armLengthIn,
+                 " pouce"_cp437);
+  printDiameterRow(con, "      Diamètre du bras              "_cp437, diameters.armText);
+  con.setColours(15, 1);
+  con.moveCursor(24, 14);
+  return con.askText("Souhaitez-vous revenir au menu principal  <O/Q>  "_cp437);
+}
+
+}  // namespace
+
+SectionExit runTMatch(console::Console& con, shell::ProgramState&) {
+  // Both ways back to the menu leave the screen as it stands.
+  if (shell::isLetter(askIntroduction(con), 'N')) return SectionExit::toMainMenu;
+  if (shell::isLetter(runDesign(con), 'Q')) return SectionExit::toQuitConfirmation;
+  return SectionExit::toMainMenu;
+}
 
 }  // namespace feed

@@ -1,3 +1,4 @@
+// Menu choice 5: advice on matching and adjusting a Yagi built from the results.
 #pragma once
 
 #include "console/console.h"

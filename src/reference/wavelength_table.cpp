@@ -1,7 +1,70 @@
 #include "reference/wavelength_table.h"
 
+#include <string>
+#include <string_view>
+
+#include "shell/prompts.h"
+
 namespace reference {
 
-shell::SectionExit runWavelengthTable(console::Console&, shell::ProgramState&) { return shell::SectionExit::toMainMenu; }
+namespace {
+
+constexpr std::array<std::string_view, 8> bandLabels = {
+    "                  50 MHz          ", "                 144 MHz          ",
+    "                 222 MHz          ", "                 432 MHz          ",
+    "                 903 MHz          ", "                1296 MHz          ",
+    "                1420 MHz          ", "                2304 MHz          ",
+};
+
+}  // namespace
+
+std::array<BandWavelength, 8> computeBandWavelengths(const std::array<float, 8>& frequencyMhz, float mmPerInch) {
+  std::array<BandWavelength, 8> rows{};
+  for (std::size_t band = 0; band < rows.size(); ++band) {
+    rows[band].wavelengthMm = static_cast<float>(299792.458 / double(frequencyMhz[band]));
+    rows[band].wavelengthInch = static_cast<float>(double(rows[band].wavelengthMm) / double(mmPerInch));
+  }
+  return rows;
+}
+
+shell::SectionExit runWavelengthTable(console::Console& con, shell::ProgramState& state) {
+  con.clearScreen();
+  con.setColours(14, 1);
+  const std::array<BandWavelength, 8> rows = computeBandWavelengths(state.bandTable.frequencyMhz, state.mmPerInch);
+
+  con.printLine();
+  con.printItem("       Programme - YAGOPLAN     Date : "_cp437);
+  con.printItem(con.dayFirstDateText());
+  con.printItem("    Heure :  "_cp437);
+  con.printLine(con.currentTimeText());
+  con.printLine();
+  con.printLine("                     ***** LAMBDA (Longueur d'onde) *****"_cp437);
+  con.printLine();
+  con.printLine("                     Pour VHF/UHF et Fréquences Micro-ondes"_cp437);
+  con.printLine();
+  con.printLine("                    Lambda (mm) = 299792.458 / Fréquence (MHz)"_cp437);
+  con.printLine();
+  con.printLine();
+  con.printLine("                  FRÉQ                mm              POUCES"_cp437);
+  con.printLine(std::string(14, ' ') + std::string(48, '-'));
+  con.printLine();
+
+  for (std::size_t band = 0; band < rows.size(); ++band) {
+    con.printItem(bandLabels[band]);
+    con.printPicture("#####.##", rows[band].wavelengthMm);
+    con.printItem("          ");
+    con.printPicture("####.###", rows[band].wavelengthInch);
+    con.printLine();
+  }
+
+  con.printLine();
+  con.printLine();
+  con.setColours(15, 1);
+  const std::string answer = con.askText("              Souhaitez-vous revenir au Menu Principal <O/Q>  "_cp437);
+  if (shell::isLetter(answer, 'Q')) return shell::SectionExit::toQuitConfirmation;
+  con.clearScreen();
+  con.setColours(14, 1);
+  return shell::SectionExit::toMainMenu;
+}
 
 }  // namespace reference

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/number_format.h"
+#include "feed/t_match.h"
+#include "feed/t_match_design.h"
+#include "support/headless_run.h"
+
+using testsupport::HeadlessRun;
+
+namespace {
+
+using Rows = std::vector<std::pair<int, std::string>>;
+
+void expectRows(const HeadlessRun& run, const Rows& rows) {
+  for (const auto& [r, text] : rows)
+    EXPECT_EQ(run.rowTrimmed(r), text) << "row " << r << "\n" << run.screenDump();
+}
+
+std::optional<shell::SectionExit> runTMatch(HeadlessRun& run, std::string_view keys) {
+  run.platform.typeKeys(keys);
+  return run.run<shell::SectionExit>([&] { return feed::runTMatch(run.con, run.state); });
+}
+
+const std::string headerRow = "       Programme - YAGOPLAN     Date : 24-12-2015    Heure : 09:05:03";
+const std::string titleRow = "                             ***** T - MATCH *****";
+
+TEST(TMatchCompute, PrintsTheWorkedExamples) {
+  using console::formatPicture;
+  using feed::tMatchInchPicture;
+  using feed::tMatchMmPicture;
+  const feed::TMatchResult r = feed::computeTMatch(432);
+  EXPECT_EQ(formatPicture(tMatchMmPicture, r.wavelengthMm), "  693.96");
+  EXPECT_EQ(formatPicture(tMatchInchPicture, r.wavelengthIn), "  27.321");
+  EXPECT_EQ(formatPicture(tMatchMmPicture, r.dipoleLengthMm), "  328.24");
+  EXPECT_EQ(formatPicture(tMatchInchPicture, r.dipoleLengthIn), "  12.923");
+  EXPECT_EQ(formatPicture(tMatchMmPicture, r.armLengthMm), "   82.06");
+  EXPECT_EQ(formatPicture(tMatchInchPicture, r.armLengthIn), "   3.231");
+  ASSERT_TRUE(r.bandIndex);
+  EXPECT_EQ(feed::tMatchDiameters[*r.bandIndex].dipoleText, "    4.765 mm  soit   0.188 pouce");
+  EXPECT_EQ(feed::tMatchDiameters[*r.bandIndex].armText, "    4.765 mm  soit   0.188 pouce");
+
+  const feed::TMatchResult at144 = feed::computeTMatch(144);
+  EXPECT_EQ(formatPicture(tMatchMmPicture, at144.armLengthMm), "  246.18");
+  EXPECT_EQ(formatPicture(tMatchInchPicture, at144.armLengthIn), "   9.692");
+}
+
+TEST(TMatchCompute, BandLimitsAreInclusive) {
+  const std::pair<float, std::optional<std::size_t>> cases[] = {
+      {49.99f, std::nullopt}, {50, 0},     {54, 0},     {54.01f, std::nullopt}, {100, std::nullopt},
+      {148, 1},               {222, 2},    {450, 3},    {902, 4},               {1300, 5},
+      {1301, std::nullopt},   {1399, std::nullopt},     {1400, 6},              {1440, 6},
+      {2299, std::nullopt},   {2310, 7},
+  };
+  for (const auto& [frequencyMhz, band] : cases)
+    EXPECT_EQ(feed::computeTMatch(frequencyMhz).bandIndex, band) << frequencyMhz;
+  EXPECT_EQ(feed::tMatchDiameters[0].dipoleText, "   12.7   mm  soit   0.5   pouce");
+  EXPECT_EQ(feed::tMatchDiameters[0].armText, "    6.3   mm  soit   0.25  pouce");
+  EXPECT_EQ(feed::tMatchDiameters[5].dipoleText, "    3.175 mm  soit   0.125 pouce");
+}
+
+TEST(TMatchScreens, IntroductionScrollsUpOneRowBeforeThePrompt) {
+  HeadlessRun run;
+  EXPECT_EQ(runTMatch(run, ""), std::nullopt);
+  expectRows(run, {
+      {1, headerRow},
+      {2, ""},
+      {3, titleRow},
+      {4, ""},
+      {6, "  d'un dipôle équilibré. Un simple balun 4:1 utilisé avec ce T-Match permet"},
+      {7, "  d'assurer cette fonction. L'ensemble dipôle équilibré, T-Match et balun 4:1"},
+      {8, "  peut être remplacé par un dipôle replié et un balun 4:1."},
+      {9, "  Pour construire puis vérifier un balun coaxial 4:1, voir la section"},
+      {10, "  \"Calculer des Baluns en câble coaxial\"."},
+      {11, ""},
+      {12, "  Le réglage d'un T-Match et d'un balun 4:1 est simple : ajuster la position"},
+      {17, ""},
+      {18, "  SCHÉMA :                      Dipôle équilibré"},
+      {19, "                  --------------------------------------------"},
+      {20, "                          |                           |  Ponts"},
+      {21, "                        ---------------O O---------------"},
+      {22, "                                Ligne symétrique         Bras"},
+      {23, ""},
+      {24, "       Voulez-vous calculer un T-MATCH pour un dipôle équilibré <O/N> ?"},
+  });
+  EXPECT_EQ(run.cursorColumn(), 73);
+  EXPECT_EQ(run.cell(24, 8).foreground, 15);
+  EXPECT_EQ(run.cell(18, 3).foreground, 14);
+  EXPECT_EQ(run.cell(23, 1).background, 1);
+}
+
+TEST(TMatchScreens, DesignScreenAt432ShowsLengthsAndDiameters) {
+  HeadlessRun run;
+  EXPECT_EQ(runTMatch(run, "\r432\r"), std::nullopt);
+  expectRows(run, {
+      {1, ""},
+      {2, headerRow},
+      {3, ""},
+      {4, titleRow},
+      {5, ""},
+      {6, "      Fréquence de l'antenne (MHz) ? 432"},
+      {7, ""},
+      {8, "      Longueur d'onde                 693.96  mm  soit  27.321 pouces"},
+      {9, "      Longueur du dipôle              328.24  mm  soit  12.923 pouces"},
+      {10, ""},
+      {11, "      Diamètre du dipôle                4.765 mm  soit   0.188 pouce"},
+      {12, ""},
+      {13, "      Longueur du bras                 82.06  mm  soit   3.231 pouce"},
+      {14, "      Diamètre du bras                  4.765 mm  soit   0.188 pouce"},
+      {15, ""},
+      {23, ""},
+      {24, "             Souhaitez-vous revenir au menu principal  <O/Q>  ?"},
+  });
+  EXPECT_EQ(run.cell(8, 7).foreground, 14);
+  EXPECT_EQ(run.cell(24, 14).foreground, 15);
+}
+
+TEST(TMatchScreens, OutsideEveryBandTheDiameterRowsHoldOnlyTheirLabels) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"54.01", "      Longueur du bras                656.37  mm  soit  25.841 pouce"},
+      {"1301", "      Longueur du bras                 27.25  mm  soit   1.073 pouce"},
+  };
+  for (const auto& [typed, armRow] : cases) {
+    SCOPED_TRACE(typed);
+    HeadlessRun run;
+    EXPECT_EQ(runTMatch(run, std::string("\r") + typed + "\r"), std::nullopt);
+    expectRows(run, {
+        {10, ""},
+        {11, "      Diamètre du dipôle"},
+        {12, armRow},
+        {13, "      Diamètre du bras"},
+        {14, ""},
+    });
+  }
+  HeadlessRun inBand;
+  runTMatch(inBand, "\r54\r");
+  EXPECT_EQ(inBand.rowTrimmed(11), "      Diamètre du dipôle               12.7   mm  soit   0.5   pouce");
+  EXPECT_EQ(inBand.rowTrimmed(14), "      Diamètre du bras                  6.3   mm  soit   0.25  pouce");
+}
+
+TEST(TMatchScreens, RefusedFrequencyBeepsAndShowsAFreshScreen) {
+  for (const char* typed : {"0", "-5", "2310.5"}) {
+    SCOPED_TRACE(typed);
+    HeadlessRun run;
+    EXPECT_EQ(runTMatch(run, std::string("\r") + typed + "\r"), std::nullopt);
+    EXPECT_EQ(run.platform.tones(), (std::vector<platform::Tone>{{1500, 3}, {1200, 3}, {1500, 3}}));
+    expectRows(run, {
+        {2, headerRow},
+        {4, titleRow},
+        {6, "      Fréquence de l'antenne (MHz) ?"},
+        {7, ""},
+        {8, ""},
+    });
+  }
+}
+
+TEST(TMatchScreens, AnswersLeaveTheScreenAsItStands) {
+  using shell::SectionExit;
+  {
+    HeadlessRun run;
+    EXPECT_EQ(runTMatch(run, "n\r"), SectionExit::toMainMenu);
+    // Not cleared: the answered prompt has scrolled up by one row.
+    EXPECT_EQ(run.rowTrimmed(23),
+              "       Voulez-vous calculer un T-MATCH pour un dipôle équilibré <O/N> ? n");
+  }
+  {
+    HeadlessRun run;  // Q is no answer of the introduction: it opens the design screen
+    EXPECT_EQ(runTMatch(run, "q\r432\rn\r"), SectionExit::toMainMenu);
+    EXPECT_EQ(run.rowTrimmed(7), "      Longueur d'onde                 693.96  mm  soit  27.321 pouces");
+    EXPECT_EQ(run.rowTrimmed(23), "             Souhaitez-vous revenir au menu principal  <O/Q>  ? n");
+  }
+  for (const char* answer : {"q", "Q"}) {
+    HeadlessRun run;
+    EXPECT_EQ(runTMatch(run, std::string("\r432\r") + answer + "\r"), SectionExit::toQuitConfirmation);
+  }
+  HeadlessRun enterAlone;
+  EXPECT_EQ(runTMatch(enterAlone, "\r432\r\r"), SectionExit::toMainMenu);
+}
+
+}  // namespace
