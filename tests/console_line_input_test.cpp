@@ -11,7 +11,7 @@ using testsupport::HeadlessRun;
 namespace {
 
 struct AnswerCase {
-  const char* answer;
+  std::string answer;
   bool accepted;
   float value;
 };
@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"1401298e-51", true, 1.401298e-45f}, AnswerCase{"1401297e-51", false, 0},
         AnswerCase{"1e-46", false, 0}, AnswerCase{"\"1\"", false, 0},
         // The seven compared digits alone would let 3.4028239E+38 through, which is infinite.
-        AnswerCase{"34028239e31", false, 0}));
+        AnswerCase{"34028239e31", false, 0},
+        // A mantissa beyond the limits is refused even when an exponent would bring it back.
+        AnswerCase{"3402823" + std::string(32, '0') + "e-1", true, 3.402823e37f},
+        AnswerCase{"9" + std::string(38, '9') + "e-1", false, 0}));
 
 TEST(NumberAnswer, ZerosAfterThePointAreLimitedTo43) {
   EXPECT_TRUE(checkNumberAnswer("." + std::string(43, '0')).has_value());

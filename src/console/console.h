@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -28,12 +27,19 @@ inline constexpr int illegalFunctionCall = 5;
 inline constexpr int subscriptOutOfRange = 9;
 }  // namespace runtimeError
 
+// Where a console operation was called from (its default argument takes the caller's place).
+struct Location {
+  const char* file;
+  int line;
+  static constexpr Location current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    return Location{file, line};
+  }
+};
+
 // The message of a run-time error number.
 std::string_view runtimeErrorMessage(int number);
 // The location number shown after "Line:": unique to each calling step of the program.
-int locationNumber(const std::source_location& location);
-
-using Location = std::source_location;
+int locationNumber(const Location& location);
 
 class Console {
  public:

@@ -87,6 +87,25 @@ struct Utf8Literal {
   constexpr std::string_view view() const { return {bytes, size}; }
 };
 
+#if defined(__clang__)
+// clang 14 crashes on class-type literal templates inside std::vector initialisers, so under
+// clang the literal goes through the character-pack form (a GNU extension clang supports).
+template <typename C, C... characters>
+struct ConvertedLiteral {
+  static constexpr char utf8[sizeof...(characters) + 1] = {characters..., 0};
+  static constexpr Utf8Literal<sizeof...(characters) + 1> bytes{utf8};
+};
+
+namespace literals {
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+template <typename C, C... characters>
+constexpr std::string_view operator""_cp437() {
+  return ConvertedLiteral<C, characters...>::bytes.view();
+}
+#pragma clang diagnostic pop
+}  // namespace literals
+#else
 namespace literals {
 // "Fréquence"_cp437: the CP437 bytes of a UTF-8 literal, converted at compile time.
 template <Utf8Literal L>
@@ -94,6 +113,7 @@ constexpr std::string_view operator""_cp437() {
   return L.view();
 }
 }  // namespace literals
+#endif
 
 }  // namespace cp437
 

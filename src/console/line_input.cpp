@@ -66,6 +66,9 @@ std::optional<float> checkNumberAnswer(std::string_view answer) {
   if (i < n && (answer[i] == 'E' || answer[i] == 'e')) {
     if (!hasSignificant) return std::nullopt;
     if (hasPoint && decimalDigits.empty()) return std::nullopt;  // directly after the point
+    // The mantissa is typed first and must have been acceptable alone; this also keeps every
+    // shortened form of an accepted answer acceptable.
+    if (!checkNumberAnswer(answer.substr(0, i))) return std::nullopt;
     ++i;
     bool negativeExponent = false;
     if (i < n && (answer[i] == '-' || answer[i] == '+')) negativeExponent = answer[i++] == '-';

@@ -20,14 +20,14 @@ std::string_view runtimeErrorMessage(int number) {
   }
 }
 
-int locationNumber(const std::source_location& location) {
+int locationNumber(const Location& location) {
   // The source file picks a block of 10000 numbers, the line a number inside it.
-  const char* path = location.file_name();
+  const char* path = location.file;
   const char* slash = std::strrchr(path, '/');
   const char* name = slash ? slash + 1 : path;
   unsigned hash = 2166136261u;
   for (const char* c = name; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
-  return static_cast<int>(hash % 90 + 10) * 10000 + static_cast<int>(location.line() % 10000);
+  return static_cast<int>(hash % 90 + 10) * 10000 + static_cast<int>(location.line % 10000);
 }
 
 void Console::checkStop() {
