@@ -1,7 +1,8 @@
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test bench install clean
+.PHONY: all deps build build-asan run test test-asan fuzz bench install clean
 
 all: build
 
@@ -15,16 +16,30 @@ build: deps
 run: build
 	@./$(BUILD)/yagoplan
 
+# The whole suite, a short fuzzing run, then the whole suite again under ASan and UBSan.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+	@$(MAKE) --no-print-directory test-asan
+
+build-asan: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DYAGOPLAN_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+
+test-asan: build-asan
+	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	@bash scripts/fuzz.sh 600
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DYAGOPLAN_BENCH=ON -DYAGOPLAN_TESTS=OFF >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@./build-bench/yagoplan_bench
+	@bash bench/process_figures.sh build-bench/yagoplan
 
 install: build
 	@cmake --install $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) build-bench
+	@rm -rf $(BUILD) build-asan build-bench build-fuzz
