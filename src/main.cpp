@@ -1,2 +1,40 @@
-// Placeholder until the terminal back-end lands.
-int main() { return 0; }
+// YAGOPLAN on the terminal. The exit status is always 0.
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "console/console.h"
+#include "platform/terminal.h"
+#include "shell/main_menu.h"
+#include "shell/program_state.h"
+
+int main() {
+  std::unique_ptr<platform::Terminal> terminal;
+  try {
+    terminal = std::make_unique<platform::Terminal>();
+  } catch (const platform::TerminalUnavailable& error) {
+    std::fprintf(stderr, "yagoplan : impossible d'utiliser le terminal (%s).\n", error.what());
+    return 0;
+  }
+
+  const char* failure = nullptr;
+  {
+    console::Console con(*terminal);
+    auto state = std::make_unique<shell::ProgramState>();
+    try {
+      shell::runProgram(con, *state);
+    } catch (const console::ProgramEnded&) {
+      // Confirmed quit, stop request or No in an error box.
+    } catch (const std::bad_alloc&) {
+      failure = "mémoire insuffisante";
+    } catch (const std::exception&) {
+      failure = "erreur interne";
+    } catch (...) {
+      failure = "erreur interne";
+    }
+    con.closeAllFiles();
+  }
+  terminal->restore();
+  if (failure != nullptr) std::fprintf(stderr, "yagoplan : %s, fin du programme.\n", failure);
+  return 0;
+}

@@ -1,0 +1,88 @@
+// The real terminal: ncursesw for the screen and the keyboard, the tone player for sound.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/text_screen.h"
+#include "platform/platform.h"
+#include "platform/tone_player.h"
+
+struct screen;
+
+namespace platform {
+
+// Standard input and output are not a terminal ncurses can drive.
+class TerminalUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Terminal : public Platform {
+ public:
+  // Takes over the terminal; throws TerminalUnavailable when that is impossible.
+  Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+  ~Terminal() override;
+
+  // Gives the terminal back as it was (also done by the destructor, at exit and on a fatal
+  // signal). Safe to call more than once.
+  void restore();
+
+  void present(const console::TextScreen& screen) override;
+  std::vector<Key> takeKeys(bool forWait) override;
+  void waitForInput(int milliseconds) override;
+  void sleepMilliseconds(int milliseconds) override;
+  void queueTone(int frequencyHz, int durationTicks) override;
+  void waitForToneQueue(double seconds) override;
+  bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;
+  std::optional<LocalTime> readClock() override;
+  bool stopRequested() override;
+
+ private:
+  static constexpr int rows = console::TextScreen::rowCount;
+  static constexpr int columns = console::TextScreen::columnCount;
+  using Cells = std::array<console::Cell, rows * columns>;
+
+  // What the terminal should show: the cells and the cursor.
+  struct Frame {
+    Cells cells;
+    bool cursorVisible = false;
+    int cursorRow = 1;
+    int cursorColumn = 1;
+  };
+
+  enum class ColourMode { none, eight, sixteen, exact };
+
+  void setUpColours();
+  void render();
+  void drawCells();
+  void drawNotice();
+  void handleResize();
+  bool tooSmall() const;
+  void showCursor(bool visible);
+  short pairOf(int foreground, int background);
+  void composeBox(const std::string& title, const std::vector<std::string>& lines, bool yesSelected);
+  void silenceStandardError();
+  bool terminalLost() const;
+
+  struct screen* screen_ = nullptr;
+  bool active_ = false;
+  Frame screenFrame_;  // the program's screen as last presented
+  Frame frame_;        // what is shown: the screen, or the screen under a box
+  Cells drawn_;        // what has been handed to ncurses
+  bool drawnValid_ = false;
+  bool noticeShown_ = false;
+  int cursorState_ = -1;
+  ColourMode colourMode_ = ColourMode::none;
+  std::array<short, 16 * 8> pairs_{};
+  int nextPair_ = 1;
+  TonePlayer tones_;
+  int savedStandardError_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// Tones through SDL2's audio queue. SDL is loaded and the device opened at the first tone,
+// never before; when there is no audio device the caller falls back to the terminal bell.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class TonePlayer {
+ public:
+  TonePlayer() = default;
+  TonePlayer(const TonePlayer&) = delete;
+  TonePlayer& operator=(const TonePlayer&) = delete;
+  ~TonePlayer() { close(); }
+
+  // Appends a square wave (0 Hz: silence) of `durationTicks` clock ticks of 1/18.2 s to the
+  // queue and returns at once. False when no audio device could be opened.
+  bool queue(int frequencyHz, int durationTicks);
+  // Seconds of sound still queued (0 without a device).
+  double queuedSeconds() const;
+  bool available() const { return state_ == State::open; }
+  void close();
+
+  // The samples of one tone at `sampleRate` (signed 16-bit, mono).
+  static std::vector<std::int16_t> squareWave(int frequencyHz, int durationTicks, int sampleRate);
+
+ private:
+  enum class State { unopened, open, unavailable };
+  bool open();
+
+  State state_ = State::unopened;
+  std::uint32_t device_ = 0;
+  int sampleRate_ = 0;
+};
+
+}  // namespace platform
