@@ -38,9 +38,28 @@ struct YagiDesign {
   float shoulderLengthInch = 0;
 };
 
+// Director lengths in wavelengths for an element radius of referenceElementRadiusWl, [1..46].
+extern const Table referenceDirectorLengthWl;
+inline constexpr float referenceElementRadiusWl = 0.0028819f;
+inline constexpr int maxElementCount = 48;
+inline constexpr int directorTableSize = 46;
+
+// The centre frequency and the wavelength in metres it gives.
+void setCentreFrequency(YagiDesign& design, float centreFrequencyMhz);
+// The element diameter with the wavelength in mm and the element radius in wavelengths.
+void setElementDiameter(YagiDesign& design, float elementDiameterMm);
+
 // Spacings, boom length, beam widths, director, reflector and driven-element lengths from the
 // accepted inputs (pure). Returns false when the boom is longer than 18 wavelengths.
 bool computeDesignValues(YagiDesign& design, const Table& referenceSpacingMm);
+
+// The two halves of computeDesignValues. The first fills the spacings, the boom length and the
+// beam widths and returns false when the boom is longer than 18 wavelengths; the second fills
+// the director, reflector and driven-element lengths.
+bool computeSpacingsAndBeamWidths(YagiDesign& design, const Table& referenceSpacingMm);
+void computeElementLengths(YagiDesign& design);
+// The beam widths of boomLengthWl; false when the boom is longer than 18 wavelengths.
+bool lookUpBeamWidths(YagiDesign& design);
 
 // A reference director length in wavelengths corrected for the design's element radius.
 float correctElementLength(float referenceLengthWl, float elementRadiusWl);

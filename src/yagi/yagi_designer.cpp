@@ -1,7 +1,36 @@
 #include "yagi/yagi_designer.h"
 
+#include "yagi/criteria.h"
+#include "yagi/criteria_screen.h"
+#include "yagi/design_computation.h"
+#include "yagi/design_inputs.h"
+#include "yagi/result_screens.h"
+#include "yagi/too_many_elements.h"
+
 namespace yagi {
 
-shell::SectionExit runYagiDesigner(console::Console&, shell::ProgramState&) { return shell::SectionExit::toMainMenu; }
+namespace {
+
+shell::SectionExit exitOf(shell::ResultsOutcome outcome) {
+  return outcome == shell::ResultsOutcome::toQuitConfirmation ? shell::SectionExit::toQuitConfirmation
+                                                              : shell::SectionExit::toMainMenu;
+}
+
+}  // namespace
+
+shell::SectionExit runYagiDesigner(console::Console& con, shell::ProgramState& state) {
+  const DesignInputsOutcome inputs = collectDesignInputs(con, state);
+  if (inputs == DesignInputsOutcome::tooManyElements) return showTooManyElements(con);
+  if (inputs == DesignInputsOutcome::boomCorrectionNeeded) computeBoomCorrection(state.design);
+
+  using Stage = shell::ResultsOutcome (*)(console::Console&, shell::ProgramState&);
+  constexpr Stage stages[] = {showCriteriaScreen, computeDesign,      askToSaveResults,      showAntennaDetails,
+                              showElementLengths, showElementSpacing, showProgressiveSpacing};
+  for (Stage stage : stages) {
+    const shell::ResultsOutcome outcome = stage(con, state);
+    if (outcome != shell::ResultsOutcome::proceed) return exitOf(outcome);
+  }
+  return showRequiredBoomLength(con, state);
+}
 
 }  // namespace yagi

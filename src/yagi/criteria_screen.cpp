@@ -1,0 +1,140 @@
+#include "yagi/criteria_screen.h"
+
+#include <string>
+
+#include "shell/prompts.h"
+#include "yagi/criteria.h"
+
+namespace yagi {
+
+namespace {
+
+constexpr const char* lengthMm = "#####.##";
+constexpr const char* lengthInch = "####.###";
+
+void printMountingNote(console::Console& con, int mountingCode) {
+  if (mountingCode == 0) {
+    con.printLine(" * Éléments ISOLÉS, FIXÉS sur le boom, espacés d'un diamètre de boom maximum *"_cp437);
+    con.printLine();
+    con.printLine();
+    con.printLine();
+    con.printLine("     NOTA : Lorsqu'un élément est espacé à moins d'un diamètre de boom,"_cp437);
+    con.printLine("            le long de ce boom, il pourra y avoir quelques petits effets"_cp437);
+    con.printLine("            sur sa longueur électrique. - Pas de correction nécessaire."_cp437);
+  } else if (mountingCode == 1) {
+    con.printLine();
+    con.printLine();
+    con.printLine("                ***  Éléments NON ISOLÉS, FIXÉS sur le boom  ***"_cp437);
+  } else if (mountingCode == 2) {
+    con.printLine();
+    con.printLine();
+    con.printLine("               ***  Éléments ISOLÉS, FIXÉS à travers le boom ***"_cp437);
+  }
+}
+
+}  // namespace
+
+shell::ResultsOutcome showCriteriaScreen(console::Console& con, shell::ProgramState& state) {
+  const YagiDesign& design = state.design;
+  con.clearScreen();
+  con.setColours(14, 1);
+  con.printLine();
+  con.printLine();
+  con.printLine("              ***** CRITèRES GÉNÉRAUX DE L'ANTENNE SOUHAITÉE *****"_cp437);
+  con.printLine("    " + std::string(72, '-'));
+  con.printLine();
+
+  con.printItem("      1.  FRÉQUENCE DE SERVICE ........ : "_cp437);
+  con.printPicture("####.##", design.centreFrequencyMhz);
+  con.printLine(" MHz");
+
+  con.printItem("      2.  NOMBRE D'ÉLÉMENTS ........... :  "_cp437);
+  con.printNumber(design.elementCount);
+  con.printLine();
+
+  const FeetAndInches element = lengthToFeetAndInches(design.elementDiameterMm, LengthUnit::millimetres);
+  con.printItem("      3.  DIAMèTRE DES ÉLÉMENTS ....... :  "_cp437);
+  con.printPicture("###.##", design.elementDiameterMm);
+  con.printItem("  mm    = ");
+  con.printPicture(lengthInch, element.remainingInches);
+  con.printLine("  pouces");
+
+  const FeetAndInches boom = lengthToFeetAndInches(design.boomDiameterMm, LengthUnit::millimetres);
+  con.printItem("      4.  DIAMèTRE DU BOOM ............ :"_cp437);
+  con.printPicture(lengthMm, design.boomDiameterMm);
+  con.printItem("  mm    = ");
+  con.printPicture(lengthInch, boom.remainingInches);
+  con.printLine("  pouces");
+
+  con.printItem("      5.  FACTEUR DE CORRECTION DU BOOM :"_cp437);
+  con.printPicture(lengthMm, design.boomCorrectionMm);
+  con.printItem("  mm    = ");
+  con.printPicture(lengthInch, static_cast<float>(double(design.boomCorrectionMm) / double(state.mmPerInch)));
+  con.printLine("  pouces");
+
+  con.printLine("      6.  Concept DL6WU à gain optimisé, avec espacement progressif"_cp437);
+  con.printLine();
+  con.printLine();
+  con.printLine();
+  printMountingNote(con, design.mountingCode);
+
+  if (!(design.boomDiameterWl < boomLimitWl)) return showBoomLimitScreen(con, state, boom.remainingInches);
+
+  con.setColours(15, 1);
+  con.moveCursor(23, 16);
+  const std::string answer = con.askText("Acceptez-vous ces données (<─┘=Oui ou N=Non) : "_cp437);
+  if (shell::isLetter(answer, 'N')) return shell::ResultsOutcome::toMainMenu;
+  return shell::ResultsOutcome::proceed;
+}
+
+shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const shell::ProgramState& state,
+                                          float boomRemainingInches) {
+  const YagiDesign& design = state.design;
+  con.clearScreen();
+  con.printLine();
+  if (design.boomDiameterWl > boomLimitWl) {
+    con.setColours(31, std::nullopt);
+    con.printLine("              ***** BOOM TROP LARGE POUR CALCULS CORRECTIFS *****");
+  }
+  con.printLine();
+  con.printLine();
+  con.setColours(14, 1);
+
+  con.printItem("       Fréquence souhaitée ...............:   "_cp437);
+  con.printPicture("####.##", design.centreFrequencyMhz);
+  con.printLine("  MHz ");
+  con.printLine();
+  con.printItem("       Diamètre de boom souhaité .........:  "_cp437);
+  con.printPicture(lengthMm, design.boomDiameterMm);
+  con.printItem(" mm =");
+  con.printPicture(lengthInch, boomRemainingInches);
+  con.printLine(" pouces");
+  con.printLine();
+
+  con.printLine("       Diamètre MAXIMUM de boom pour chaque bande :"_cp437);
+  con.printLine();
+  con.printLine("            FRÉQ            BANDE              mm              INCHES"_cp437);
+  con.printLine("       " + std::string(66, '-'));
+  con.printLine();
+  for (std::size_t band = 0; band < BandTable::bandCount; ++band) {
+    con.printItem(BandTable::boomLimitLabels[band]);
+    con.printPicture("####.##", BandTable::maxBoomMm[band]);
+    con.printItem(std::string(10, ' '));
+    con.printPicture("####.###", BandTable::maxBoomInch[band]);
+    con.printLine();
+  }
+
+  con.setColours(15, 1);
+  con.printLine();
+  con.printLine();
+  con.moveCursor(24, 14);
+  const std::string answer = con.askText("Souhaitez-vous modifier le diamètre du boom  <O/Q> "_cp437);
+  if (shell::isLetter(answer, 'O')) {
+    con.clearScreen();
+    con.setColours(14, 1);
+    return shell::ResultsOutcome::toMainMenu;
+  }
+  return shell::ResultsOutcome::toQuitConfirmation;
+}
+
+}  // namespace yagi

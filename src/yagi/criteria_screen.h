@@ -1,0 +1,19 @@
+// The criteria screen that sums up the design wishes, and the boom-limit screen.
+#pragma once
+
+#include "console/console.h"
+#include "shell/program_state.h"
+#include "shell/section_exit.h"
+
+namespace yagi {
+
+// Shows the wishes and asks for acceptance: proceed, or toMainMenu on "N". A boom of 0.07
+// wavelength or more goes on to the boom-limit screen instead.
+shell::ResultsOutcome showCriteriaScreen(console::Console& con, shell::ProgramState& state);
+
+// The maximum boom of every band; "O" goes back to the menu, anything else to the quit
+// confirmation. boomRemainingInches is the boom diameter as the criteria screen showed it.
+shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const shell::ProgramState& state,
+                                          float boomRemainingInches);
+
+}  // namespace yagi
