@@ -17,8 +17,9 @@ constexpr const char* pictures[] = {"####", "###.##", "####.##", "##.##", "##.#"
 
 void checkPicture(std::string_view picture, float value) {
   const std::string text = console::formatPicture(picture, value);
-  const auto point = picture.find('.');
-  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
+  const auto pointInPicture = picture.find('.');
+  const int decimals =
+      pointInPicture == std::string_view::npos ? 0 : static_cast<int>(picture.size() - pointInPicture - 1);
   if (text.empty()) std::abort();
   if (text[0] != '%' && text.size() != picture.size()) std::abort();
   // Digits of the field, read as a whole number of units of the last decimal.
@@ -30,13 +31,21 @@ void checkPicture(std::string_view picture, float value) {
     else if (c != ' ' && c != '.' && c != '%') std::abort();
   }
   if (negative != (value < 0)) std::abort();
-  // Half away from zero on the exact value: exact in long double for every float.
-  const long double scaled = std::fabs(static_cast<long double>(value)) * std::pow(10.0L, decimals);
-  const long double rounded = std::floor(scaled + 0.5L);
-  char expected[64];
-  std::snprintf(expected, sizeof expected, "%.0Lf", rounded);
-  std::string got = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
-  std::string want = std::strcmp(expected, "0") == 0 ? "" : expected;
+  // Half away from zero, judged on the full decimal expansion of the float.
+  char expansion[256];
+  std::snprintf(expansion, sizeof expansion, "%.150f", std::fabs(static_cast<double>(value)));
+  const std::string_view exact(expansion);
+  const auto point = exact.find('.');
+  std::string want(exact.substr(0, point));
+  want += exact.substr(point + 1, static_cast<std::size_t>(decimals));
+  if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+    std::size_t i = want.size();
+    while (i > 0 && want[i - 1] == '9') want[--i] = '0';
+    if (i == 0) want.insert(want.begin(), '1');
+    else ++want[i - 1];
+  }
+  want = want.substr(std::min(want.find_first_not_of('0'), want.size()));
+  const std::string got = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
   if (got != want) std::abort();
 }
 

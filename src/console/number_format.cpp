@@ -65,27 +65,15 @@ std::string formatPicture(std::string_view picture, float value) {
   const bool negative = value < 0;
   if (negative) --integerPositions;
 
-  // Exact decimal expansion of the float (at most 149 fractional digits).
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, "%.150f", std::fabs(static_cast<double>(value)));
-  const std::string_view expansion(buffer);
-  const auto point = expansion.find('.');
-  std::string digits(expansion.substr(0, point));            // integer digits
-  digits += expansion.substr(point + 1, static_cast<std::size_t>(decimals));  // kept decimals
-  const bool roundUp = expansion[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
-  if (roundUp) {
-    std::size_t i = digits.size();
-    while (i > 0) {
-      --i;
-      if (digits[i] == '9') {
-        digits[i] = '0';
-      } else {
-        ++digits[i];
-        break;
-      }
-      if (i == 0) digits.insert(digits.begin(), '1');
-    }
-  }
+  // |value| x 10^decimals is exact in long double (24 significant bits times at most 10^3), so
+  // the digit after the last shown one decides exactly: half away from zero.
+  long double scaled = std::fabs(static_cast<long double>(value));
+  for (int i = 0; i < decimals; ++i) scaled *= 10;
+  long double units = std::floor(scaled);
+  if (scaled - units >= 0.5L) units += 1;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%0*.0Lf", decimals + 1, units);
+  const std::string digits(buffer);
   const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
   std::string integerDigits = digits.substr(0, integerLength);
   const std::string decimalDigits = digits.substr(integerLength);
