@@ -11,20 +11,14 @@
 #include "feed/coax_balun_design.h"
 #include "support/headless_run.h"
 
+using testsupport::expectRows;
 using testsupport::HeadlessRun;
+using testsupport::Rows;
 
 namespace {
 
-using Rows = std::vector<std::pair<int, std::string>>;
-
-void expectRows(const HeadlessRun& run, const Rows& rows) {
-  for (const auto& [r, text] : rows)
-    EXPECT_EQ(run.rowTrimmed(r), text) << "row " << r << "\n" << run.screenDump();
-}
-
 std::optional<shell::SectionExit> runCoaxBalun(HeadlessRun& run, std::string_view keys) {
-  run.platform.typeKeys(keys);
-  return run.run<shell::SectionExit>([&] { return feed::runCoaxBalun(run.con, run.state); });
+  return run.runSection(feed::runCoaxBalun, keys);
 }
 
 const std::string introductionChoice =

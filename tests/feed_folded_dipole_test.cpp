@@ -10,20 +10,14 @@
 #include "feed/folded_dipole_design.h"
 #include "support/headless_run.h"
 
+using testsupport::expectRows;
 using testsupport::HeadlessRun;
+using testsupport::Rows;
 
 namespace {
 
-using Rows = std::vector<std::pair<int, std::string>>;
-
-void expectRows(const HeadlessRun& run, const Rows& rows) {
-  for (const auto& [r, text] : rows)
-    EXPECT_EQ(run.rowTrimmed(r), text) << "row " << r << "\n" << run.screenDump();
-}
-
 std::optional<shell::SectionExit> runFoldedDipole(HeadlessRun& run, std::string_view keys) {
-  run.platform.typeKeys(keys);
-  return run.run<shell::SectionExit>([&] { return feed::runFoldedDipole(run.con, run.state); });
+  return run.runSection(feed::runFoldedDipole, keys);
 }
 
 const std::string headerRow = "       Programme - YAGOPLAN     Date : 24-12-2015    Heure : 09:05:03";

@@ -19,10 +19,7 @@ const std::string page2Prompt = "                  Voulez-vous en voir en plus  
 const std::string page3Prompt = "              Souhaitez-vous retourner au Menu Principal (O/Q) ?";
 
 std::optional<SectionExit> runSources(HeadlessRun& run, const std::string& keys) {
-  run.setConstants();
-  run.con.setColours(15, 1);  // as the menu prompt leaves them
-  run.platform.typeKeys(keys);
-  return run.run<SectionExit>([&] { return reference::runMaterialSources(run.con, run.state); });
+  return run.runSection(reference::runMaterialSources, keys);
 }
 
 TEST(MaterialSources, FirstPage) {

@@ -12,10 +12,7 @@ using testsupport::HeadlessRun;
 namespace {
 
 std::optional<SectionExit> runScreen(HeadlessRun& run, const std::string& keys) {
-  run.setConstants();
-  run.con.setColours(15, 1);  // as the menu prompt leaves them
-  run.platform.typeKeys(keys);
-  return run.run<SectionExit>([&] { return reference::runWavelengthTable(run.con, run.state); });
+  return run.runSection(reference::runWavelengthTable, keys);
 }
 
 TEST(WavelengthTable, WholeScreen) {

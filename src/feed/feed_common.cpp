@@ -1,5 +1,7 @@
 #include "feed/feed_common.h"
 
+#include "shell/prompts.h"
+
 namespace feed {
 
 bool isAcceptedCentreFrequency(float centreFrequencyMhz) {
@@ -10,12 +12,6 @@ float computeWavelengthM(float centreFrequencyMhz) {
   return static_cast<float>(299.792458 / double(centreFrequencyMhz));
 }
 
-void printHeaderLine(console::Console& con) {
-  con.printItem("       Programme - YAGOPLAN     Date : "_cp437);
-  con.printItem(con.dayFirstDateText());
-  con.printItem("    Heure : "_cp437);
-  con.printItem(con.currentTimeText());
-  con.printLine();
-}
+void printHeaderLine(console::Console& con) { shell::printHeaderLine(con, "    Heure : "); }
 
 }  // namespace feed

@@ -49,10 +49,7 @@ shell::SectionExit runAdjustmentProcedure(console::Console& con, shell::ProgramS
   // The first empty line leaves the screen when the closing line end scrolls it by one row.
   con.printLine();
   con.printLine();
-  con.printItem("       Programme -  YAGOPLAN     Date : "_cp437);
-  con.printItem(con.dayFirstDateText());
-  con.printItem("   Heure : "_cp437);
-  con.printLine(con.currentTimeText());
+  shell::printHeaderLine(con, "   Heure : ", "       Programme -  YAGOPLAN     Date : ");
   con.printLine();
   con.printLine("                ***** PROCÉDURE D'ADAPTATION ET DE RÉGLAGE *****"_cp437);
   con.printLine();

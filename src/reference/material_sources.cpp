@@ -136,10 +136,7 @@ const std::array<MaterialSourcePage, 3>& materialSourcePages() { return pages; }
 shell::SectionExit runMaterialSources(console::Console& con, shell::ProgramState&) {
   startPage(con);
   con.printLine();
-  con.printItem("       Programme - YAGOPLAN     Date : "_cp437);
-  con.printItem(con.dayFirstDateText());
-  con.printItem("    Heure :  "_cp437);
-  con.printLine(con.currentTimeText());
+  shell::printHeaderLine(con, "    Heure :  ");
   con.printLine();
   con.printLine("            ***** QUELQUES ADRESSES DE MATÉRIELS POUR ANTENNES *****"_cp437);
   con.printLine();

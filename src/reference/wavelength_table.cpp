@@ -33,10 +33,7 @@ shell::SectionExit runWavelengthTable(console::Console& con, shell::ProgramState
   const std::array<BandWavelength, 8> rows = computeBandWavelengths(state.bandTable.frequencyMhz, state.mmPerInch);
 
   con.printLine();
-  con.printItem("       Programme - YAGOPLAN     Date : "_cp437);
-  con.printItem(con.dayFirstDateText());
-  con.printItem("    Heure :  "_cp437);
-  con.printLine(con.currentTimeText());
+  shell::printHeaderLine(con, "    Heure :  ");
   con.printLine();
   con.printLine("                     ***** LAMBDA (Longueur d'onde) *****"_cp437);
   con.printLine();

@@ -13,6 +13,14 @@ bool isLetter(std::string_view answer, char upperCaseLetter) {
   return upperCase(answer) == std::string(1, upperCaseLetter);
 }
 
+void printHeaderLine(console::Console& con, std::string_view timeLabel, std::string_view label) {
+  con.printItem(label);
+  con.printItem(con.dayFirstDateText());
+  con.printItem(timeLabel);
+  con.printItem(con.currentTimeText());
+  con.printLine();
+}
+
 SectionExit runQuitConfirmation(console::Console& con) {
   for (;;) {
     con.clearScreen();

@@ -18,6 +18,11 @@ void keyPause(console::Console& con);
 // The three-tone signal of a refused answer.
 void errorBeep(console::Console& con);
 
+// The header line of the calculator and reference screens: the label with the day-first date,
+// the time label with the time of day, then a line end. Each screen has its own spacing.
+inline constexpr std::string_view headerLabel = "       Programme - YAGOPLAN     Date : ";
+void printHeaderLine(console::Console& con, std::string_view timeLabel, std::string_view label = headerLabel);
+
 // Upper-case form of an answer (ASCII letters only, like the rest of the program's text).
 std::string upperCase(std::string_view answer);
 

@@ -1,5 +1,6 @@
 #include "support/headless_run.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -44,6 +45,17 @@ void HeadlessRun::run(const std::function<void()>& body) {
 
 void HeadlessRun::runProgram() {
   run([this] { shell::runProgram(con, state); });
+}
+
+std::optional<shell::SectionExit> HeadlessRun::runSection(SectionEntry entry, std::string_view keys) {
+  setConstants();
+  con.setColours(15, 1);
+  platform.typeKeys(keys);
+  return run<shell::SectionExit>([&] { return entry(con, state); });
+}
+
+void expectRows(const HeadlessRun& run, const Rows& rows) {
+  for (const auto& [r, text] : rows) EXPECT_EQ(run.rowTrimmed(r), text) << "row " << r << "\n" << run.screenDump();
 }
 
 std::string HeadlessRun::row(int r) const { return cp437::toUtf8(con.screen().rowText(r)); }

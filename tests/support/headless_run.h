@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "platform/headless.h"
 #include "shell/program_state.h"
+#include "shell/section_exit.h"
 
 namespace testsupport {
 
@@ -55,6 +56,11 @@ class HeadlessRun {
   // The whole program from the banner (the shell's runProgram).
   void runProgram();
 
+  // A menu section on a key script, entered as a menu visit leaves things: the constants set
+  // and white on blue after the menu prompt. Nothing when the run stopped (script run out).
+  using SectionEntry = shell::SectionExit (*)(console::Console&, shell::ProgramState&);
+  std::optional<shell::SectionExit> runSection(SectionEntry entry, std::string_view keys);
+
   std::optional<console::EndReason> endReason;
 
   // Row r (1-25) as UTF-8: full 80 columns, or with trailing spaces removed.
@@ -66,6 +72,10 @@ class HeadlessRun {
   int cursorRow() const { return con.screen().cursorRow(); }
   int cursorColumn() const { return con.screen().cursorColumn(); }
 };
+
+// Expected trimmed rows, by row number; a mismatch reports the whole screen.
+using Rows = std::vector<std::pair<int, std::string>>;
+void expectRows(const HeadlessRun& run, const Rows& rows);
 
 // The bytes of a file (empty when it does not exist).
 std::string readFileBytes(const std::filesystem::path& path);
