@@ -11,6 +11,8 @@ tmx() { tmux -L "$e2e_socket" -f /dev/null "$@"; }
 
 e2e_cleanup() {
   tmx kill-server >/dev/null 2>&1
+  # tmux leaves its socket file behind.
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$e2e_socket"
   rm -rf "$e2e_dir"
 }
 trap e2e_cleanup EXIT
@@ -68,4 +70,117 @@ go_to_menu() {
   tmx send-keys -t e2e Enter
   wait_for_row 2 "                           ***** MENU PRINCIPAL *****"
   wait_for_row 23 "             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  ?"
+}
+
+# ---- Yagi designer, results file and error box ----
+
+# type_line TEXT: types TEXT literally, then Enter. Type at most 14 characters at a time: the
+# program keeps 15 keys ahead and drops the rest.
+type_line() {
+  if [ -n "$1" ]; then tmx send-keys -t e2e -l "$1"; fi
+  tmx send-keys -t e2e Enter
+}
+
+# design_yagi FREQUENCY COUNT ELEMENT_MM BOOM_MM MOUNTING: from the main menu's prompt, answers
+# the design dialogue in millimetres, accepts the criteria and waits for the save question.
+design_yagi() {
+  type_line ""
+  wait_for_row 4 "                 Fréquence centrale de l'antenne en MHz   ?"
+  type_line "$1"
+  wait_for_row 6 "                 Combien d'éléments  (MAXI 48)            ?"
+  type_line "$2"
+  wait_for_row 9 "           Quelle unité choisissez-vous ... <A/M>   ?"
+  type_line M
+  wait_for_row 11 "                 Diamètre des éléments (en mm)            ?"
+  type_line "$3"
+  wait_for_row 13 "                 Diamètre ou arête du boom (en mm)        ?"
+  type_line "$4"
+  wait_for_row 23 "                 Votre CHOIX (1 ou 2 ou 3) : ?"
+  type_line "$5"
+  wait_for_row 23 "               Acceptez-vous ces données (<─┘=Oui ou N=Non) : ?"
+  type_line ""
+  wait_for_row 22 "       Voulez-vous ENREGISTRER les résultats (<─┘=Oui ou Q=Quit) :  ?"
+}
+
+# name_results_file NAME: answers the save question with Enter and types the file name.
+name_results_file() {
+  type_line ""
+  wait_for_row 23 "       Nom du FICHIER (sans extension) : ?"
+  type_line "$1"
+}
+
+# The first result screen's header row, with any date and time.
+e2e_header_pattern='^       Programme - YAGOPLAN     Date : [0-3][0-9]-[01][0-9]-[0-9]{4}   Heure : [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$'
+
+# box_text: the run-time error box on the screen, one line each for the title, the text lines
+# and the buttons, the location number replaced by "#"; nothing when no box is shown.
+box_text() {
+  tmx capture-pane -p -t e2e | sed -n \
+    -e 's/.*╔═* \(Unhandled Error #[0-9]*\) ═*╗.*/\1/p' \
+    -e 's/.*║ *\([^ ].*[^ ]\) *║.*/\1/p' | sed 's/^Line: [0-9][0-9]*$/Line: #/'
+}
+
+# expected_box NUMBER MESSAGE: what box_text reads for that error.
+expected_box() {
+  printf 'Unhandled Error #%s\nLine: #\n%s\nContinue?\n[ Yes ]    [ No ]' "$1" "$2"
+}
+
+# wait_for_box NUMBER MESSAGE: waits up to 5 s for the error box of that number and message.
+wait_for_box() {
+  local i expected
+  expected=$(expected_box "$1" "$2")
+  for i in $(seq 250); do
+    [ "$(box_text)" = "$expected" ] && return 0
+    sleep 0.02
+  done
+  fail "the box for error $1 '$2' never showed (box: '$(box_text)')"
+}
+
+# answer_boxes_until_header NUMBER MESSAGE: answers Yes (Enter) to each box, which must all be
+# that error, until the result screen behind the box shows its header row; the last box stays
+# unanswered. Each Enter is sent once the program has read the one before (its read count in
+# /proc grows), so that no key is left over for the next answer.
+answer_boxes_until_header() {
+  local i j box expected pid read_before
+  expected=$(expected_box "$1" "$2")
+  pid=$(program_pid)
+  [ -n "$pid" ] || fail "program pid not found"
+  for i in $(seq 500); do
+    box=$(box_text)
+    if [ -n "$box" ]; then
+      [ "$box" = "$expected" ] || fail "a box other than error $1 showed: '$box'"
+      [[ "$(screen_row 2)" =~ $e2e_header_pattern ]] && return 0
+      read_before=$(sed -n 's/^rchar: //p' "/proc/$pid/io")
+      tmx send-keys -t e2e Enter
+      for j in $(seq 250); do
+        [ "$(sed -n 's/^rchar: //p' "/proc/$pid/io")" -gt "$read_before" ] && break
+        sleep 0.02
+      done
+    fi
+    sleep 0.02
+  done
+  fail "the result screen never showed its header behind a box for error $1"
+}
+
+# check_results_file FILE FIXTURE [LAST_LINE_START]: FILE holds the fixture's lines, through the
+# first one that starts with LAST_LINE_START when given, byte for byte except the header line
+# (line 2), which must carry today's date and a time of day.
+check_results_file() {
+  local file=$1 fixture=$2 expected header today earlier
+  [ -f "$file" ] || fail "no results file $file"
+  if [ -n "${3:-}" ]; then
+    expected=$(awk -v start="$3" '{ print } index($0, start) == 1 { exit }' "$fixture" | sed 2d | od -An -c)
+  else
+    expected=$(sed 2d "$fixture" | od -An -c)
+  fi
+  [ "$(sed 2d "$file" | od -An -c)" = "$expected" ] ||
+    fail "$file differs from $fixture: $(diff <(sed 2d "$fixture") <(sed 2d "$file") | head -5)"
+  header=$(sed -n 2p "$file")
+  [[ "$header" =~ ^(.*)$'\r'$ ]] || fail "the header line does not end in CR LF"
+  header=${BASH_REMATCH[1]}
+  [[ "$header" =~ $e2e_header_pattern ]] || fail "header line '$header'"
+  today=$(date +%d-%m-%Y)
+  earlier=$(date -d '1 minute ago' +%d-%m-%Y)
+  [ "${header:39:10}" = "$today" ] || [ "${header:39:10}" = "$earlier" ] ||
+    fail "header date ${header:39:10}, today is $today"
 }
