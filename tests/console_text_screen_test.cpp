@@ -42,6 +42,17 @@ TEST(TextScreen, PendingLineEndThenEmptyLineEndMovesOnce) {
   EXPECT_EQ(screen.cursorColumn(), 1);
 }
 
+TEST(TextScreen, EmptyTextWithoutLineEndKeepsThePendingLineEnd) {
+  TextScreen screen;
+  screen.printText(std::string(80, 'x'), false);
+  screen.printItem(screen.tabTo(80));  // already there: an empty item
+  screen.printText("", false);
+  EXPECT_TRUE(screen.pendingLineEnd());
+  screen.printItem("y");
+  EXPECT_EQ(trimmed(screen, 1), std::string(80, 'x'));
+  EXPECT_EQ(trimmed(screen, 2), "y");
+}
+
 TEST(TextScreen, FitRuleMovesAnItemButNotAPictureField) {
   TextScreen item;
   item.moveCursor(5, 75);

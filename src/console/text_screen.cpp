@@ -60,7 +60,8 @@ void TextScreen::putCharacter(std::uint8_t character) {
 }
 
 void TextScreen::printText(std::string_view text, bool endLine) {
-  if (pendingLineEnd_) {
+  // An empty text without a line end leaves a pending line end in place.
+  if (pendingLineEnd_ && (!text.empty() || endLine)) {
     pendingLineEnd_ = false;
     if (!text.empty()) lineEnd();
   }
