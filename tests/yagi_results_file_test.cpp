@@ -223,6 +223,9 @@ TEST_P(FileFault, TheBoxReportsItAndTheScreensGoOn) {
     EXPECT_EQ(boxes[0].title, "Unhandled Error #" + std::to_string(c.openError));
     first = 1;
   }
+  // One box per line the file should have received (5 header lines, 21 detail lines): a failed
+  // write leaves out the rest of its line.
+  EXPECT_EQ(boxes.size() - first, 26u);
   for (std::size_t i = first; i < boxes.size(); ++i) {
     ASSERT_EQ(boxes[i].title, "Unhandled Error #" + std::to_string(c.writeError)) << "box " << i;
     ASSERT_EQ(boxes[i].lines.size(), 3u);

@@ -79,14 +79,15 @@ class Console {
   void discardTypeAhead();
 
   // ---- Results file ----
+  // Each write returns false when it failed (its error has then been reported).
   void openOutputFile(std::string_view name, int fileNumber, Location location = Location::current());
   void closeFile(int fileNumber) { files_.closeFile(fileNumber); }
   void closeAllFiles() { files_.closeAllFiles(); }
-  void fileWriteText(int fileNumber, std::string_view text, Location location = Location::current());
-  void fileWriteFreeNumber(int fileNumber, float value, Location location = Location::current());
-  void fileNextZone(int fileNumber, Location location = Location::current());
-  void fileTabTo(int fileNumber, long column, Location location = Location::current());
-  void fileEndLine(int fileNumber, Location location = Location::current());
+  bool fileWriteText(int fileNumber, std::string_view text, Location location = Location::current());
+  bool fileWriteFreeNumber(int fileNumber, float value, Location location = Location::current());
+  bool fileNextZone(int fileNumber, Location location = Location::current());
+  bool fileTabTo(int fileNumber, long column, Location location = Location::current());
+  bool fileEndLine(int fileNumber, Location location = Location::current());
   const ReportFiles& files() const { return files_; }
 
   // ---- Clock ----
@@ -105,7 +106,7 @@ class Console {
   platform::Key nextKey(int pollMilliseconds);
   template <typename Check>
   std::string readAnswer(Check check);
-  void reportFileResult(int errorNumber, const Location& location);
+  bool reportFileResult(int errorNumber, const Location& location);
 
   platform::Platform& platform_;
   TextScreen screen_;

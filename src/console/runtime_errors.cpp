@@ -46,8 +46,10 @@ void Console::raiseRuntimeError(int number, Location location) {
   }
 }
 
-void Console::reportFileResult(int errorNumber, const Location& location) {
-  if (errorNumber != 0) raiseRuntimeError(errorNumber, location);
+bool Console::reportFileResult(int errorNumber, const Location& location) {
+  if (errorNumber == 0) return true;
+  raiseRuntimeError(errorNumber, location);
+  return false;
 }
 
 void Console::openOutputFile(std::string_view name, int fileNumber, Location location) {
@@ -55,29 +57,29 @@ void Console::openOutputFile(std::string_view name, int fileNumber, Location loc
   reportFileResult(files_.openOutputFile(name, fileNumber), location);
 }
 
-void Console::fileWriteText(int fileNumber, std::string_view text, Location location) {
+bool Console::fileWriteText(int fileNumber, std::string_view text, Location location) {
   checkStop();
-  reportFileResult(files_.writeText(fileNumber, text), location);
+  return reportFileResult(files_.writeText(fileNumber, text), location);
 }
 
-void Console::fileWriteFreeNumber(int fileNumber, float value, Location location) {
+bool Console::fileWriteFreeNumber(int fileNumber, float value, Location location) {
   checkStop();
-  reportFileResult(files_.writeFreeNumber(fileNumber, value), location);
+  return reportFileResult(files_.writeFreeNumber(fileNumber, value), location);
 }
 
-void Console::fileNextZone(int fileNumber, Location location) {
+bool Console::fileNextZone(int fileNumber, Location location) {
   checkStop();
-  reportFileResult(files_.nextZone(fileNumber), location);
+  return reportFileResult(files_.nextZone(fileNumber), location);
 }
 
-void Console::fileTabTo(int fileNumber, long column, Location location) {
+bool Console::fileTabTo(int fileNumber, long column, Location location) {
   checkStop();
-  reportFileResult(files_.tabTo(fileNumber, column), location);
+  return reportFileResult(files_.tabTo(fileNumber, column), location);
 }
 
-void Console::fileEndLine(int fileNumber, Location location) {
+bool Console::fileEndLine(int fileNumber, Location location) {
   checkStop();
-  reportFileResult(files_.endLine(fileNumber), location);
+  return reportFileResult(files_.endLine(fileNumber), location);
 }
 
 void Console::endProgram() {

@@ -44,27 +44,28 @@ void ResultLine::write(console::Console& con, console::Location location) const 
 }
 
 void ResultLine::writeToFile(console::Console& con, console::Location location) const {
-  for (const Item& item : items_) {
-    switch (item.kind) {
-      case Kind::text:
-      case Kind::picture:
-        con.fileWriteText(resultsFileNumber, item.fileText, location);
-        break;
-      case Kind::tab:
-        con.fileTabTo(resultsFileNumber, item.column, location);
-        break;
-      case Kind::nextZone:
-        con.fileNextZone(resultsFileNumber, location);
-        break;
-      case Kind::number:
-        con.fileWriteFreeNumber(resultsFileNumber, item.value, location);
-        break;
-      case Kind::timeOfDay:
-        con.fileWriteText(resultsFileNumber, con.currentTimeText(location), location);
-        break;
-    }
-  }
+  // A line is one step: once a write of it has failed (and the error box was answered Yes), the
+  // rest of the line is left out, so a file that cannot be written reports each line once.
+  for (const Item& item : items_)
+    if (!writeItemToFile(con, item, location)) return;
   con.fileEndLine(resultsFileNumber, location);
+}
+
+bool ResultLine::writeItemToFile(console::Console& con, const Item& item, console::Location location) {
+  switch (item.kind) {
+    case Kind::text:
+    case Kind::picture:
+      return con.fileWriteText(resultsFileNumber, item.fileText, location);
+    case Kind::tab:
+      return con.fileTabTo(resultsFileNumber, item.column, location);
+    case Kind::nextZone:
+      return con.fileNextZone(resultsFileNumber, location);
+    case Kind::number:
+      return con.fileWriteFreeNumber(resultsFileNumber, item.value, location);
+    case Kind::timeOfDay:
+      return con.fileWriteText(resultsFileNumber, con.currentTimeText(location), location);
+  }
+  return true;
 }
 
 void ResultLine::writeToScreen(console::Console& con) const {

@@ -45,6 +45,9 @@ class ResultLine {
     int column = 0;
     float value = 0;
   };
+  // Writes one item to the results file; false when the write failed.
+  static bool writeItemToFile(console::Console& con, const Item& item, console::Location location);
+
   std::vector<Item> items_;
 };
 
