@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/text_screen.h"
+
+using namespace cp437::literals;
 
 using console::TextScreen;
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "reference/material_sources.h"
 #include "support/headless_run.h"
 

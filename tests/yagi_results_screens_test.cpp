@@ -13,6 +13,8 @@
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
 
+using namespace cp437::literals;
+
 using testsupport::HeadlessRun;
 using testsupport::TempDir;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/line_input.h"
 #include "console/number_format.h"
 #include "console/report_file.h"

@@ -143,7 +143,7 @@ std::optional<platform::Key> Console::readKey() {
 }
 
 platform::Key Console::nextKey(int pollMilliseconds) {
-  platform_.present(screen_);
+  platform_.present(screen_.frame());
   for (;;) {
     checkStop();
     for (const platform::Key& key : platform_.takeKeys(keys_.empty())) keys_.push(key);
@@ -201,7 +201,7 @@ std::string Console::readAnswer(Check check) {
       case 10: case 11: case 12: case 28: case 29: case 30: case 31:
         break;
       case 7:
-        platform_.present(screen_);
+        platform_.present(screen_.frame());
         platform_.sleepMilliseconds(250);
         break;
       default:

@@ -36,7 +36,7 @@ void Console::checkStop() {
 
 void Console::raiseRuntimeError(int number, Location location) {
   checkStop();
-  platform_.present(screen_);
+  platform_.present(screen_.frame());
   const std::string title = "Unhandled Error #" + std::to_string(number);
   const std::vector<std::string> lines = {"Line: " + std::to_string(locationNumber(location)),
                                           std::string(runtimeErrorMessage(number)), "Continue?"};

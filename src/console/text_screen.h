@@ -7,20 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace console {
 
-struct Cell {
-  std::uint8_t character = ' ';
-  std::uint8_t foreground = 7;  // 0-15
-  std::uint8_t background = 0;  // 0-7
-  bool blink = false;
-  bool operator==(const Cell&) const = default;
-};
+using Cell = platform::Cell;
 
 class TextScreen {
  public:
-  static constexpr int rowCount = 25;
-  static constexpr int columnCount = 80;
+  static constexpr int rowCount = platform::screenRows;
+  static constexpr int columnCount = platform::screenColumns;
   static constexpr int lastScrollRow = 24;
 
   struct Snapshot {
@@ -56,6 +52,9 @@ class TextScreen {
   void setCursorVisible(bool visible) { cursorVisible_ = visible; }
   int foreground() const { return foreground_; }
   int background() const { return background_; }
+
+  // The cells and cursor as a back-end shows them (valid while the screen lives).
+  platform::Frame frame() const { return platform::Frame{cells_, cursorRow_, cursorColumn_, cursorVisible_}; }
 
   Snapshot snapshot() const;
   void restore(const Snapshot& snapshot);

@@ -8,6 +8,8 @@
 #include "feed/feed_common.h"
 #include "shell/prompts.h"
 
+using namespace cp437::literals;
+
 namespace feed {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "feed/folded_dipole_design.h"
 #include "shell/prompts.h"
 
+using namespace cp437::literals;
+
 namespace feed {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "feed/t_match_design.h"
 #include "shell/prompts.h"
 
+using namespace cp437::literals;
+
 namespace feed {
 
 namespace {

@@ -1,8 +1,10 @@
 #include "feed/t_match_design.h"
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "feed/feed_common.h"
 #include "yagi/criteria.h"
+
+using namespace cp437::literals;
 
 namespace feed {
 

@@ -1,6 +1,6 @@
 #include "platform/headless.h"
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ void Headless::typeAhead(std::string_view utf8) {
 
 void Headless::requestStopHere() { script_.push_back(Step{Step::Kind::stop, {}}); }
 
-void Headless::present(const console::TextScreen&) { ++presentCount_; }
+void Headless::present(const Frame&) { ++presentCount_; }
 
 std::vector<Key> Headless::takeKeys(bool forWait) {
   if (script_.empty()) {

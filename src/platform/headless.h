@@ -46,7 +46,7 @@ class Headless : public Platform {
   std::size_t keysLeft() const { return script_.size(); }
   int presentCount() const { return presentCount_; }
 
-  void present(const console::TextScreen& screen) override;
+  void present(const Frame& frame) override;
   std::vector<Key> takeKeys(bool forWait) override;
   void waitForInput(int) override {}
   void sleepMilliseconds(int) override {}

@@ -1,16 +1,38 @@
-// The seam between the program's own rules (console/) and the outside world.
+// The seam between the program's own rules and the outside world: what a back-end (terminal,
+// window, headless) must provide. It includes nothing of the console above it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-namespace console {
-class TextScreen;
-}
-
 namespace platform {
+
+inline constexpr int screenRows = 25;
+inline constexpr int screenColumns = 80;
+inline constexpr int screenCellCount = screenRows * screenColumns;
+
+// One character cell: a CP437 byte, a foreground colour 0-15, a background colour 0-7, blink.
+struct Cell {
+  std::uint8_t character = ' ';
+  std::uint8_t foreground = 7;
+  std::uint8_t background = 0;
+  bool blink = false;
+  bool operator==(const Cell&) const = default;
+};
+
+// What a back-end shows: the cells row by row (row 1 first) and the cursor (1-based).
+struct Frame {
+  std::span<const Cell, screenCellCount> cells;
+  int cursorRow = 1;
+  int cursorColumn = 1;
+  bool cursorVisible = false;
+  const Cell& cell(int row, int column) const {
+    return cells[static_cast<std::size_t>((row - 1) * screenColumns + (column - 1))];
+  }
+};
 
 // A key press: a CP437 character code 1-255, or code 0 with the scan code of a
 // non-character key (arrows, function keys, Home, End, Page Up/Down, Insert, Delete).
@@ -37,8 +59,8 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // Shows the cells now (the terminal redraws only what changed).
-  virtual void present(const console::TextScreen& screen) = 0;
+  // Shows the frame now (a back-end redraws only what changed).
+  virtual void present(const Frame& frame) = 0;
 
   // Keys that have arrived since the last call, oldest first. `forWait` is true when the
   // program is waiting for a key with an empty buffer.

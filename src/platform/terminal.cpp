@@ -185,7 +185,7 @@ Terminal::Terminal() {
   (void)exitHookInstalled;
 
   showCursor(false);
-  frame_.cells.fill(console::Cell{});
+  frame_.cells.fill(Cell{});
   screenFrame_ = frame_;
 }
 
@@ -297,7 +297,7 @@ void Terminal::drawCells() {
       int length = 0;
       while (column < columns) {
         const std::size_t index = static_cast<std::size_t>(row * columns + column);
-        const console::Cell& cell = frame_.cells[index];
+        const Cell& cell = frame_.cells[index];
         if (drawnValid_ && drawn_[index] == cell) break;
         attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
         if (colourMode_ == ColourMode::eight || colourMode_ == ColourMode::none)
@@ -344,13 +344,11 @@ void Terminal::handleResize() {
   render();
 }
 
-void Terminal::present(const console::TextScreen& screen) {
-  for (int row = 1; row <= rows; ++row)
-    for (int column = 1; column <= columns; ++column)
-      screenFrame_.cells[static_cast<std::size_t>((row - 1) * columns + column - 1)] = screen.cell(row, column);
-  screenFrame_.cursorVisible = screen.cursorVisible();
-  screenFrame_.cursorRow = screen.cursorRow();
-  screenFrame_.cursorColumn = screen.cursorColumn();
+void Terminal::present(const Frame& frame) {
+  std::copy(frame.cells.begin(), frame.cells.end(), screenFrame_.cells.begin());
+  screenFrame_.cursorVisible = frame.cursorVisible;
+  screenFrame_.cursorRow = frame.cursorRow;
+  screenFrame_.cursorColumn = frame.cursorColumn;
   frame_ = screenFrame_;
   render();
 }
@@ -447,7 +445,7 @@ void Terminal::composeBox(const std::string& title, const std::vector<std::strin
   const auto put = [&](int row, int column, std::uint8_t character, int foreground, int background) {
     if (row < 0 || row >= rows || column < 0 || column >= columns) return;
     frame_.cells[static_cast<std::size_t>(row * columns + column)] =
-        console::Cell{character, static_cast<std::uint8_t>(foreground), static_cast<std::uint8_t>(background), false};
+        Cell{character, static_cast<std::uint8_t>(foreground), static_cast<std::uint8_t>(background), false};
   };
   const auto putText = [&](int row, int column, std::string_view text, int maxLength, int foreground, int background) {
     const int length = std::min(static_cast<int>(text.size()), maxLength);
@@ -462,7 +460,7 @@ void Terminal::composeBox(const std::string& title, const std::vector<std::strin
     for (int column = left + 2; column < left + width + 2; ++column) {
       if (row < top + height && column < left + width) continue;
       if (row >= rows || column >= columns) continue;
-      const console::Cell under = frame_.cells[static_cast<std::size_t>(row * columns + column)];
+      const Cell under = frame_.cells[static_cast<std::size_t>(row * columns + column)];
       put(row, column, under.character, 8, 0);
     }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "console/text_screen.h"
 #include "platform/platform.h"
 #include "platform/tone_player.h"
 
@@ -33,7 +32,7 @@ class Terminal : public Platform {
   // signal). Safe to call more than once.
   void restore();
 
-  void present(const console::TextScreen& screen) override;
+  void present(const Frame& frame) override;
   std::vector<Key> takeKeys(bool forWait) override;
   void waitForInput(int milliseconds) override;
   void sleepMilliseconds(int milliseconds) override;
@@ -44,12 +43,12 @@ class Terminal : public Platform {
   bool stopRequested() override;
 
  private:
-  static constexpr int rows = console::TextScreen::rowCount;
-  static constexpr int columns = console::TextScreen::columnCount;
-  using Cells = std::array<console::Cell, rows * columns>;
+  static constexpr int rows = screenRows;
+  static constexpr int columns = screenColumns;
+  using Cells = std::array<Cell, screenCellCount>;
 
   // What the terminal should show: the cells and the cursor.
-  struct Frame {
+  struct Shown {
     Cells cells;
     bool cursorVisible = false;
     int cursorRow = 1;
@@ -72,8 +71,8 @@ class Terminal : public Platform {
 
   struct screen* screen_ = nullptr;
   bool active_ = false;
-  Frame screenFrame_;  // the program's screen as last presented
-  Frame frame_;        // what is shown: the screen, or the screen under a box
+  Shown screenFrame_;  // the program's screen as last presented
+  Shown frame_;        // what is shown: the screen, or the screen under a box
   Cells drawn_;        // what has been handed to ncurses
   bool drawnValid_ = false;
   bool noticeShown_ = false;

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
+#include "platform/palette.h"
 #include "platform/platform.h"
 
 namespace platform::terminal {
@@ -67,12 +68,9 @@ struct Rgb1000 {
   bool operator==(const Rgb1000&) const = default;
 };
 inline Rgb1000 rgbOf(int paletteColour) {
-  static constexpr std::uint32_t palette[16] = {
-      0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-      0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-  const std::uint32_t rgb = palette[paletteColour & 15];
+  const Rgb rgb = paletteRgb[static_cast<std::size_t>(paletteColour & 15)];
   const auto scale = [](std::uint32_t channel) { return static_cast<short>((channel * 1000 + 254) / 255); };
-  return {scale(rgb >> 16 & 0xFF), scale(rgb >> 8 & 0xFF), scale(rgb & 0xFF)};
+  return {scale(rgb.red), scale(rgb.green), scale(rgb.blue)};
 }
 
 }  // namespace platform::terminal

@@ -4,6 +4,8 @@
 
 #include "shell/prompts.h"
 
+using namespace cp437::literals;
+
 namespace reference {
 
 namespace {

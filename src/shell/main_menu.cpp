@@ -12,6 +12,8 @@
 #include "shell/prompts.h"
 #include "yagi/yagi_designer.h"
 
+using namespace cp437::literals;
+
 namespace shell {
 
 namespace {

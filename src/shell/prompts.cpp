@@ -1,5 +1,7 @@
 #include "shell/prompts.h"
 
+using namespace cp437::literals;
+
 namespace shell {
 
 std::string upperCase(std::string_view answer) {

@@ -4,10 +4,12 @@
 #include <array>
 #include <string_view>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "yagi/design.h"
 
 namespace yagi {
+
+using cp437::literals::operator""_cp437;
 
 namespace band {
 // Wavelength in mm of a band centre: 299792.458 / frequency, stored as single.

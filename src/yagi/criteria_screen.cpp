@@ -5,6 +5,8 @@
 #include "shell/prompts.h"
 #include "yagi/criteria.h"
 
+using namespace cp437::literals;
+
 namespace yagi {
 
 namespace {

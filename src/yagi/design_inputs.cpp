@@ -7,6 +7,8 @@
 #include "shell/prompts.h"
 #include "yagi/design.h"
 
+using namespace cp437::literals;
+
 namespace yagi {
 
 namespace {

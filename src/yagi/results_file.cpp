@@ -3,6 +3,8 @@
 #include "shell/prompts.h"
 #include "yagi/result_screens.h"
 
+using namespace cp437::literals;
+
 namespace yagi {
 
 ResultLine& ResultLine::text(std::string_view text) { return this->text(text, text); }

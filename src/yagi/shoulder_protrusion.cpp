@@ -3,6 +3,8 @@
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
 
+using namespace cp437::literals;
+
 namespace yagi {
 namespace {
 

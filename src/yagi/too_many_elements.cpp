@@ -2,6 +2,8 @@
 
 #include "shell/prompts.h"
 
+using namespace cp437::literals;
+
 namespace yagi {
 
 shell::SectionExit showTooManyElements(console::Console& con) {

@@ -8,7 +8,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "shell/main_menu.h"
 
 namespace testsupport {

@@ -117,4 +117,4 @@ constexpr std::string_view operator""_cp437() {
 
 }  // namespace cp437
 
-using namespace cp437::literals;  // NOLINT: the literal suffix is used by every screen
+
