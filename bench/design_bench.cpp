@@ -1,14 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "shell/program_state.h"
 #include "yagi/design.h"
 
 namespace {
 
 // The whole DL6WU computation of a 48-element design at 144 MHz.
 void computeDesignValuesFor48Elements(benchmark::State& benchState) {
-  shell::ProgramState state;
-  shell::setProgramConstants(state);
   yagi::YagiDesign inputs;
   yagi::setCentreFrequency(inputs, 144);
   inputs.elementCount = 48;
@@ -18,7 +15,7 @@ void computeDesignValuesFor48Elements(benchmark::State& benchState) {
   inputs.boomCorrectionMm = 6.245676f;
   for (auto _ : benchState) {
     yagi::YagiDesign design = inputs;
-    benchmark::DoNotOptimize(yagi::computeDesignValues(design, state.referenceSpacingMm));
+    benchmark::DoNotOptimize(yagi::computeDesignValues(design, yagi::referenceSpacingMm));
     benchmark::DoNotOptimize(design.elementLengthMm);
   }
 }

@@ -8,7 +8,6 @@
 
 #include "console/console.h"
 #include "platform/headless.h"
-#include "shell/program_state.h"
 #include "yagi/yagi_designer.h"
 
 namespace {
@@ -25,9 +24,7 @@ void yagiFlowFor48Elements(benchmark::State& benchState) {
     platform::Headless headless;
     headless.typeKeys(keys);
     console::Console con(headless);
-    shell::ProgramState state;
-    shell::setProgramConstants(state);
-    const shell::SectionExit exit = yagi::runYagiDesigner(con, state);
+    const shell::SectionExit exit = yagi::runYagiDesigner(con);
     if (exit != shell::SectionExit::toMainMenu || headless.keysLeft() != 0 || !headless.boxes().empty()) {
       benchState.SkipWithError("the design did not run to its end");
       break;

@@ -9,8 +9,7 @@
 
 #include "console/console.h"
 #include "platform/headless.h"
-#include "shell/main_menu.h"
-#include "shell/program_state.h"
+#include "app/main_menu.h"
 
 namespace {
 
@@ -39,9 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   console::Console con(headless);
-  shell::ProgramState state;
   try {
-    shell::runProgram(con, state);
+    app::runProgram(con);
   } catch (const console::ProgramEnded&) {
   }
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {

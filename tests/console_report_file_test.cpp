@@ -18,23 +18,26 @@ using testsupport::TempDir;
 
 namespace {
 
+// The number the error box would show, 0 for success.
+int errorNumberOf(console::ErrorResult result) { return result ? console::errorNumber(*result) : 0; }
+
 TEST(ReportFile, ColumnsZonesAndLineEnds) {
   TempDir dir;
   ReportFiles files;
-  ASSERT_EQ(files.openOutputFile("out.txt", 1), 0);
-  EXPECT_EQ(files.writeText(1, "ABC"), 0);
-  EXPECT_EQ(files.tabTo(1, 10), 0);
-  EXPECT_EQ(files.writeText(1, "X"), 0);
-  EXPECT_EQ(files.tabTo(1, 2), 0);       // behind the column: new line, then one space
-  EXPECT_EQ(files.tabTo(1, 2), 0);       // already there: nothing
-  EXPECT_EQ(files.nextZone(1), 0);       // from 2 to 15
-  EXPECT_EQ(files.writeText(1, "Z"), 0);  // column 16
-  EXPECT_EQ(files.nextZone(1), 0);       // to 29
-  EXPECT_EQ(files.nextZone(1), 0);       // a whole zone: to 43
-  EXPECT_EQ(files.writeFreeNumber(1, 12), 0);
-  EXPECT_EQ(files.endLine(1), 0);
-  EXPECT_EQ(files.writeText(1, std::string(120, 'w')), 0);
-  EXPECT_EQ(files.tabTo(1, 0), 0);  // a column below 1 counts as 1
+  ASSERT_EQ(errorNumberOf(files.openOutputFile("out.txt", 1)), 0);
+  EXPECT_EQ(errorNumberOf(files.writeText(1, "ABC")), 0);
+  EXPECT_EQ(errorNumberOf(files.tabTo(1, 10)), 0);
+  EXPECT_EQ(errorNumberOf(files.writeText(1, "X")), 0);
+  EXPECT_EQ(errorNumberOf(files.tabTo(1, 2)), 0);       // behind the column: new line, then one space
+  EXPECT_EQ(errorNumberOf(files.tabTo(1, 2)), 0);       // already there: nothing
+  EXPECT_EQ(errorNumberOf(files.nextZone(1)), 0);       // from 2 to 15
+  EXPECT_EQ(errorNumberOf(files.writeText(1, "Z")), 0);  // column 16
+  EXPECT_EQ(errorNumberOf(files.nextZone(1)), 0);       // to 29
+  EXPECT_EQ(errorNumberOf(files.nextZone(1)), 0);       // a whole zone: to 43
+  EXPECT_EQ(errorNumberOf(files.writeFreeNumber(1, 12)), 0);
+  EXPECT_EQ(errorNumberOf(files.endLine(1)), 0);
+  EXPECT_EQ(errorNumberOf(files.writeText(1, std::string(120, 'w'))), 0);
+  EXPECT_EQ(errorNumberOf(files.tabTo(1, 0)), 0);  // a column below 1 counts as 1
   files.closeFile(1);
   EXPECT_EQ(readFileBytes("out.txt"), "ABC      X\r\n " + std::string(13, ' ') + "Z" + std::string(27, ' ') +
                                           " 12 \r\n" + std::string(120, 'w') + "\r\n");
@@ -43,7 +46,7 @@ TEST(ReportFile, ColumnsZonesAndLineEnds) {
 TEST(ReportFile, ColumnCountsCarriageReturnButNotLineFeed) {
   TempDir dir;
   ReportFiles files;
-  ASSERT_EQ(files.openOutputFile("c.txt", 1), 0);
+  ASSERT_EQ(errorNumberOf(files.openOutputFile("c.txt", 1)), 0);
   files.writeText(1, "abc\rde\nf");
   EXPECT_EQ(files.column(1), 4);
 }
@@ -52,7 +55,7 @@ TEST(ReportFile, AnExistingFileIsEmptied) {
   TempDir dir;
   std::ofstream("old.txt") << std::string(1000, 'o');
   ReportFiles files;
-  ASSERT_EQ(files.openOutputFile("old.txt", 1), 0);
+  ASSERT_EQ(errorNumberOf(files.openOutputFile("old.txt", 1)), 0);
   files.writeText(1, "new");
   EXPECT_EQ(readFileBytes("old.txt"), "new");  // written through, before any close
 }
@@ -60,15 +63,15 @@ TEST(ReportFile, AnExistingFileIsEmptied) {
 TEST(ReportFile, Failures) {
   TempDir dir;
   ReportFiles files;
-  EXPECT_EQ(files.openOutputFile("missing/dir/r.txt", 1), 76);
+  EXPECT_EQ(errorNumberOf(files.openOutputFile("missing/dir/r.txt", 1)), 76);
   EXPECT_FALSE(files.isOpen(1));
-  EXPECT_EQ(files.writeText(1, "x"), 52);
-  EXPECT_EQ(files.endLine(1), 52);
+  EXPECT_EQ(errorNumberOf(files.writeText(1, "x")), 52);
+  EXPECT_EQ(errorNumberOf(files.endLine(1)), 52);
   ::mkdir("adir", 0755);
-  EXPECT_EQ(files.openOutputFile("adir", 1), 53);  // a directory: the name is refused
-  ASSERT_EQ(files.openOutputFile("/dev/full", 1), 0);
-  EXPECT_EQ(files.openOutputFile("other.txt", 1), 55);
-  EXPECT_EQ(files.writeText(1, "x"), 75);
+  EXPECT_EQ(errorNumberOf(files.openOutputFile("adir", 1)), 53);  // a directory: the name is refused
+  ASSERT_EQ(errorNumberOf(files.openOutputFile("/dev/full", 1)), 0);
+  EXPECT_EQ(errorNumberOf(files.openOutputFile("other.txt", 1)), 55);
+  EXPECT_EQ(errorNumberOf(files.writeText(1, "x")), 75);
   files.closeFile(1);
   files.closeFile(1);  // closing a closed slot does nothing
   files.closeAllFiles();
@@ -80,7 +83,7 @@ int openAsUnprivileged(const char* name) {
   if (child == 0) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
     ReportFiles files;
-    ::_exit(files.openOutputFile(name, 1));
+    ::_exit(errorNumberOf(files.openOutputFile(name, 1)));
   }
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -104,11 +107,11 @@ TEST(ReportFile, ErrnoMapping) {
   for (const Case& c : {Case{ENOENT, 76}, Case{ENOTDIR, 76}, Case{EACCES, 70}, Case{EROFS, 70}, Case{EPERM, 70},
                         Case{ENXIO, 68}, Case{ENODEV, 68}, Case{ENAMETOOLONG, 53}, Case{EISDIR, 53},
                         Case{EMFILE, 53}}) {
-    EXPECT_EQ(console::errorNumberForOpen(c.errnoValue), c.forOpen) << c.errnoValue;
+    EXPECT_EQ(console::errorNumber(console::runtimeErrorForOpen(c.errnoValue)), c.forOpen) << c.errnoValue;
   }
-  EXPECT_EQ(console::errorNumberForWrite(ENOSPC), 75);
-  EXPECT_EQ(console::errorNumberForWrite(EIO), 75);
-  EXPECT_EQ(console::errorNumberForWrite(EACCES), 70);
+  EXPECT_EQ(console::errorNumber(console::runtimeErrorForWrite(ENOSPC)), 75);
+  EXPECT_EQ(console::errorNumber(console::runtimeErrorForWrite(EIO)), 75);
+  EXPECT_EQ(console::errorNumber(console::runtimeErrorForWrite(EACCES)), 70);
 }
 
 TEST(RuntimeError, FailedOpenShowsTheBoxAndLaterWritesGive52) {

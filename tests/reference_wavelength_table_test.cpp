@@ -54,15 +54,6 @@ TEST(WavelengthTable, WholeScreen) {
   EXPECT_EQ(run.cell(24, 15).foreground, 15);
 }
 
-TEST(WavelengthTable, RowsFollowTheBandTableFrequencies) {
-  // The table is computed from the band frequencies as set at this visit, not from fixed values.
-  HeadlessRun run;
-  run.setConstants();
-  run.state.bandTable.frequencyMhz[4] = 1000;
-  run.run<SectionExit>([&] { return reference::runWavelengthTable(run.con, run.state); });
-  EXPECT_EQ(run.rowTrimmed(18), "                 903 MHz            299.79            11.803");
-}
-
 TEST(WavelengthTable, SinglePrecisionWavelengths) {
   struct WavelengthCase {
     float frequencyMhz;
@@ -79,7 +70,7 @@ TEST(WavelengthTable, SinglePrecisionWavelengths) {
   for (const WavelengthCase& c : cases) {
     std::array<float, 8> frequencies{};
     frequencies.fill(c.frequencyMhz);
-    const auto rows = reference::computeBandWavelengths(frequencies, 25.4f);
+    const auto rows = reference::computeBandWavelengths(frequencies);
     EXPECT_EQ(rows[0].wavelengthMm, c.wavelengthMm) << c.frequencyMhz;
     EXPECT_EQ(rows[0].wavelengthInch, c.wavelengthInch) << c.frequencyMhz;
   }

@@ -154,22 +154,6 @@ TEST(QuitConfirmation, AfterAWrongAnswerTheScreenIsFreshlyCleared) {
   for (int r = 1; r <= 11; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << r;
 }
 
-TEST(MainMenu, EveryVisitResetsTheStateAndReloadsTheConstants) {
-  HeadlessRun run;
-  run.platform.typeKeys("\r");
-  run.state.design.centreFrequencyMhz = 144;
-  run.state.referenceSpacingMm[7] = 1;
-  run.runProgram();
-  EXPECT_EQ(run.state.design.centreFrequencyMhz, 0);
-  EXPECT_EQ(run.state.referenceSpacingMm[0], 0);
-  EXPECT_EQ(run.state.referenceSpacingMm[1], 42.794f);
-  EXPECT_EQ(run.state.referenceSpacingMm[7], 69.859f);
-  EXPECT_EQ(run.state.referenceSpacingMm[50], 92.991f);
-  EXPECT_EQ(run.state.mmPerInch, 25.4f);
-  EXPECT_EQ(run.state.inchPerMm, 0.03937f);
-  EXPECT_EQ(run.state.bandTable.frequencyMhz[7], 2304.0f);
-}
-
 TEST(MainMenu, AResultsFileLeftOpenIsClosedAtTheNextVisit) {
   testsupport::TempDir dir;
   HeadlessRun run;

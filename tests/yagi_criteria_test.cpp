@@ -111,12 +111,11 @@ TEST(YagiLengthConversion, FeetAndInches) {
 
 // The dialogue, the boom correction and the criteria screen, as the designer runs them.
 std::optional<shell::ResultsOutcome> runCriteria(HeadlessRun& run, std::string_view keys) {
-  run.setConstants();
   run.platform.typeKeys(keys);
   return run.run<shell::ResultsOutcome>([&] {
-    const yagi::DesignInputsOutcome inputs = yagi::collectDesignInputs(run.con, run.state);
-    if (inputs == yagi::DesignInputsOutcome::boomCorrectionNeeded) yagi::computeBoomCorrection(run.state.design);
-    return yagi::showCriteriaScreen(run.con, run.state);
+    const yagi::DesignInputsOutcome inputs = yagi::collectDesignInputs(run.con, run.design);
+    if (inputs == yagi::DesignInputsOutcome::boomCorrectionNeeded) yagi::computeBoomCorrection(run.design);
+    return yagi::showCriteriaScreen(run.con, run.design);
   });
 }
 
@@ -242,20 +241,19 @@ TEST(YagiBoomLimitScreen, BoomTooThickAt2304Mhz) {
                       "       Diamètre de boom souhaité .........:     10.00 mm =   0.394 pouces");
   EXPECT_FALSE(run.cell(5, 8).blink);
   EXPECT_EQ(run.cell(5, 8).foreground, 14);
-  EXPECT_EQ(run.state.design.boomCorrectionWl, 0.0f);
+  EXPECT_EQ(run.design.boomCorrectionWl, 0.0f);
 }
 
 TEST(YagiBoomLimitScreen, ExactlyAtTheLimitHasNoWarning) {
   HeadlessRun run;
-  run.setConstants();
-  yagi::YagiDesign& d = run.state.design;
+  yagi::YagiDesign& d = run.design;
   yagi::setCentreFrequency(d, 144);
   d.elementCount = 10;
   yagi::setElementDiameter(d, 6);
   d.boomDiameterMm = 145.73f;
   d.mountingCode = 1;
   d.boomDiameterWl = 0.07f;
-  EXPECT_FALSE(run.run<shell::ResultsOutcome>([&] { return yagi::showCriteriaScreen(run.con, run.state); }));
+  EXPECT_FALSE(run.run<shell::ResultsOutcome>([&] { return yagi::showCriteriaScreen(run.con, run.design); }));
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "row " << r;
   expectBoomLimitRows(run, 4, "       Fréquence souhaitée ...............:    144.00  MHz",
                       "       Diamètre de boom souhaité .........:    145.73 mm =   5.737 pouces");
@@ -277,9 +275,8 @@ TEST(YagiBoomLimitScreen, Answers) {
         << c.answer;
   }
   HeadlessRun run;
-  run.setConstants();
   run.platform.typeKeys("2304\r10\rm\r3\r10\r1\r\r");
-  EXPECT_EQ(run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con, run.state); }),
+  EXPECT_EQ(run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con); }),
             shell::SectionExit::toQuitConfirmation);
 }
 

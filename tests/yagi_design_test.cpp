@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "console/number_format.h"
-#include "shell/program_state.h"
 #include "support/headless_run.h"
 #include "yagi/criteria.h"
+#include "shell/bands.h"
 #include "yagi/design.h"
 #include "yagi/design_computation.h"
 #include "yagi/yagi_designer.h"
@@ -29,8 +29,6 @@ struct Inputs {
 
 // The record as the dialogue and the boom correction leave it, then the computation.
 yagi::YagiDesign designFor(const Inputs& inputs, bool* computed = nullptr) {
-  shell::ProgramState state;
-  shell::setProgramConstants(state);
   yagi::YagiDesign d;
   yagi::setCentreFrequency(d, inputs.frequencyMhz);
   d.elementCount = inputs.elementCount;
@@ -38,7 +36,7 @@ yagi::YagiDesign designFor(const Inputs& inputs, bool* computed = nullptr) {
   d.boomDiameterMm = inputs.boomDiameterMm;
   d.mountingCode = inputs.mountingCode;
   if (d.mountingCode != 0) yagi::computeBoomCorrection(d);
-  const bool ok = yagi::computeDesignValues(d, state.referenceSpacingMm);
+  const bool ok = yagi::computeDesignValues(d, yagi::referenceSpacingMm);
   if (computed) *computed = ok;
   return d;
 }
@@ -65,7 +63,6 @@ TEST(YagiDesign, WorkedExampleAt144MhzWithTenElements) {
   EXPECT_EQ(formatPicture("####.###", d.boomLengthWl), "   2.143");
   EXPECT_EQ(d.beamWidthHorizontalDeg, 33.0f);
   EXPECT_EQ(d.beamWidthVerticalDeg, 38.0f);
-  yagi::computeGain(d);
   EXPECT_EQ(formatPicture("##.##", d.gainDbd), "11.77");
   EXPECT_EQ(d.gainDbd, 11.77f);
 
@@ -98,12 +95,12 @@ TEST(YagiDesign, TwoElements) {
   EXPECT_EQ(formatPicture("####.###", d.boomLengthWl), "   0.185");
   EXPECT_EQ(d.beamWidthHorizontalDeg, 52.0f);
   EXPECT_EQ(d.beamWidthVerticalDeg, 70.0f);
-  yagi::computeGain(d);
   EXPECT_EQ(formatPicture("##.##", d.gainDbd), " 3.50");
 }
 
 TEST(YagiDesign, FortyEightElementsAtEveryBandCentre) {
-  for (float frequencyMhz : yagi::BandTable::centreFrequenciesMhz) {
+  for (const shell::Band& band : shell::bands) {
+    const float frequencyMhz = band.centreMhz;
     bool computed = false;
     yagi::YagiDesign d = designFor({frequencyMhz, 48, 4, 10, 1}, &computed);
     ASSERT_TRUE(computed) << frequencyMhz;
@@ -113,7 +110,6 @@ TEST(YagiDesign, FortyEightElementsAtEveryBandCentre) {
     EXPECT_EQ(formatPicture("####.###", d.boomLengthWl), "  17.254") << frequencyMhz;
     EXPECT_EQ(d.beamWidthHorizontalDeg, 16.0f);
     EXPECT_EQ(d.beamWidthVerticalDeg, 18.0f);
-    yagi::computeGain(d);
     EXPECT_EQ(formatPicture("##.##", d.gainDbd), "18.81") << frequencyMhz;
     EXPECT_GT(d.elementLengthMm[48], 0.0f);
     EXPECT_LT(d.elementLengthMm[48], d.elementLengthMm[47] + 1e-3f);
@@ -170,8 +166,7 @@ const std::string greetingRow = "                 ***** Coucou, c'est Dorvalin, 
 
 TEST(YagiDesignScreen, WaitingLineAndClosingBox) {
   HeadlessRun run;
-  run.setConstants();
-  yagi::YagiDesign& d = run.state.design;
+  yagi::YagiDesign& d = run.design;
   yagi::setCentreFrequency(d, 144);
   d.elementCount = 10;
   yagi::setElementDiameter(d, 6);
@@ -179,7 +174,7 @@ TEST(YagiDesignScreen, WaitingLineAndClosingBox) {
   d.mountingCode = 1;
   yagi::computeBoomCorrection(d);
   run.con.setColours(15, 1);  // as the criteria prompt leaves them
-  EXPECT_EQ(run.run<shell::ResultsOutcome>([&] { return yagi::computeDesign(run.con, run.state); }),
+  EXPECT_EQ(run.run<shell::ResultsOutcome>([&] { return yagi::computeDesign(run.con, run.design); }),
             shell::ResultsOutcome::proceed);
   for (int r = 1; r <= 25; ++r) {
     std::string expected;
@@ -200,14 +195,15 @@ TEST(YagiDesignScreen, WaitingLineAndClosingBox) {
 TEST(YagiDesignScreen, BoomLongerThan18WavelengthsShowsTheLimitScreen) {
   for (const char* answer : {"", "q\r", "o\r"}) {
     HeadlessRun run;
-    run.setConstants();
-    yagi::YagiDesign& d = run.state.design;
+    yagi::YagiDesign& d = run.design;
     yagi::setCentreFrequency(d, 1296);
     d.elementCount = 2;
     yagi::setElementDiameter(d, 3);
-    run.state.referenceSpacingMm[1] = 5000;  // more than 21 wavelengths
+    yagi::Table spacingsMm = yagi::referenceSpacingMm;
+    spacingsMm[1] = 5000;  // more than 21 wavelengths
     run.platform.typeKeys(answer);
-    const auto outcome = run.run<shell::ResultsOutcome>([&] { return yagi::computeDesign(run.con, run.state); });
+    const auto outcome =
+        run.run<shell::ResultsOutcome>([&] { return yagi::computeDesign(run.con, run.design, spacingsMm); });
     EXPECT_EQ(d.elementLengthMm[1], 0.0f);
     if (*answer == 0) {
       EXPECT_FALSE(outcome);
@@ -222,16 +218,13 @@ TEST(YagiDesignScreen, BoomLongerThan18WavelengthsShowsTheLimitScreen) {
 
 TEST(YagiDesigner, RunsCriteriaThenComputationThenSaveQuestion) {
   HeadlessRun run;
-  run.setConstants();
   run.platform.typeKeys("144\r10\rm\r6\r20\r3\r\r");
-  EXPECT_FALSE(run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con, run.state); }));
+  EXPECT_FALSE(run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con); }));
   EXPECT_EQ(run.rowTrimmed(5), waitingRow);
   EXPECT_EQ(run.rowTrimmed(12), starRow);
   EXPECT_EQ(run.rowTrimmed(14), greetingRow);
   EXPECT_EQ(run.rowTrimmed(16), starRow);
   EXPECT_EQ(run.cursorRow(), 22);  // the save question follows the closing box
-  EXPECT_EQ(formatPicture("#####.##", run.state.design.boomCorrectionMm), "    6.25");
-  EXPECT_EQ(formatPicture(mm, run.state.design.elementLengthMm[3]), "  936.23");
 
   struct Case {
     const char* keys;
@@ -244,9 +237,8 @@ TEST(YagiDesigner, RunsCriteriaThenComputationThenSaveQuestion) {
   };
   for (const Case& c : cases) {
     HeadlessRun other;
-    other.setConstants();
     other.platform.typeKeys(c.keys);
-    EXPECT_EQ(other.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(other.con, other.state); }), c.exit)
+    EXPECT_EQ(other.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(other.con); }), c.exit)
         << c.keys;
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/number_format.h"
 #include "support/headless_run.h"
 #include "yagi/design_inputs.h"
 #include "yagi/too_many_elements.h"
@@ -16,9 +17,8 @@ namespace {
 const std::vector<platform::Tone> errorTones = {{1500, 3}, {1200, 3}, {1500, 3}};
 
 std::optional<DesignInputsOutcome> collect(HeadlessRun& run, std::string_view keys) {
-  run.setConstants();
   run.platform.typeKeys(keys);
-  return run.run<DesignInputsOutcome>([&] { return yagi::collectDesignInputs(run.con, run.state); });
+  return run.run<DesignInputsOutcome>([&] { return yagi::collectDesignInputs(run.con, run.design); });
 }
 
 TEST(YagiInputs, DialogueRows) {
@@ -77,7 +77,7 @@ TEST(YagiInputs, AcceptedAnswersFillTheRecord) {
   for (const Case& c : cases) {
     HeadlessRun run;
     EXPECT_EQ(collect(run, c.keys), c.outcome) << c.keys;
-    const yagi::YagiDesign& d = run.state.design;
+    const yagi::YagiDesign& d = run.design;
     EXPECT_EQ(d.centreFrequencyMhz, 144.0f);
     EXPECT_EQ(d.wavelengthM, static_cast<float>(299.792458 / 144.0));
     EXPECT_EQ(console::formatPicture("####.###", d.wavelengthMm), "2081.892");
@@ -96,8 +96,8 @@ TEST(YagiInputs, InchBranchRows) {
   EXPECT_FALSE(collect(run, "144\r10\rA\r.5\r1\r"));
   EXPECT_EQ(run.rowTrimmed(11), "                 Diamètre des éléments (en pouces)        ? .5");
   EXPECT_EQ(run.rowTrimmed(13), "                 Diamètre ou arête du boom (en pouces)    ? 1");
-  EXPECT_EQ(run.state.design.elementDiameterInch, 0.5f);
-  EXPECT_EQ(run.state.design.boomDiameterInch, 1.0f);
+  EXPECT_EQ(run.design.elementDiameterInch, 0.5f);
+  EXPECT_EQ(run.design.boomDiameterInch, 1.0f);
 }
 
 // A refused answer starts the dialogue again: the screen then shows only the title and the
@@ -182,17 +182,15 @@ TEST(YagiTooManyElements, ScreenAndAnswers) {
                         {"N\r", shell::SectionExit::toMainMenu}};
   for (const Case& c : cases) {
     HeadlessRun run;
-    run.setConstants();
     run.platform.typeKeys(std::string("144\r49\r") + c.answer);
-    const auto exit = run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con, run.state); });
+    const auto exit = run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con); });
     EXPECT_EQ(exit, c.exit) << c.answer;
     EXPECT_EQ(run.platform.tones(), errorTones);
   }
 
   HeadlessRun run;
-  run.setConstants();
   run.platform.typeKeys("144\r49\r");
-  EXPECT_FALSE(run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con, run.state); }));
+  EXPECT_FALSE(run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con); }));
   for (int r = 1; r <= 25; ++r) {
     const char* expected = "";
     if (r == 5) expected = "                          ***** TROP d'ÉLÉMENTS *****";

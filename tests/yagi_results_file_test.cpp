@@ -44,9 +44,8 @@ TEST_P(ResultsFileFixture, WholeFileMatchesByteForByte) {
   const FixtureCase& c = GetParam();
   TempDir dir;
   HeadlessRun run;
-  run.setConstants();
   run.platform.typeKeys(c.keys);
-  const auto exit = run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con, run.state); });
+  const auto exit = run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con); });
   ASSERT_EQ(exit, c.exit) << run.screenDump();
   EXPECT_EQ(run.platform.keysLeft(), 0u);
   EXPECT_TRUE(run.platform.boxes().empty());
@@ -91,10 +90,9 @@ TEST_P(SaveDialogue, OnlyQDeclinesAndTheNameGetsTxt) {
   const SaveCase& c = GetParam();
   TempDir dir;
   HeadlessRun run;
-  run.setConstants();
   run.platform.typeKeys(c.keys);
   const auto outcome =
-      run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.state); });
+      run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.design); });
   ASSERT_EQ(outcome, c.outcome);
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -123,9 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(YagiResultsFile, SaveQuestionsSitOnRows22And23) {
   TempDir dir;
   HeadlessRun run;
-  run.setConstants();
   run.platform.typeKeys("\r");
-  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.state); });
+  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.design); });
   EXPECT_EQ(run.rowTrimmed(22), "       Voulez-vous ENREGISTRER les résultats (<─┘=Oui ou Q=Quit) :  ?");
   EXPECT_EQ(run.rowTrimmed(23), "       Nom du FICHIER (sans extension) : ?");
   EXPECT_EQ(run.cell(22, 8).foreground, 15);
@@ -136,9 +133,8 @@ TEST(YagiResultsFile, SaveQuestionsSitOnRows22And23) {
 TEST(YagiResultsFile, TheHeaderTakesRows1To3OfAClearedScreen) {
   TempDir dir;
   HeadlessRun run;
-  run.setConstants();
   run.platform.typeKeys("\ressai\r");
-  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.state); });
+  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.design); });
   EXPECT_EQ(run.rowTrimmed(1), "");
   EXPECT_EQ(run.rowTrimmed(2), "       Programme - YAGOPLAN     Date : 24-12-2015   Heure : 09:05:03");
   for (int r = 3; r <= 25; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "row " << r;
@@ -156,9 +152,8 @@ TEST(YagiResultsFile, ASecondRunWithTheSameNameEmptiesTheFile) {
     std::fclose(old);
   }
   HeadlessRun run;
-  run.setConstants();
   run.platform.typeKeys("\ressai\r");
-  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.state); });
+  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.design); });
   EXPECT_EQ(testsupport::readFileBytes("essai.txt"),
             "\r\n       Programme - YAGOPLAN     Date : 24-12-2015   Heure : 09:05:03\r\n\r\n       essai.txt\r\n\r\n");
 }
@@ -196,20 +191,19 @@ TEST_P(FileFault, TheBoxReportsItAndTheScreensGoOn) {
     default: std::filesystem::create_symlink("/dev/full", "plein.txt"); name = "plein"; break;
   }
   HeadlessRun run;
-  run.setConstants();
-  auto& d = run.state.design;
+  auto& d = run.design;
   yagi::setCentreFrequency(d, 144);
   d.elementCount = 10;
   yagi::setElementDiameter(d, 6);
   d.boomDiameterMm = 20;
   d.mountingCode = 1;
   yagi::computeBoomCorrection(d);
-  ASSERT_TRUE(yagi::computeDesignValues(d, run.state.referenceSpacingMm));
+  ASSERT_TRUE(yagi::computeDesignValues(d, yagi::referenceSpacingMm));
   run.platform.typeKeys("\r" + name + "\r");  // the boxes are answered Yes
   const auto outcome = run.run<shell::ResultsOutcome>([&] {
-    if (yagi::askToSaveResults(run.con, run.state) != shell::ResultsOutcome::proceed)
+    if (yagi::askToSaveResults(run.con, run.design) != shell::ResultsOutcome::proceed)
       return shell::ResultsOutcome::toMainMenu;
-    return yagi::showAntennaDetails(run.con, run.state);
+    return yagi::showAntennaDetails(run.con, run.design);
   });
   EXPECT_FALSE(outcome.has_value());  // stopped at the details question
   EXPECT_EQ(run.rowTrimmed(2), "       Programme - YAGOPLAN     Date : 24-12-2015   Heure : 09:05:03");
@@ -229,7 +223,7 @@ TEST_P(FileFault, TheBoxReportsItAndTheScreensGoOn) {
   for (std::size_t i = first; i < boxes.size(); ++i) {
     ASSERT_EQ(boxes[i].title, "Unhandled Error #" + std::to_string(c.writeError)) << "box " << i;
     ASSERT_EQ(boxes[i].lines.size(), 3u);
-    EXPECT_EQ(boxes[i].lines[1], std::string(console::runtimeErrorMessage(c.writeError)));
+    EXPECT_EQ(boxes[i].lines[1], std::string(console::runtimeErrorMessage(static_cast<console::RuntimeError>(c.writeError))));
   }
 }
 
@@ -241,10 +235,9 @@ INSTANTIATE_TEST_SUITE_P(YagiResultsFile, FileFault,
 TEST(YagiResultsFile, TheFileHoldsEveryLineShownWhenTheRunStopsAtAPause) {
   TempDir dir;
   HeadlessRun run;
-  run.setConstants();
   // The 48-element design stopped at the first pause of the element list.
   run.platform.typeKeys(dialogue("432", "48", "4", "15", "1") + "\rgrand\r" + "\r");
-  run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con, run.state); });
+  run.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(run.con); });
   ASSERT_EQ(run.rowTrimmed(23), "Appuyez sur une touche !");
   const std::string expected = fixture("yagi_results_48_elements.txt");
   const std::string lastLine = "  DIRECTEUR #  16 ";

@@ -13,6 +13,8 @@
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
 
+#include "text/cp437.h"
+
 using namespace cp437::literals;
 
 using testsupport::HeadlessRun;
@@ -23,8 +25,7 @@ namespace {
 // The record as the dialogue and the computation leave it.
 void designYagi(HeadlessRun& run, float frequencyMhz, int elementCount, float elementMm, float boomMm,
                 int mountingCode) {
-  run.setConstants();
-  auto& d = run.state.design;
+  auto& d = run.design;
   yagi::setCentreFrequency(d, frequencyMhz);
   d.elementCount = static_cast<float>(elementCount);
   d.inputUnits = "M";
@@ -32,14 +33,13 @@ void designYagi(HeadlessRun& run, float frequencyMhz, int elementCount, float el
   d.boomDiameterMm = boomMm;
   d.mountingCode = mountingCode;
   if (mountingCode != 0) yagi::computeBoomCorrection(d);
-  ASSERT_TRUE(yagi::computeDesignValues(d, run.state.referenceSpacingMm));
+  ASSERT_TRUE(yagi::computeDesignValues(d, yagi::referenceSpacingMm));
 }
 
 // A record with round lengths and spacings, so that rows can be written by hand:
 // element i is 100 + i mm long, spacing k is 10 * k mm.
 void roundYagi(HeadlessRun& run, int elementCount, int mountingCode) {
-  run.setConstants();
-  auto& d = run.state.design;
+  auto& d = run.design;
   d.elementCount = static_cast<float>(elementCount);
   d.mountingCode = mountingCode;
   d.boomDiameterMm = 20;
@@ -104,8 +104,8 @@ TEST_P(DetailsScreen, RowsAndQuestion) {
   designYagi(run, c.frequencyMhz, c.elementCount, c.elementMm, c.boomMm, c.mountingCode);
   run.platform.typeKeys("\r" "essai\r");
   run.run<shell::ResultsOutcome>([&] {
-    yagi::askToSaveResults(run.con, run.state);
-    return yagi::showAntennaDetails(run.con, run.state);
+    yagi::askToSaveResults(run.con, run.design);
+    return yagi::showAntennaDetails(run.con, run.design);
   });
   for (int r = 4; r <= 23; ++r) EXPECT_EQ(run.rowTrimmed(r), c.rows[static_cast<std::size_t>(r - 4)]) << "row " << r;
   EXPECT_EQ(run.rowTrimmed(24), "          Continuer avec ces valeurs (<─┘=Oui N=Non ou Q=Quit) :  ?");
@@ -185,7 +185,7 @@ TEST_P(DetailsQuestion, NGoesToTheMenuQToTheQuitAnythingElseOn) {
   openResults(run);
   run.platform.typeKeys(std::string(GetParam().answer) + "\r");
   const auto outcome =
-      run.run<shell::ResultsOutcome>([&] { return yagi::showAntennaDetails(run.con, run.state); });
+      run.run<shell::ResultsOutcome>([&] { return yagi::showAntennaDetails(run.con, run.design); });
   EXPECT_EQ(outcome, GetParam().outcome);
   // "N" clears the screen; the other answers leave it for the next screen to clear.
   EXPECT_EQ(run.rowTrimmed(4).empty(), GetParam().outcome == shell::ResultsOutcome::toMainMenu);
@@ -229,24 +229,24 @@ INSTANTIATE_TEST_SUITE_P(
     YagiResultsScreens, ListRows,
     testing::Values(
         RowCase{"ElementLengths", "",
-                [](HeadlessRun& run) { yagi::showElementLengths(run.con, run.state); },
+                [](HeadlessRun& run) { yagi::showElementLengths(run.con, run.design); },
                 {"  DIRECTEUR #  9               111.00                     4.370",
                  "  DIRECTEUR #  10              112.00                     4.409",
                  "  ------------------------------------------------------------------------"}},
         RowCase{"Protrusion", "\rM\r10\r",
-                [](HeadlessRun& run) { yagi::showElementLengths(run.con, run.state); },
+                [](HeadlessRun& run) { yagi::showElementLengths(run.con, run.design); },
                 {"   DIRECTEUR #  9                  35.50                    1.398",
                  "   DIRECTEUR #  10                 36.00                    1.417",
                  "   ------------------------------------------------------------------------"}},
         RowCase{"Spacing", "\r",
-                [](HeadlessRun& run) { yagi::showElementSpacing(run.con, run.state); },
+                [](HeadlessRun& run) { yagi::showElementSpacing(run.con, run.design); },
                 {"   DIR 8           à    DIR 9              100.00           3.937",
                  "   DIR 9           à    DIR 10             110.00           4.331",
                  "   ------------------------------------------------------------------------",
                  "           L'ESPACEMENT PROGRESSIF doit être inclus dans vos calculs",
                  "           afin d'avoir la longueur correcte de boom."}},
         RowCase{"Progressive", "\r",
-                [](HeadlessRun& run) { yagi::showProgressiveSpacing(run.con, run.state); },
+                [](HeadlessRun& run) { yagi::showProgressiveSpacing(run.con, run.design); },
                 {"   A L'ÉLÉMENT 9   (directeur 7 )         373.00               14.685",
                  "   A L'ÉLÉMENT 10  (directeur 8 )         463.00               18.228",
                  "   A L'ÉLÉMENT 11  (directeur 9 )         563.00               22.165",
@@ -289,11 +289,11 @@ TEST_P(ListPauses, StopAfterTheRightRows) {
   }
 }
 
-shell::ResultsOutcome lengths(HeadlessRun& run) { return yagi::showElementLengths(run.con, run.state); }
-shell::ResultsOutcome spacing(HeadlessRun& run) { return yagi::showElementSpacing(run.con, run.state); }
-shell::ResultsOutcome progressive(HeadlessRun& run) { return yagi::showProgressiveSpacing(run.con, run.state); }
+shell::ResultsOutcome lengths(HeadlessRun& run) { return yagi::showElementLengths(run.con, run.design); }
+shell::ResultsOutcome spacing(HeadlessRun& run) { return yagi::showElementSpacing(run.con, run.design); }
+shell::ResultsOutcome progressive(HeadlessRun& run) { return yagi::showProgressiveSpacing(run.con, run.design); }
 shell::ResultsOutcome protrusion(HeadlessRun& run) {
-  yagi::showShoulderProtrusion(run.con, run.state);
+  yagi::showShoulderProtrusion(run.con, run.design);
   return shell::ResultsOutcome::proceed;
 }
 
@@ -375,7 +375,7 @@ TEST_P(ShoulderScreen, InchesStartOneRowHigher) {
   roundYagi(run, 3, 2);
   openResults(run);
   run.platform.typeKeys(c.keys);
-  run.run([&] { yagi::showShoulderProtrusion(run.con, run.state); });
+  run.run([&] { yagi::showShoulderProtrusion(run.con, run.design); });
   EXPECT_EQ(run.rowTrimmed(1), "");
   EXPECT_EQ(run.rowTrimmed(2), "     ***** PROTUBÉRANCE DES ÉLÉMENTS *****");
   EXPECT_EQ(run.rowTrimmed(c.shoulderRow), c.shoulderText);
@@ -402,7 +402,7 @@ TEST(YagiResultsScreens, ShoulderQuestionsFollowTheExplanation) {
   run.con.setColours(14, 1);
   run.con.clearScreen();
   run.platform.typeKeys("M\r");
-  run.run([&] { yagi::showShoulderProtrusion(run.con, run.state); });
+  run.run([&] { yagi::showShoulderProtrusion(run.con, run.design); });
   const std::vector<std::string> expected = {
       "",
       "     Chaque élément isolé a un manchon isolant qui dépasse de chaque côté",
@@ -498,7 +498,7 @@ TEST(YagiResultsScreens, BoomLengthRowThenTheLastKeyClosesTheFile) {
   designYagi(run, 144, 10, 6, 20, 1);
   openResults(run);
   run.con.setColours(14, 1);
-  run.run([&] { yagi::showRequiredBoomLength(run.con, run.state); });
+  run.run([&] { yagi::showRequiredBoomLength(run.con, run.design); });
   EXPECT_EQ(run.rowTrimmed(1), "   ------------------------------------------------------------------------");
   EXPECT_EQ(run.rowTrimmed(2), "");
   EXPECT_EQ(run.rowTrimmed(3), "");
@@ -515,7 +515,7 @@ TEST(YagiResultsScreens, BoomLengthRowThenTheLastKeyClosesTheFile) {
   designYagi(second, 144, 10, 6, 20, 1);
   second.con.openOutputFile("essai.txt", yagi::resultsFileNumber);
   second.platform.typeKeys(" ");
-  const auto exit = second.run<shell::SectionExit>([&] { return yagi::showRequiredBoomLength(second.con, second.state); });
+  const auto exit = second.run<shell::SectionExit>([&] { return yagi::showRequiredBoomLength(second.con, second.design); });
   EXPECT_EQ(exit, shell::SectionExit::toMainMenu);
   EXPECT_FALSE(second.con.files().isOpen(yagi::resultsFileNumber));
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(second.rowTrimmed(r), "") << "row " << r;

@@ -3,10 +3,9 @@
 #include <exception>
 #include <memory>
 
+#include "app/main_menu.h"
 #include "console/console.h"
 #include "platform/terminal.h"
-#include "shell/main_menu.h"
-#include "shell/program_state.h"
 
 int main() {
   std::unique_ptr<platform::Terminal> terminal;
@@ -20,9 +19,8 @@ int main() {
   const char* failure = nullptr;
   {
     console::Console con(*terminal);
-    auto state = std::make_unique<shell::ProgramState>();
     try {
-      shell::runProgram(con, *state);
+      app::runProgram(con);
     } catch (const console::ProgramEnded&) {
       // Confirmed quit, stop request or No in an error box.
     } catch (const std::bad_alloc&) {

@@ -1,13 +1,27 @@
 #include "console/console.h"
 
-#include <cstdio>
+#include "console/number_format.h"
 
 namespace console {
+
+namespace {
+// The tones the sound statement accepts (0 Hz is a rest), and how much sound may stay queued.
+constexpr int lowestToneHz = 37;
+constexpr int highestToneHz = 32767;
+constexpr int longestToneTicks = 65535;
+constexpr double toneQueueSeconds = 0.25;
+}  // namespace
 
 void Console::setColours(std::optional<int> foreground, std::optional<int> background, Location location) {
   checkStop();
   if (!screen_.setColours(foreground, background))
-    raiseRuntimeError(runtimeError::illegalFunctionCall, location);
+    raiseRuntimeError(RuntimeError::illegalFunctionCall, location);
+}
+
+void Console::setColours(const ColourPair& colours, Location location) {
+  setColours(colours.foregroundNumber(),
+             colours.background ? std::optional<int>(platform::colourNumber(*colours.background)) : std::nullopt,
+             location);
 }
 
 void Console::clearScreen() {
@@ -19,7 +33,7 @@ void Console::moveCursor(std::optional<int> row, std::optional<int> column, std:
                          Location location) {
   checkStop();
   if (!screen_.moveCursor(row, column, showCursor))
-    raiseRuntimeError(runtimeError::illegalFunctionCall, location);
+    raiseRuntimeError(RuntimeError::illegalFunctionCall, location);
 }
 
 void Console::printText(std::string_view text, bool endLine) {
@@ -50,45 +64,15 @@ void Console::printPicture(std::string_view picture, float value) {
 
 void Console::playTone(int frequencyHz, int durationTicks, Location location) {
   checkStop();
-  const bool frequencyOk = frequencyHz == 0 || (frequencyHz >= 37 && frequencyHz <= 32767);
-  if (!frequencyOk || durationTicks < 0 || durationTicks > 65535) {
-    raiseRuntimeError(runtimeError::illegalFunctionCall, location);
+  const bool frequencyOk = frequencyHz == 0 || (frequencyHz >= lowestToneHz && frequencyHz <= highestToneHz);
+  if (!frequencyOk || durationTicks < 0 || durationTicks > longestToneTicks) {
+    raiseRuntimeError(RuntimeError::illegalFunctionCall, location);
     return;
   }
   if (durationTicks == 0) return;
   platform_.queueTone(frequencyHz, durationTicks);
   // Only a tone longer than a quarter second makes the program wait for the queue.
-  if (durationTicks / 18.2 > 0.25) platform_.waitForToneQueue(0.25);
-}
-
-// ---- Clock ----
-
-std::string Console::currentDateText(Location location) {
-  const auto now = platform_.readClock();
-  if (!now) {
-    raiseRuntimeError(runtimeError::illegalFunctionCall, location);
-    return "";
-  }
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", now->month % 100, now->day % 100, now->year % 10000);
-  return text;
-}
-
-std::string Console::dayFirstDateText(Location location) {
-  const std::string date = currentDateText(location);
-  if (date.size() != 10) return "";
-  return date.substr(3, 2) + "-" + date.substr(0, 2) + "-" + date.substr(6, 4);
-}
-
-std::string Console::currentTimeText(Location location) {
-  const auto now = platform_.readClock();
-  if (!now) {
-    raiseRuntimeError(runtimeError::illegalFunctionCall, location);
-    return "";
-  }
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", now->hour % 100, now->minute % 100, now->second % 100);
-  return text;
+  if (durationTicks / platform::toneTicksPerSecond > toneQueueSeconds) platform_.waitForToneQueue(toneQueueSeconds);
 }
 
 }  // namespace console

@@ -1,45 +1,23 @@
-// The console services every screen is built from: the text screen and its printing rules,
-// tones, line input and key waits, the results file, the clock texts, run-time errors and the
-// end of the program. Sections draw, read and write through this class only.
+// The console every screen is built from: the text screen and its printing rules, tones, line
+// input and key waits, the results file, the clock texts, run-time errors and the end of the
+// program. Sections draw, read and write through this class only. Each group of members is
+// defined in the file of its service (console.cpp for the screen and tones, line_input.cpp,
+// report_file.cpp, clock.cpp, runtime_error.cpp, program_end.cpp).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "text/cp437.h"
+#include "console/colours.h"
 #include "console/line_input.h"
-#include "console/number_format.h"
+#include "console/program_end.h"
 #include "console/report_file.h"
+#include "console/runtime_error.h"
 #include "console/text_screen.h"
 #include "platform/platform.h"
 
 namespace console {
-
-// How the program ended; thrown to unwind to main(), which exits with status 0.
-enum class EndReason { confirmedQuit, stopRequest, errorBoxNo };
-struct ProgramEnded {
-  EndReason reason;
-};
-
-namespace runtimeError {
-inline constexpr int illegalFunctionCall = 5;
-inline constexpr int subscriptOutOfRange = 9;
-}  // namespace runtimeError
-
-// Where a console operation was called from (its default argument takes the caller's place).
-struct Location {
-  const char* file;
-  int line;
-  static constexpr Location current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
-    return Location{file, line};
-  }
-};
-
-// The message of a run-time error number.
-std::string_view runtimeErrorMessage(int number);
-// The location number shown after "Line:": unique to each calling step of the program.
-int locationNumber(const Location& location);
 
 class Console {
  public:
@@ -52,8 +30,10 @@ class Console {
   platform::Platform& platform() { return platform_; }
 
   // ---- Screen ----
+  // Colour numbers as the colour statement takes them (0-31 and 0-15; out of range is error 5).
   void setColours(std::optional<int> foreground, std::optional<int> background,
                   Location location = Location::current());
+  void setColours(const ColourPair& colours, Location location = Location::current());
   void clearScreen();
   void moveCursor(std::optional<int> row, std::optional<int> column,
                   std::optional<int> showCursor = std::nullopt, Location location = Location::current());
@@ -97,7 +77,7 @@ class Console {
 
   // ---- Run-time errors and the end ----
   // Shows the Yes/No box; returns after Yes, ends the program after No.
-  void raiseRuntimeError(int number, Location location = Location::current());
+  void raiseRuntimeError(RuntimeError error, Location location = Location::current());
   [[noreturn]] void endProgram();
   // Ends the program when a stop has been requested.
   void checkStop();
@@ -106,7 +86,7 @@ class Console {
   platform::Key nextKey(int pollMilliseconds);
   template <typename Check>
   std::string readAnswer(Check check);
-  bool reportFileResult(int errorNumber, const Location& location);
+  bool reportFileResult(ErrorResult result, const Location& location);
 
   platform::Platform& platform_;
   TextScreen screen_;

@@ -41,9 +41,7 @@ std::optional<float> checkNumberAnswer(std::string_view answer) {
 
   std::string integerDigits;  // without a lone leading zero
   std::string decimalDigits;
-  bool leadingZero = false;
   if (i < n && answer[i] == '0') {
-    leadingZero = true;
     ++i;
     if (i < n && answer[i] != '.') return std::nullopt;  // "05", "00", "0e"
   } else {
@@ -55,7 +53,6 @@ std::optional<float> checkNumberAnswer(std::string_view answer) {
     ++i;
     while (i < n && isDigit(answer[i])) decimalDigits.push_back(answer[i++]);
   }
-  (void)leadingZero;
 
   // Significant digits: integer digits, then decimals, leading zeros removed.
   const std::string allDigits = integerDigits + decimalDigits;
@@ -185,22 +182,25 @@ std::string Console::readAnswer(Check check) {
     const platform::Key key = nextKey(10);
     if (!key.isCharacter()) continue;
     switch (key.code) {
-      case 13:
+      case platform::key::enter:
         screen_.setCursorVisible(wasVisible);
         screen_.printText("", true);
         return answer;
-      case 8:
+      case platform::key::backspace:
         if (!answer.empty()) {
           answer.pop_back();
           redraw();
         }
         break;
-      case 9:
-        for (std::size_t count = 8 - answer.size() % 8; count > 0; --count) typeCharacter(' ');
+      case platform::key::tab:
+        for (std::size_t count = tabWidth - answer.size() % tabWidth; count > 0; --count) typeCharacter(' ');
         break;
-      case 10: case 11: case 12: case 28: case 29: case 30: case 31:
+      // Line feed, vertical tab, form feed and the cursor-movement codes do nothing.
+      case platform::key::lineFeed: case platform::key::verticalTab: case platform::key::formFeed:
+      case platform::key::cursorRight: case platform::key::cursorLeft: case platform::key::cursorUp:
+      case platform::key::cursorDown:
         break;
-      case 7:
+      case platform::key::bell:
         platform_.present(screen_.frame());
         platform_.sleepMilliseconds(250);
         break;

@@ -26,6 +26,8 @@ class KeyBuffer {
 };
 
 inline constexpr std::size_t maxAnswerLength = 255;
+// Tab fills the answer with spaces up to the next multiple of this many characters.
+inline constexpr std::size_t tabWidth = 8;
 
 // The value of a number answer (complete or on its way to completion), or nothing when the
 // answer is not acceptable. Empty, "-", "." and "-." are 0.

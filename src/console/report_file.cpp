@@ -1,54 +1,56 @@
 #include "console/report_file.h"
 
+#include "console/console.h"
+#include "console/number_format.h"
+#include "console/print_zones.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "console/number_format.h"
-
 namespace console {
 
-int errorNumberForOpen(int errnoValue) {
+RuntimeError runtimeErrorForOpen(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
     case ENOTDIR:
-      return fileError::pathNotFound;
+      return RuntimeError::pathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
     case EBUSY:
-      return fileError::permissionDenied;
+      return RuntimeError::permissionDenied;
     case ENXIO:
     case ENODEV:
-      return fileError::deviceUnavailable;
+      return RuntimeError::deviceUnavailable;
     default:
-      return fileError::fileNotFound;
+      return RuntimeError::fileNotFound;
   }
 }
 
-int errorNumberForWrite(int errnoValue) {
+RuntimeError runtimeErrorForWrite(int errnoValue) {
   switch (errnoValue) {
     case EACCES:
     case EPERM:
-      return fileError::permissionDenied;
+      return RuntimeError::permissionDenied;
     default:
-      return fileError::pathFileAccessError;
+      return RuntimeError::pathFileAccessError;
   }
 }
 
-int ReportFiles::openOutputFile(std::string_view name, int fileNumber) {
-  if (isOpen(fileNumber)) return fileError::fileAlreadyOpen;
+ErrorResult ReportFiles::openOutputFile(std::string_view name, int fileNumber) {
+  if (isOpen(fileNumber)) return RuntimeError::fileAlreadyOpen;
   const std::string path(name);
-  if (path.empty() || path.find('\0') != std::string::npos) return fileError::fileNotFound;
+  if (path.empty() || path.find('\0') != std::string::npos) return RuntimeError::fileNotFound;
   // Non-blocking so that a FIFO with no reader fails instead of hanging the program.
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (descriptor < 0) return errorNumberForOpen(errno);
+  if (descriptor < 0) return runtimeErrorForOpen(errno);
   const int flags = ::fcntl(descriptor, F_GETFL);
   if (flags >= 0) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
   slots_[fileNumber] = Slot{descriptor, 1};
-  return 0;
+  return std::nullopt;
 }
 
 void ReportFiles::closeFile(int fileNumber) {
@@ -68,16 +70,16 @@ long ReportFiles::column(int fileNumber) const {
   return slot == slots_.end() ? 0 : slot->second.column;
 }
 
-int ReportFiles::writeText(int fileNumber, std::string_view text) {
+ErrorResult ReportFiles::writeText(int fileNumber, std::string_view text) {
   const auto found = slots_.find(fileNumber);
-  if (found == slots_.end()) return fileError::badFileNameOrNumber;
+  if (found == slots_.end()) return RuntimeError::badFileNameOrNumber;
   Slot& slot = found->second;
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t result = ::write(slot.descriptor, text.data() + written, text.size() - written);
     if (result < 0) {
       if (errno == EINTR) continue;
-      return errorNumberForWrite(errno);
+      return runtimeErrorForWrite(errno);
     }
     for (std::size_t i = written; i < written + static_cast<std::size_t>(result); ++i) {
       if (text[i] == '\r') slot.column = 1;
@@ -85,32 +87,70 @@ int ReportFiles::writeText(int fileNumber, std::string_view text) {
     }
     written += static_cast<std::size_t>(result);
   }
-  return 0;
+  return std::nullopt;
 }
 
-int ReportFiles::writeFreeNumber(int fileNumber, float value) {
+ErrorResult ReportFiles::writeFreeNumber(int fileNumber, float value) {
   return writeText(fileNumber, formatFreeNumber(value) + " ");
 }
 
-int ReportFiles::nextZone(int fileNumber) {
-  if (!isOpen(fileNumber)) return fileError::badFileNameOrNumber;
+ErrorResult ReportFiles::nextZone(int fileNumber) {
+  if (!isOpen(fileNumber)) return RuntimeError::badFileNameOrNumber;
   long column = slots_[fileNumber].column + 1;
   std::string spaces(" ");
-  while ((column - 1) % 14 != 0) {
+  while (!startsPrintZone(column)) {
     spaces.push_back(' ');
     ++column;
   }
   return writeText(fileNumber, spaces);
 }
 
-int ReportFiles::tabTo(int fileNumber, long column) {
-  if (!isOpen(fileNumber)) return fileError::badFileNameOrNumber;
+ErrorResult ReportFiles::tabTo(int fileNumber, long column) {
+  if (!isOpen(fileNumber)) return RuntimeError::badFileNameOrNumber;
   if (column < 1) column = 1;
   const long current = slots_[fileNumber].column;
   if (column >= current) return writeText(fileNumber, std::string(static_cast<std::size_t>(column - current), ' '));
   return writeText(fileNumber, "\r\n" + std::string(static_cast<std::size_t>(column - 1), ' '));
 }
 
-int ReportFiles::endLine(int fileNumber) { return writeText(fileNumber, "\r\n"); }
+ErrorResult ReportFiles::endLine(int fileNumber) { return writeText(fileNumber, "\r\n"); }
+
+// ---- The console's file operations ----
+
+bool Console::reportFileResult(ErrorResult result, const Location& location) {
+  if (!result) return true;
+  raiseRuntimeError(*result, location);
+  return false;
+}
+
+void Console::openOutputFile(std::string_view name, int fileNumber, Location location) {
+  checkStop();
+  reportFileResult(files_.openOutputFile(name, fileNumber), location);
+}
+
+bool Console::fileWriteText(int fileNumber, std::string_view text, Location location) {
+  checkStop();
+  return reportFileResult(files_.writeText(fileNumber, text), location);
+}
+
+bool Console::fileWriteFreeNumber(int fileNumber, float value, Location location) {
+  checkStop();
+  return reportFileResult(files_.writeFreeNumber(fileNumber, value), location);
+}
+
+bool Console::fileNextZone(int fileNumber, Location location) {
+  checkStop();
+  return reportFileResult(files_.nextZone(fileNumber), location);
+}
+
+bool Console::fileTabTo(int fileNumber, long column, Location location) {
+  checkStop();
+  return reportFileResult(files_.tabTo(fileNumber, column), location);
+}
+
+bool Console::fileEndLine(int fileNumber, Location location) {
+  checkStop();
+  return reportFileResult(files_.endLine(fileNumber), location);
+}
 
 }  // namespace console

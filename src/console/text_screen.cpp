@@ -1,5 +1,7 @@
 #include "console/text_screen.h"
 
+#include "console/print_zones.h"
+
 namespace console {
 
 TextScreen::TextScreen() { cells_.fill(Cell{}); }
@@ -69,11 +71,11 @@ void TextScreen::printText(std::string_view text, bool endLine) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto character = static_cast<std::uint8_t>(text[i]);
     lastCausedLineEnd = false;
-    if (character == 12) {
+    if (character == '\f') {
       clearScreen();
       continue;
     }
-    if (character == 13) {
+    if (character == '\r') {
       lineEnd();
       lastCausedLineEnd = true;
       continue;
@@ -113,12 +115,12 @@ void TextScreen::nextZone() {
     lineEnd();
     return;
   }
-  // Past the zone at column 57 the rest of the row fills up, column 80 included, and the
-  // cursor is left pending there.
+  // Past the last zone the rest of the row fills up, column 80 included, and the cursor is
+  // left pending there.
   do {
     printText(" ", false);
     if (cursorColumn_ == 1) return;
-    if (cursorColumn_ == 15 || cursorColumn_ == 29 || cursorColumn_ == 43 || cursorColumn_ == 57) return;
+    if (startsPrintZone(cursorColumn_) && cursorColumn_ <= lastScreenZoneColumn) return;
   } while (!pendingLineEnd_);
 }
 

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "feed/coax_balun_design.h"
-#include "feed/feed_common.h"
+#include "feed/frequency_prompt.h"
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 
@@ -18,19 +20,15 @@ using shell::SectionExit;
 
 enum class Next { design, verification, mainMenu, quitConfirmation };
 
-void printLines(console::Console& con, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) con.printLine(line);
-}
-
 // "Voulez-vous " and the options, each initial blinking; then the answer.
 std::string askWithInitials(console::Console& con,
                             std::initializer_list<std::pair<std::string_view, std::string_view>> options) {
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.printText("Voulez-vous "_cp437);
   for (const auto& [initial, rest] : options) {
-    con.setColours(31, 1);
+    con.setColours(shell::colours::choiceInitial);
     con.printText(initial);
-    con.setColours(15, 1);
+    con.setColours(shell::colours::prompt);
     con.printText(rest);
   }
   return con.askText("");
@@ -49,9 +47,9 @@ Next askDesignTestOrCancel(console::Console& con) {
 }
 
 Next showIntroduction(console::Console& con) {
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   con.clearScreen();
-  printLines(con, {
+  shell::printLines(con, {
       ""_cp437,
       "                     ***** BALUN EN CABLE COAXIAL *****"_cp437,
       ""_cp437,
@@ -81,8 +79,8 @@ Next showIntroduction(console::Console& con) {
 
 Next showVerification(console::Console& con) {
   con.clearScreen();
-  con.setColours(14, 1);
-  printLines(con, {
+  con.setColours(shell::colours::screenText);
+  shell::printLines(con, {
       ""_cp437,
       "                ***** PROCÉDURE DE VÉRIFICATION D'UN BALUN *****"_cp437,
       ""_cp437,
@@ -116,32 +114,24 @@ Next showVerification(console::Console& con) {
   return Next::design;
 }
 
-// The frequency prompt above the cable table, repeated after a refused value.
-float askCentreFrequency(console::Console& con) {
-  for (;;) {
-    con.clearScreen();
-    con.setColours(14, 1);
-    con.printLine();
-    con.printLine();
-    const float centreFrequencyMhz =
-        con.askNumber("                   FRÉQUENCE CENTRALE DU BALUN en MHz "_cp437);
-    if (isAcceptedCentreFrequency(centreFrequencyMhz)) return centreFrequencyMhz;
-    shell::errorBeep(con);
-  }
+// The frequency prompt stands alone above the cable table.
+void printFrequencyHeading(console::Console& con) {
+  con.printLine();
+  con.printLine();
 }
 
 std::string askCableName(console::Console& con) {
-  printLines(con, {
+  shell::printLines(con, {
       ""_cp437,
       "          COEFFICIENTS DE VÉLOCITÉ DE QUELQUES COAX. VHF/UHF POPULAIRES"_cp437,
       ""_cp437,
       "           CABLE           DIÉLECTRIQUE              VÉL     OHMS"_cp437,
       "  ****************************************************************************"_cp437,
   });
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.printLine("        Vous pouvez, si souhaité, les substituer par vos câbles favoris"_cp437);
-  con.setColours(14, 1);
-  printLines(con, {
+  con.setColours(shell::colours::screenText);
+  shell::printLines(con, {
       "          RG-8/U               POLY                 0.66      52"_cp437,
       "          RG-8/U FOAM     FOAM POLY                 0.80      50"_cp437,
       "          RG-9/U               POLY                 0.66      51"_cp437,
@@ -165,7 +155,7 @@ std::string askCableName(console::Console& con) {
 float askVelocityFactor(console::Console& con) {
   for (;;) {
     con.clearScreen();
-    printLines(con, {
+    shell::printLines(con, {
         ""_cp437,
         " Si vous ne connaissez pas le coefficient de vélocité du câble coaxial"_cp437,
         " que vous possédez :"_cp437,
@@ -209,7 +199,7 @@ std::string askAfterResult(console::Console& con, float centreFrequencyMhz, std:
   con.printPicture(balunLengthInchPicture, r.halfWaveLengthIn);
   con.printItem(" pouces"_cp437);
   con.printLine();
-  printLines(con, {
+  shell::printLines(con, {
       ""_cp437,
       ""_cp437,
       "       NOTA : la longueur PHYSIQUE correspond à la tresse."_cp437,
@@ -217,14 +207,14 @@ std::string askAfterResult(console::Console& con, float centreFrequencyMhz, std:
       "              Attention aux courts-circuits !"_cp437,
       ""_cp437,
   });
-  con.setColours(15, 9);
+  con.setColours(shell::colours::verificationPrompt);
   return con.askText("       Souhaitez-vous utiliser un autre type de coaxial  <O/N/Q> "_cp437);
 }
 
 // Frequency, cable, velocity factor and result, as many times as the user asks.
 Next runDesigns(console::Console& con) {
   for (;;) {
-    const float centreFrequencyMhz = askCentreFrequency(con);
+    const float centreFrequencyMhz = askCentreFrequency(con, printFrequencyHeading, "                   FRÉQUENCE CENTRALE DU BALUN en MHz "_cp437);
     const std::string cableName = askCableName(con);
     const float velocityFactor = askVelocityFactor(con);
     const BalunResult r = computeBalunLength(centreFrequencyMhz, velocityFactor);
@@ -236,14 +226,14 @@ Next runDesigns(console::Console& con) {
       return askDesignTestOrCancel(con);
     }
     if (shell::isLetter(answer, 'Q')) return Next::quitConfirmation;
-    con.setColours(14, 1);
+    con.setColours(shell::colours::screenText);
     con.clearScreen();
   }
 }
 
 }  // namespace
 
-SectionExit runCoaxBalun(console::Console& con, shell::ProgramState&) {
+SectionExit runCoaxBalun(console::Console& con) {
   Next next = showIntroduction(con);
   for (;;) {
     switch (next) {

@@ -18,7 +18,7 @@ struct BalunResult {
 // True for a velocity factor strictly between 0 and 1.
 bool isAcceptedVelocityFactor(float velocityFactor);
 
-// Both arguments have been accepted (0 < f <= 2310, 0 < factor < 1).
+// Both arguments have been accepted (shell::isAcceptedFrequency, 0 < factor < 1).
 BalunResult computeBalunLength(float centreFrequencyMhz, float velocityFactor);
 
 }  // namespace feed

@@ -3,9 +3,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "feed/feed_common.h"
 #include "feed/folded_dipole_design.h"
+#include "feed/frequency_prompt.h"
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 
@@ -15,18 +17,14 @@ namespace {
 
 using shell::SectionExit;
 
-void printLines(console::Console& con, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) con.printLine(line);
-}
-
 std::string askIntroduction(console::Console& con) {
   con.clearScreen();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   con.printLine();
   printHeaderLine(con);
   con.printLine();
   con.printLine();
-  printLines(con, {
+  shell::printLines(con, {
       "                   ***** CONCEPTION D'UN DIPOLE REPLIÉ *****"_cp437,
       ""_cp437,
       " Les antennes équipées d'un dipôle replié et d'un balun coaxial 4:1 conçues"_cp437,
@@ -46,24 +44,16 @@ std::string askIntroduction(console::Console& con) {
       "                        QST, septembre 1993, page 77"_cp437,
       "                         CQ, janvier 1993,   page 30"_cp437,
   });
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.moveCursor(24, 22);
   return con.askText("Souhaitez-vous continuer  <O/N/Q>  "_cp437);
 }
 
 // The frequency prompt, repeated after a refused value.
-float askCentreFrequency(console::Console& con) {
-  for (;;) {
-    con.clearScreen();
-    con.setColours(14, 1);
-    con.printLine();
-    printHeaderLine(con);
-    con.printLine();
-    const float centreFrequencyMhz =
-        con.askNumber("  Fréquence centrale du dipôle replié souhaitée, en MHz "_cp437);
-    if (isAcceptedCentreFrequency(centreFrequencyMhz)) return centreFrequencyMhz;
-    shell::errorBeep(con);
-  }
+void printFrequencyHeading(console::Console& con) {
+  con.printLine();
+  printHeaderLine(con);
+  con.printLine();
 }
 
 void printLengthRow(console::Console& con, std::string_view label, float lengthMm, float lengthIn) {
@@ -77,7 +67,8 @@ void printLengthRow(console::Console& con, std::string_view label, float lengthM
 
 // One design; returns the answer to the offer of another one.
 std::string runDesign(console::Console& con) {
-  const FoldedDipoleResult r = computeFoldedDipole(askCentreFrequency(con));
+  const FoldedDipoleResult r = computeFoldedDipole(askCentreFrequency(
+      con, printFrequencyHeading, "  Fréquence centrale du dipôle replié souhaitée, en MHz "_cp437));
   con.printLine();
   printLengthRow(con, "  Longueur d'onde ............ = "_cp437, r.wavelengthMm, r.wavelengthIn);
   con.printLine();
@@ -92,7 +83,7 @@ std::string runDesign(console::Console& con) {
   con.printItem(" à"_cp437);
   con.printPicture(foldedDipoleInchPicture, r.largestSpacingIn);
   con.printLine();
-  printLines(con, {
+  shell::printLines(con, {
       "                                  pouce"_cp437,
       ""_cp437,
       "  Le diamètre de tube suggéré est de 2 à 5 mm soit 0.079 à 0.197 pouce"_cp437,
@@ -107,19 +98,19 @@ std::string runDesign(console::Console& con) {
       "                                 Ligne symétrique"_cp437,
       ""_cp437,
   });
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   return con.askText("          Souhaitez-vous concevoir un autre dipôle replié <O/N/Q> "_cp437);
 }
 
 std::string askExampleOffer(console::Console& con) {
   con.printLine();
   con.printLine();
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   return con.askText("  Souhaitez-vous voir un dipôle replié type en 1296 MHz <O/N/Q>"_cp437);
 }
 
 std::string askAfterExample(console::Console& con) {
-  printLines(con, {
+  shell::printLines(con, {
       ""_cp437,
       "                            ***** EXEMPLE *****"_cp437,
       ""_cp437,
@@ -142,7 +133,7 @@ std::string askAfterExample(console::Console& con) {
       "      (source = P 9-7, ARRL UHF/MICROWAVE EXPERIMENTER'S MANUAL)"_cp437,
       ""_cp437,
   });
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.printLine();
   con.printLine();
   return con.askText("             Souhaitez-vous revenir au menu principal <O/Q> "_cp437);
@@ -150,14 +141,14 @@ std::string askAfterExample(console::Console& con) {
 
 void leaveToMainMenu(console::Console& con) {
   con.clearScreen();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
 }
 
 }  // namespace
 
-SectionExit runFoldedDipole(console::Console& con, shell::ProgramState&) {
+SectionExit runFoldedDipole(console::Console& con) {
   const std::string introductionAnswer = askIntroduction(con);
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   if (shell::isLetter(introductionAnswer, 'N')) {
     leaveToMainMenu(con);
     return SectionExit::toMainMenu;
@@ -170,7 +161,7 @@ SectionExit runFoldedDipole(console::Console& con, shell::ProgramState&) {
     if (shell::isLetter(answer, 'N')) break;
   }
   con.clearScreen();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
 
   const std::string offerAnswer = askExampleOffer(con);
   if (shell::isLetter(offerAnswer, 'N')) {
@@ -179,7 +170,7 @@ SectionExit runFoldedDipole(console::Console& con, shell::ProgramState&) {
   }
   if (shell::isLetter(offerAnswer, 'Q')) return SectionExit::toQuitConfirmation;
   con.clearScreen();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
 
   if (shell::isLetter(askAfterExample(con), 'Q')) return SectionExit::toQuitConfirmation;
   leaveToMainMenu(con);

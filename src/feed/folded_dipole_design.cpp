@@ -1,26 +1,26 @@
 #include "feed/folded_dipole_design.h"
 
-#include "feed/feed_common.h"
+#include "feed/dipole_lengths.h"
+#include "shell/units.h"
 
 namespace feed {
 
 namespace {
-constexpr double overallLengthWl = double(0.473f);
 constexpr double smallestSpacingWl = double(0.02f);
 constexpr double largestSpacingWl = double(0.1f);
-constexpr double mmPerInch = double(25.4f);
-constexpr double inchPerM = double(39.37f);
+constexpr double mmPerInch = double(shell::mmPerInch);
 }  // namespace
 
 FoldedDipoleResult computeFoldedDipole(float centreFrequencyMhz) {
+  const DipoleLengths dipole = computeDipoleLengths(centreFrequencyMhz);
   FoldedDipoleResult r{};
-  r.wavelengthM = computeWavelengthM(centreFrequencyMhz);
+  r.wavelengthM = dipole.wavelengthM;
+  r.wavelengthMm = dipole.wavelengthMm;
+  r.wavelengthIn = dipole.wavelengthIn;
+  r.overallLengthMm = dipole.dipoleLengthMm;
+  r.overallLengthIn = dipole.dipoleLengthIn;
   // Every printed value comes from the stored wavelength in one double expression.
-  const double wavelengthMm = double(r.wavelengthM) * 1000.0;
-  r.wavelengthMm = static_cast<float>(wavelengthMm);
-  r.wavelengthIn = static_cast<float>(double(r.wavelengthM) * inchPerM);
-  r.overallLengthMm = static_cast<float>(wavelengthMm * overallLengthWl);
-  r.overallLengthIn = static_cast<float>(wavelengthMm * overallLengthWl / mmPerInch);
+  const double wavelengthMm = wavelengthMmOf(dipole);
   r.smallestSpacingMm = static_cast<float>(wavelengthMm * smallestSpacingWl);
   r.largestSpacingMm = static_cast<float>(wavelengthMm * largestSpacingWl);
   r.smallestSpacingIn = static_cast<float>(wavelengthMm * smallestSpacingWl / mmPerInch);

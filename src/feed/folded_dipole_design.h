@@ -22,7 +22,7 @@ struct FoldedDipoleResult {
   float largestSpacingIn;
 };
 
-// The centre frequency has passed the acceptance test (0 < f <= 2310).
+// The centre frequency has passed shell::isAcceptedFrequency.
 FoldedDipoleResult computeFoldedDipole(float centreFrequencyMhz);
 
 }  // namespace feed

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "feed/feed_common.h"
+#include "feed/frequency_prompt.h"
 #include "feed/t_match_design.h"
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 
@@ -23,7 +25,7 @@ void printTitleBlock(console::Console& con) {
 }
 
 std::string askIntroduction(console::Console& con) {
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   con.clearScreen();
   printTitleBlock(con);
   for (std::string_view line : {
@@ -49,21 +51,9 @@ std::string askIntroduction(console::Console& con) {
     con.printLine(line);
   // The cursor stands on row 24: this line end scrolls the whole page up by one row.
   con.printLine();
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.moveCursor(24, 8);
   return con.askText("Voulez-vous calculer un T-MATCH pour un dipôle équilibré <O/N> "_cp437);
-}
-
-// The frequency prompt, repeated after a refused value.
-float askCentreFrequency(console::Console& con) {
-  for (;;) {
-    con.clearScreen();
-    con.setColours(14, 1);
-    printTitleBlock(con);
-    const float centreFrequencyMhz = con.askNumber("      Fréquence de l'antenne (MHz) "_cp437);
-    if (isAcceptedCentreFrequency(centreFrequencyMhz)) return centreFrequencyMhz;
-    shell::errorBeep(con);
-  }
 }
 
 void printLengthRow(console::Console& con, std::string_view label, float lengthMm, float lengthIn,
@@ -85,7 +75,7 @@ void printDiameterRow(console::Console& con, std::string_view label, std::string
 }
 
 std::string runDesign(console::Console& con) {
-  const TMatchResult r = computeTMatch(askCentreFrequency(con));
+  const TMatchResult r = computeTMatch(askCentreFrequency(con, printTitleBlock, "      Fréquence de l'antenne (MHz) "_cp437));
   const TMatchDiameters diameters = r.bandIndex ? tMatchDiameters[*r.bandIndex] : TMatchDiameters{};
   con.printLine();
   printLengthRow(con, "      Longueur d'onde               "_cp437, r.wavelengthMm, r.wavelengthIn,
@@ -97,14 +87,14 @@ std::string runDesign(console::Console& con) {
   printLengthRow(con, "      Longueur du bras              "_cp437, r.armLengthMm, r.armLengthIn,
                  " pouce"_cp437);
   printDiameterRow(con, "      Diamètre du bras              "_cp437, diameters.armText);
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.moveCursor(24, 14);
   return con.askText("Souhaitez-vous revenir au menu principal  <O/Q>  "_cp437);
 }
 
 }  // namespace
 
-SectionExit runTMatch(console::Console& con, shell::ProgramState&) {
+SectionExit runTMatch(console::Console& con) {
   // Both ways back to the menu leave the screen as it stands.
   if (shell::isLetter(askIntroduction(con), 'N')) return SectionExit::toMainMenu;
   if (shell::isLetter(runDesign(con), 'Q')) return SectionExit::toQuitConfirmation;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "console/console.h"
-#include "shell/program_state.h"
 #include "shell/section_exit.h"
 
 namespace feed {
 
-shell::SectionExit runTMatch(console::Console& con, shell::ProgramState& state);
+shell::SectionExit runTMatch(console::Console& con);
 
 }  // namespace feed

@@ -18,7 +18,7 @@ struct TMatchDiameters {
   std::string_view armText;
 };
 
-// Diameter texts of the eight bands, in the order of yagi::BandTable.
+// Diameter texts of the eight bands, in the order of shell::bands.
 extern const std::array<TMatchDiameters, 8> tMatchDiameters;
 
 struct TMatchResult {
@@ -32,7 +32,7 @@ struct TMatchResult {
   std::optional<std::size_t> bandIndex;  // the band containing the frequency, if any
 };
 
-// The centre frequency has passed the acceptance test (0 < f <= 2310).
+// The centre frequency has passed shell::isAcceptedFrequency.
 TMatchResult computeTMatch(float centreFrequencyMhz);
 
 }  // namespace feed

@@ -43,6 +43,14 @@ struct Key {
   bool operator==(const Key&) const = default;
 };
 
+// Character codes of the control keys.
+namespace key {
+inline constexpr std::uint8_t bell = 7, backspace = 8, tab = 9, lineFeed = 10, verticalTab = 11, formFeed = 12,
+                              enter = 13, escape = 27, space = 32, del = 127;
+// The four cursor-movement codes of the PC keyboard's control range.
+inline constexpr std::uint8_t cursorRight = 28, cursorLeft = 29, cursorUp = 30, cursorDown = 31;
+}  // namespace key
+
 // PC scan codes of the non-character keys.
 namespace scan {
 inline constexpr std::uint8_t f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66,
@@ -50,6 +58,9 @@ inline constexpr std::uint8_t f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 
 inline constexpr std::uint8_t home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79,
                               down = 80, pageDown = 81, insert = 82, del = 83;
 }  // namespace scan
+
+// Tone durations are counted in clock ticks of 1/18.2 second.
+inline constexpr double toneTicksPerSecond = 18.2;
 
 struct LocalTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "text/cp437.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
+#include "text/cp437.h"
 
 namespace platform::terminal {
 

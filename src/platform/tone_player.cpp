@@ -1,5 +1,7 @@
 #include "platform/tone_player.h"
 
+#include "platform/platform.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <pthread.h>
@@ -11,7 +13,6 @@ namespace platform {
 
 namespace {
 
-constexpr double ticksPerSecond = 18.2;
 constexpr std::int16_t amplitude = 6000;
 
 void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
@@ -59,7 +60,7 @@ bool loadSdl() {
 }  // namespace
 
 std::vector<std::int16_t> TonePlayer::squareWave(int frequencyHz, int durationTicks, int sampleRate) {
-  const auto count = static_cast<std::size_t>(std::llround(durationTicks / ticksPerSecond * sampleRate));
+  const auto count = static_cast<std::size_t>(std::llround(durationTicks / toneTicksPerSecond * sampleRate));
   std::vector<std::int16_t> samples(count, 0);
   // Silence for 0 Hz and for anything the device cannot reproduce.
   if (frequencyHz <= 0 || 2.0 * frequencyHz >= sampleRate) return samples;

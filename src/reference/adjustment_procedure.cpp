@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 
@@ -45,8 +47,8 @@ static_assert(std::ranges::all_of(adjustmentParagraph, fitsOneRow));
 
 }  // namespace
 
-shell::SectionExit runAdjustmentProcedure(console::Console& con, shell::ProgramState&) {
-  con.setColours(14, 1);
+shell::SectionExit runAdjustmentProcedure(console::Console& con) {
+  con.setColours(shell::colours::screenText);
   con.clearScreen();
   // The first empty line leaves the screen when the closing line end scrolls it by one row.
   con.printLine();
@@ -60,12 +62,12 @@ shell::SectionExit runAdjustmentProcedure(console::Console& con, shell::ProgramS
   for (std::string_view line : adjustmentParagraph) con.printLine(line);
   con.printLine();
 
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   const std::string answer = con.askText("            Souhaitez-vous retourner au Menu Principal  <O/Q>  "_cp437);
   con.printLine();
   if (shell::isLetter(answer, 'Q')) return shell::SectionExit::toQuitConfirmation;
   con.clearScreen();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   return shell::SectionExit::toMainMenu;
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 
@@ -117,55 +119,53 @@ void printDirectory(console::Console& con, const MaterialSourcePage& page) {
 
 enum class PageAnswer { quit, menu, other };
 
-PageAnswer askPagePrompt(console::Console& con, int column, std::string_view question) {
-  con.setColours(15, 1);
-  con.moveCursor(24, column);
-  const std::string answer = con.askText(question);
+struct PagePrompt {
+  int column;
+  std::string_view question;
+};
+
+// The question under each page, on row 24 from its column.
+const std::array<PagePrompt, 3> pagePrompts = {{
+    {18, "Voulez-vous en voir d'autres (O/Q/(M)enu) "_cp437},
+    {19, "Voulez-vous en voir en plus  (O/Q/Menu) "_cp437},
+    {15, "Souhaitez-vous retourner au Menu Principal (O/Q) "_cp437},
+}};
+
+PageAnswer askPagePrompt(console::Console& con, const PagePrompt& prompt) {
+  con.setColours(shell::colours::prompt);
+  con.moveCursor(24, prompt.column);
+  const std::string answer = con.askText(prompt.question);
   if (shell::isLetter(answer, 'Q')) return PageAnswer::quit;
   if (shell::isLetter(answer, 'M')) return PageAnswer::menu;
   return PageAnswer::other;
 }
 
-void startPage(console::Console& con) {
-  con.clearScreen();
-  con.setColours(14, 1);
+// The first page opens with the header line and the title; the others with two empty rows.
+void printPageHeading(console::Console& con, std::size_t page) {
+  con.printLine();
+  if (page == 0) {
+    shell::printHeaderLine(con, "    Heure :  ");
+    con.printLine();
+    con.printLine("            ***** QUELQUES ADRESSES DE MATÉRIELS POUR ANTENNES *****"_cp437);
+  }
+  con.printLine();
 }
 
 }  // namespace
 
 const std::array<MaterialSourcePage, 3>& materialSourcePages() { return pages; }
 
-shell::SectionExit runMaterialSources(console::Console& con, shell::ProgramState&) {
-  startPage(con);
-  con.printLine();
-  shell::printHeaderLine(con, "    Heure :  ");
-  con.printLine();
-  con.printLine("            ***** QUELQUES ADRESSES DE MATÉRIELS POUR ANTENNES *****"_cp437);
-  con.printLine();
-  printDirectory(con, pages[0]);
-  switch (askPagePrompt(con, 18, "Voulez-vous en voir d'autres (O/Q/(M)enu) "_cp437)) {
-    case PageAnswer::quit: return shell::SectionExit::toQuitConfirmation;
-    case PageAnswer::menu: return shell::SectionExit::toMainMenu;
-    case PageAnswer::other: break;
+shell::SectionExit runMaterialSources(console::Console& con) {
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    con.clearScreen();
+    con.setColours(shell::colours::screenText);
+    printPageHeading(con, page);
+    printDirectory(con, pages[page]);
+    const PageAnswer answer = askPagePrompt(con, pagePrompts[page]);
+    if (answer == PageAnswer::quit) return shell::SectionExit::toQuitConfirmation;
+    // The last page offers no next page: anything but Q goes back to the menu.
+    if (answer == PageAnswer::menu) break;
   }
-
-  startPage(con);
-  con.printLine();
-  con.printLine();
-  printDirectory(con, pages[1]);
-  switch (askPagePrompt(con, 19, "Voulez-vous en voir en plus  (O/Q/Menu) "_cp437)) {
-    case PageAnswer::quit: return shell::SectionExit::toQuitConfirmation;
-    case PageAnswer::menu: return shell::SectionExit::toMainMenu;
-    case PageAnswer::other: break;
-  }
-
-  startPage(con);
-  con.printLine();
-  con.printLine();
-  printDirectory(con, pages[2]);
-  // The last page offers no next page: only Q is tested, anything else goes back to the menu.
-  if (askPagePrompt(con, 15, "Souhaitez-vous retourner au Menu Principal (O/Q) "_cp437) == PageAnswer::quit)
-    return shell::SectionExit::toQuitConfirmation;
   return shell::SectionExit::toMainMenu;
 }
 

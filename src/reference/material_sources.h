@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "console/console.h"
-#include "shell/program_state.h"
 #include "shell/section_exit.h"
 
 namespace reference {
@@ -36,6 +35,6 @@ using MaterialSourcePage = std::vector<MaterialSourceEntry>;
 // The three pages of the directory.
 const std::array<MaterialSourcePage, 3>& materialSourcePages();
 
-shell::SectionExit runMaterialSources(console::Console& con, shell::ProgramState& state);
+shell::SectionExit runMaterialSources(console::Console& con);
 
 }  // namespace reference

@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/units.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 
@@ -11,7 +14,7 @@ namespace reference {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> bandLabels = {
+constexpr std::array<std::string_view, shell::bandCount> bandLabels = {
     "                  50 MHz          ", "                 144 MHz          ",
     "                 222 MHz          ", "                 432 MHz          ",
     "                 903 MHz          ", "                1296 MHz          ",
@@ -20,19 +23,22 @@ constexpr std::array<std::string_view, 8> bandLabels = {
 
 }  // namespace
 
-std::array<BandWavelength, 8> computeBandWavelengths(const std::array<float, 8>& frequencyMhz, float mmPerInch) {
-  std::array<BandWavelength, 8> rows{};
+std::array<BandWavelength, shell::bandCount> computeBandWavelengths(
+    const std::array<float, shell::bandCount>& frequencyMhz) {
+  std::array<BandWavelength, shell::bandCount> rows{};
   for (std::size_t band = 0; band < rows.size(); ++band) {
-    rows[band].wavelengthMm = static_cast<float>(299792.458 / double(frequencyMhz[band]));
-    rows[band].wavelengthInch = static_cast<float>(double(rows[band].wavelengthMm) / double(mmPerInch));
+    rows[band].wavelengthMm = shell::wavelengthMmOf(frequencyMhz[band]);
+    rows[band].wavelengthInch = static_cast<float>(double(rows[band].wavelengthMm) / double(shell::mmPerInch));
   }
   return rows;
 }
 
-shell::SectionExit runWavelengthTable(console::Console& con, shell::ProgramState& state) {
+shell::SectionExit runWavelengthTable(console::Console& con) {
   con.clearScreen();
-  con.setColours(14, 1);
-  const std::array<BandWavelength, 8> rows = computeBandWavelengths(state.bandTable.frequencyMhz, state.mmPerInch);
+  con.setColours(shell::colours::screenText);
+  std::array<float, shell::bandCount> centresMhz{};
+  for (std::size_t band = 0; band < shell::bandCount; ++band) centresMhz[band] = shell::bands[band].centreMhz;
+  const auto rows = computeBandWavelengths(centresMhz);
 
   con.printLine();
   shell::printHeaderLine(con, "    Heure :  ");
@@ -58,11 +64,11 @@ shell::SectionExit runWavelengthTable(console::Console& con, shell::ProgramState
 
   con.printLine();
   con.printLine();
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   const std::string answer = con.askText("              Souhaitez-vous revenir au Menu Principal <O/Q>  "_cp437);
   if (shell::isLetter(answer, 'Q')) return shell::SectionExit::toQuitConfirmation;
   con.clearScreen();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   return shell::SectionExit::toMainMenu;
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "console/console.h"
-#include "shell/program_state.h"
+#include "shell/bands.h"
 #include "shell/section_exit.h"
 
 namespace reference {
@@ -14,9 +14,10 @@ struct BandWavelength {
   float wavelengthInch = 0;
 };
 
-// Wavelength of each band frequency: 299792.458 / f in mm, then mm / mmPerInch in inches.
-std::array<BandWavelength, 8> computeBandWavelengths(const std::array<float, 8>& frequencyMhz, float mmPerInch);
+// Wavelength of each frequency: 299792.458 / f in mm, then mm / 25.4 in inches.
+std::array<BandWavelength, shell::bandCount> computeBandWavelengths(
+    const std::array<float, shell::bandCount>& frequencyMhz);
 
-shell::SectionExit runWavelengthTable(console::Console& con, shell::ProgramState& state);
+shell::SectionExit runWavelengthTable(console::Console& con);
 
 }  // namespace reference

@@ -1,4 +1,6 @@
 #include "shell/prompts.h"
+#include "shell/colour_roles.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 
@@ -15,6 +17,10 @@ bool isLetter(std::string_view answer, char upperCaseLetter) {
   return upperCase(answer) == std::string(1, upperCaseLetter);
 }
 
+void printLines(console::Console& con, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) con.printLine(line);
+}
+
 void printHeaderLine(console::Console& con, std::string_view timeLabel, std::string_view label) {
   con.printItem(label);
   con.printItem(con.dayFirstDateText());
@@ -29,7 +35,7 @@ SectionExit runQuitConfirmation(console::Console& con) {
     con.moveCursor(12, 13);
     const std::string answer = con.askText("SOUHAITEZ-VOUS VRAIMENT QUITTER LE PROGRAMME   <O/N> "_cp437);
     if (answer == "O" || answer == "o") {
-      con.setColours(7, 0);
+      con.setColours(shell::colours::plain);
       con.clearScreen();
       con.endProgram();
     }
@@ -39,10 +45,10 @@ SectionExit runQuitConfirmation(console::Console& con) {
 }
 
 void keyPause(console::Console& con) {
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.printLine("Appuyez sur une touche !"_cp437);
   con.waitForKey();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
 }
 
 void errorBeep(console::Console& con) {

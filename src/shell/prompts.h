@@ -1,6 +1,7 @@
 // The quit confirmation and what all question prompts share.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ void errorBeep(console::Console& con);
 // the time label with the time of day, then a line end. Each screen has its own spacing.
 inline constexpr std::string_view headerLabel = "       Programme - YAGOPLAN     Date : ";
 void printHeaderLine(console::Console& con, std::string_view timeLabel, std::string_view label = headerLabel);
+
+// Each text as one item followed by a line end.
+void printLines(console::Console& con, std::initializer_list<std::string_view> lines);
 
 // Upper-case form of an answer (ASCII letters only, like the rest of the program's text).
 std::string upperCase(std::string_view answer);

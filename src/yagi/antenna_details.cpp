@@ -3,7 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/units.h"
+#include "text/cp437.h"
 #include "yagi/criteria.h"
 #include "yagi/design.h"
 #include "yagi/result_screens.h"
@@ -14,7 +17,7 @@ using namespace cp437::literals;
 namespace yagi {
 namespace {
 
-constexpr std::array<std::string_view, 8> bandTexts = {
+constexpr std::array<std::string_view, shell::bandCount> bandTexts = {
     "   Bande    6 m", "   Bande    2 m", "   Bande 1.25 m", "  Bande   70 cm",
     "  Bande   33 cm", "  Bande   23 cm", "  Bande   21 cm", "  Bande   13 cm"};
 
@@ -28,9 +31,8 @@ constexpr std::string_view inches = " pouces";
 
 // The band text of a frequency, or nothing outside the eight recognition ranges.
 std::string_view bandTextOf(float frequencyMhz) {
-  for (std::size_t b = 0; b < bandTexts.size(); ++b)
-    if (frequencyMhz >= BandTable::lowestMhz[b] && frequencyMhz <= BandTable::highestMhz[b]) return bandTexts[b];
-  return {};
+  const auto band = shell::findBand(frequencyMhz);
+  return band ? bandTexts[*band] : std::string_view{};
 }
 
 float wholeInches(const FeetAndInches& length) {
@@ -50,8 +52,7 @@ void writeLengthRow(console::Console& con, std::string_view label, float millime
 
 }  // namespace
 
-shell::ResultsOutcome showAntennaDetails(console::Console& con, shell::ProgramState& state) {
-  YagiDesign& d = state.design;
+shell::ResultsOutcome showAntennaDetails(console::Console& con, YagiDesign& d) {
   const double wavelengthM = d.wavelengthM;
 
   ResultLine("                     ***** DÉTAILS DE L'ANTENNE YAGI *****"_cp437).write(con);
@@ -64,9 +65,8 @@ shell::ResultsOutcome showAntennaDetails(console::Console& con, shell::ProgramSt
     ResultLine("      BANDE").tab(42).text(band).write(con);
 
   writeLengthRow(con, "      LAMBDA (Longueur d'onde)          ", static_cast<float>(wavelengthM * 1000.0),
-                 static_cast<float>(wavelengthM * double(39.37f)));
+                 static_cast<float>(wavelengthM * double(shell::inchPerM)));
 
-  computeGain(d);
   ResultLine("      GAIN (avec -15 dB de lobes latéraux) "_cp437)
       .picture("##.##", d.gainDbd)
       .text("   dBd")
@@ -84,7 +84,7 @@ shell::ResultsOutcome showAntennaDetails(console::Console& con, shell::ProgramSt
                  static_cast<float>(double(d.boomLengthWl) * wavelengthM * 1000.0), wholeInches(boomLength));
   ResultLine("      LONGUEUR D'ONDE DU BOOM  ").tab(42).picture("####.##", d.boomLengthWl).write(con);
   writeLengthRow(con, "      FACTEUR DE CORRECTION DU BOOM     ", d.boomCorrectionMm,
-                 static_cast<float>(double(d.boomCorrectionMm) / double(state.mmPerInch)));
+                 static_cast<float>(double(d.boomCorrectionMm) / double(shell::mmPerInch)));
   ResultLine("      LARGEUR DE BANDE TYPIQUE ")
       .tab(44)
       .picture("##.##", static_cast<float>(double(d.centreFrequencyMhz) * double(0.014f)))
@@ -124,7 +124,7 @@ shell::ResultsOutcome showAntennaDetails(console::Console& con, shell::ProgramSt
   // The closing empty line goes to the file only: on the screen the question takes its row.
   ResultLine().writeToFile(con);
 
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.moveCursor(24, 11);
   const std::string answer = con.askText("Continuer avec ces valeurs (<─┘=Oui N=Non ou Q=Quit) :  "_cp437);
   if (shell::isLetter(answer, 'N')) {

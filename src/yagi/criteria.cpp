@@ -51,7 +51,7 @@ void computeBoomCorrection(YagiDesign& design) {
 }
 
 FeetAndInches lengthToFeetAndInches(float length, LengthUnit unit) {
-  const double inchPerMm = double(0.03937f);
+  const double inchPerMm = double(shell::inchPerMm);
   double inches = 0;
   switch (unit) {
     case LengthUnit::millimetres: inches = double(length) * inchPerMm; break;

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/units.h"
+#include "text/cp437.h"
 #include "yagi/criteria.h"
 
 using namespace cp437::literals;
@@ -36,10 +39,9 @@ void printMountingNote(console::Console& con, int mountingCode) {
 
 }  // namespace
 
-shell::ResultsOutcome showCriteriaScreen(console::Console& con, shell::ProgramState& state) {
-  const YagiDesign& design = state.design;
+shell::ResultsOutcome showCriteriaScreen(console::Console& con, YagiDesign& design) {
   con.clearScreen();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   con.printLine();
   con.printLine();
   con.printLine("              ***** CRITèRES GÉNÉRAUX DE L'ANTENNE SOUHAITÉE *****"_cp437);
@@ -71,7 +73,7 @@ shell::ResultsOutcome showCriteriaScreen(console::Console& con, shell::ProgramSt
   con.printItem("      5.  FACTEUR DE CORRECTION DU BOOM :"_cp437);
   con.printPicture(lengthMm, design.boomCorrectionMm);
   con.printItem("  mm    = ");
-  con.printPicture(lengthInch, static_cast<float>(double(design.boomCorrectionMm) / double(state.mmPerInch)));
+  con.printPicture(lengthInch, static_cast<float>(double(design.boomCorrectionMm) / double(shell::mmPerInch)));
   con.printLine("  pouces");
 
   con.printLine("      6.  Concept DL6WU à gain optimisé, avec espacement progressif"_cp437);
@@ -80,27 +82,26 @@ shell::ResultsOutcome showCriteriaScreen(console::Console& con, shell::ProgramSt
   con.printLine();
   printMountingNote(con, design.mountingCode);
 
-  if (!(design.boomDiameterWl < boomLimitWl)) return showBoomLimitScreen(con, state, boom.remainingInches);
+  if (!(design.boomDiameterWl < boomLimitWl)) return showBoomLimitScreen(con, design, boom.remainingInches);
 
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.moveCursor(23, 16);
   const std::string answer = con.askText("Acceptez-vous ces données (<─┘=Oui ou N=Non) : "_cp437);
   if (shell::isLetter(answer, 'N')) return shell::ResultsOutcome::toMainMenu;
   return shell::ResultsOutcome::proceed;
 }
 
-shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const shell::ProgramState& state,
+shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const YagiDesign& design,
                                           float boomRemainingInches) {
-  const YagiDesign& design = state.design;
   con.clearScreen();
   con.printLine();
   if (design.boomDiameterWl > boomLimitWl) {
-    con.setColours(31, std::nullopt);
+    con.setColours(shell::colours::warning);
     con.printLine("              ***** BOOM TROP LARGE POUR CALCULS CORRECTIFS *****");
   }
   con.printLine();
   con.printLine();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
 
   con.printItem("       Fréquence souhaitée ...............:   "_cp437);
   con.printPicture("####.##", design.centreFrequencyMhz);
@@ -126,14 +127,14 @@ shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const shell::Pr
     con.printLine();
   }
 
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.printLine();
   con.printLine();
   con.moveCursor(24, 14);
   const std::string answer = con.askText("Souhaitez-vous modifier le diamètre du boom  <O/Q> "_cp437);
   if (shell::isLetter(answer, 'O')) {
     con.clearScreen();
-    con.setColours(14, 1);
+    con.setColours(shell::colours::screenText);
     return shell::ResultsOutcome::toMainMenu;
   }
   return shell::ResultsOutcome::toQuitConfirmation;

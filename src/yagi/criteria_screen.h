@@ -2,18 +2,18 @@
 #pragma once
 
 #include "console/console.h"
-#include "shell/program_state.h"
 #include "shell/section_exit.h"
+#include "yagi/design.h"
 
 namespace yagi {
 
 // Shows the wishes and asks for acceptance: proceed, or toMainMenu on "N". A boom of 0.07
 // wavelength or more goes on to the boom-limit screen instead.
-shell::ResultsOutcome showCriteriaScreen(console::Console& con, shell::ProgramState& state);
+shell::ResultsOutcome showCriteriaScreen(console::Console& con, YagiDesign& design);
 
 // The maximum boom of every band; "O" goes back to the menu, anything else to the quit
 // confirmation. boomRemainingInches is the boom diameter as the criteria screen showed it.
-shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const shell::ProgramState& state,
+shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const YagiDesign& design,
                                           float boomRemainingInches);
 
 }  // namespace yagi

@@ -3,7 +3,20 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/units.h"
+
 namespace yagi {
+
+const Table referenceSpacingMm = [] {
+  // Spacings of a design at 1296 MHz, scaled to the design's frequency.
+  constexpr float spacingAt1296MhzMm[] = {
+      42.794f, 18.274f, 41.638f, 49.965f, 58.293f, 65.001f, 69.859f, 73.329f, 76.567f, 80.037f,
+      83.276f, 86.514f, 88.365f, 89.984f, 91.603f, 92.991f};
+  Table spacings{};
+  for (std::size_t k = 1; k < spacings.size(); ++k)
+    spacings[k] = k <= std::size(spacingAt1296MhzMm) ? spacingAt1296MhzMm[k - 1] : spacingAt1296MhzMm[15];
+  return spacings;
+}();
 
 const Table referenceDirectorLengthWl = [] {
   Table lengths{};
@@ -80,7 +93,7 @@ struct DiameterCorrection {
 
 void setCentreFrequency(YagiDesign& design, float centreFrequencyMhz) {
   design.centreFrequencyMhz = centreFrequencyMhz;
-  design.wavelengthM = static_cast<float>(299.792458 / double(centreFrequencyMhz));
+  design.wavelengthM = shell::wavelengthMOf(centreFrequencyMhz);
 }
 
 void setElementDiameter(YagiDesign& design, float elementDiameterMm) {
@@ -135,6 +148,7 @@ void computeElementLengths(YagiDesign& design) {
 
 bool computeDesignValues(YagiDesign& design, const Table& referenceSpacingMm) {
   if (!computeSpacingsAndBeamWidths(design, referenceSpacingMm)) return false;
+  computeGain(design);
   computeElementLengths(design);
   return true;
 }

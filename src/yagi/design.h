@@ -38,6 +38,8 @@ struct YagiDesign {
   float shoulderLengthInch = 0;
 };
 
+// Spacings in mm of a design at 1296 MHz, [1..50]; scaled by 1296 / frequency.
+extern const Table referenceSpacingMm;
 // Director lengths in wavelengths for an element radius of referenceElementRadiusWl, [1..46].
 extern const Table referenceDirectorLengthWl;
 inline constexpr float referenceElementRadiusWl = 0.0028819f;
@@ -49,8 +51,8 @@ void setCentreFrequency(YagiDesign& design, float centreFrequencyMhz);
 // The element diameter with the wavelength in mm and the element radius in wavelengths.
 void setElementDiameter(YagiDesign& design, float elementDiameterMm);
 
-// Spacings, boom length, beam widths, director, reflector and driven-element lengths from the
-// accepted inputs (pure). Returns false when the boom is longer than 18 wavelengths.
+// Spacings, boom length, beam widths, gain, director, reflector and driven-element lengths from
+// the accepted inputs (pure). Returns false when the boom is longer than 18 wavelengths.
 bool computeDesignValues(YagiDesign& design, const Table& referenceSpacingMm);
 
 // The two halves of computeDesignValues. The first fills the spacings, the boom length and the

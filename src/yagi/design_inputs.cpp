@@ -4,7 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "console/number_format.h"
+#include "shell/bands.h"
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/units.h"
+#include "text/cp437.h"
 #include "yagi/design.h"
 
 using namespace cp437::literals;
@@ -13,11 +18,17 @@ namespace yagi {
 
 namespace {
 
-constexpr float highestFrequencyMhz = 2310;
 // Below two elements there is no boom and no gain.
 constexpr float fewestElements = 2;
 // From this diameter in wavelengths on, the diameter correction of the directors is undefined.
 constexpr double thickestElementWl = 0.36;
+
+}  // namespace
+
+bool isAcceptedDesignFrequency(float frequencyMhz) {
+  // A frequency so small that its wavelength in mm is beyond the single range is refused too.
+  return shell::isAcceptedFrequency(frequencyMhz) && std::isfinite(shell::wavelengthMmOf(frequencyMhz));
+}
 
 bool isAcceptedElementCount(float count) {
   if (count < fewestElements) return false;
@@ -29,15 +40,14 @@ bool isAcceptedElementDiameter(const YagiDesign& design) {
   return double(design.elementDiameterMm) / double(design.wavelengthMm) < thickestElementWl;
 }
 
+namespace {
+
 // One pass of the dialogue; nothing when an answer is refused and the dialogue starts again.
-std::optional<DesignInputsOutcome> askDesignInputs(console::Console& con, shell::ProgramState& state) {
-  YagiDesign& design = state.design;
+std::optional<DesignInputsOutcome> askDesignInputs(console::Console& con, YagiDesign& design) {
 
   const float frequencyMhz = con.askNumber("                 Fréquence centrale de l'antenne en MHz   "_cp437);
   design.centreFrequencyMhz = frequencyMhz;
-  // A frequency so small that its wavelength in mm is beyond the single range is refused too.
-  if (frequencyMhz <= 0 || frequencyMhz > highestFrequencyMhz ||
-      !std::isfinite(static_cast<float>(299792.458 / double(frequencyMhz)))) {
+  if (!isAcceptedDesignFrequency(frequencyMhz)) {
     shell::errorBeep(con);
     return std::nullopt;
   }
@@ -73,12 +83,12 @@ std::optional<DesignInputsOutcome> askDesignInputs(console::Console& con, shell:
         con.askNumber("                 Diamètre des éléments (en pouces)        "_cp437);
     if (design.elementDiameterInch <= 0) return std::nullopt;
     setElementDiameter(design,
-                       static_cast<float>(double(design.elementDiameterInch) * double(state.mmPerInch)));
+                       static_cast<float>(double(design.elementDiameterInch) * double(shell::mmPerInch)));
     if (!isAcceptedElementDiameter(design)) return std::nullopt;
     con.printLine();
     design.boomDiameterInch = con.askNumber("                 Diamètre ou arête du boom (en pouces)    "_cp437);
     if (design.boomDiameterInch <= 0) return std::nullopt;
-    design.boomDiameterMm = static_cast<float>(double(design.boomDiameterInch) * double(state.mmPerInch));
+    design.boomDiameterMm = static_cast<float>(double(design.boomDiameterInch) * double(shell::mmPerInch));
     if (!std::isfinite(design.boomDiameterMm)) return std::nullopt;
   } else {
     return std::nullopt;
@@ -94,7 +104,7 @@ std::optional<DesignInputsOutcome> askDesignInputs(console::Console& con, shell:
   con.printLine("                 3.  NON ISOLÉS, FIXÉS SUR le boom"_cp437);
   con.printLine();
 
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.moveCursor(23, 1);
   design.mountingChoice = con.askText("                 Votre CHOIX (1 ou 2 ou 3) : "_cp437);
   design.mountingCode = 0;
@@ -113,17 +123,17 @@ std::optional<DesignInputsOutcome> askDesignInputs(console::Console& con, shell:
 }  // namespace
 
 void restartYagiInput(console::Console& con) {
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   con.clearScreen();
   con.printLine();
   con.printLine("                    ***** CONCEPTION DE L'ANTENNE YAGI *****"_cp437);
   con.printLine();
 }
 
-DesignInputsOutcome collectDesignInputs(console::Console& con, shell::ProgramState& state) {
+DesignInputsOutcome collectDesignInputs(console::Console& con, YagiDesign& design) {
   for (;;) {
     restartYagiInput(con);
-    if (const auto outcome = askDesignInputs(con, state)) return *outcome;
+    if (const auto outcome = askDesignInputs(con, design)) return *outcome;
   }
 }
 

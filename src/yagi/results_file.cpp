@@ -1,6 +1,9 @@
 #include "yagi/results_file.h"
 
+#include "console/number_format.h"
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "text/cp437.h"
 #include "yagi/result_screens.h"
 
 using namespace cp437::literals;
@@ -102,9 +105,9 @@ std::string dashLine(int indent) {
   return std::string(static_cast<std::size_t>(indent), ' ') + std::string(72, '-');
 }
 
-shell::ResultsOutcome askToSaveResults(console::Console& con, shell::ProgramState&) {
+shell::ResultsOutcome askToSaveResults(console::Console& con, YagiDesign&) {
   con.closeAllFiles();
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.moveCursor(22, 8, 1);
   const std::string answer = con.askText("Voulez-vous ENREGISTRER les résultats (<─┘=Oui ou Q=Quit) :  "_cp437);
   if (shell::isLetter(answer, 'Q')) return shell::ResultsOutcome::toQuitConfirmation;
@@ -118,7 +121,7 @@ shell::ResultsOutcome askToSaveResults(console::Console& con, shell::ProgramStat
 }
 
 void writeResultsHeader(console::Console& con, const std::string& fileName) {
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   con.clearScreen();
   writeEmptyLine(con);
   const std::string date = con.dayFirstDateText();

@@ -1,5 +1,8 @@
 // The protrusion of each element measured from the shoulder of its insulating sleeve.
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/units.h"
+#include "text/cp437.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
 
@@ -33,35 +36,34 @@ ResultLine withProtrusion(ResultLine line, const YagiDesign& design, float eleme
 
 }  // namespace
 
-void showShoulderProtrusion(console::Console& con, shell::ProgramState& state) {
-  YagiDesign& d = state.design;
+void showShoulderProtrusion(console::Console& con, YagiDesign& d) {
 
   // The explanation and the unit question are on the screen only.
   for (const std::string_view text : explanationLines) ResultLine(text).writeToScreen(con);
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   const std::string unit = con.askText("     Lesquelles souhaitez-vous utiliser - <A/M>  ");
 
   if (unit == "A" || unit == "a") {
     writeEmptyLine(con);
-    con.setColours(15, 1);
+    con.setColours(shell::colours::prompt);
     d.shoulderLengthInch = con.askNumber("     Quelle est la longueur de l'épaulement du manchon <en pouces>  "_cp437);
     con.clearScreen();
     ResultLine().writeToFile(con);
-    con.setColours(14, 1);
+    con.setColours(shell::colours::screenText);
     con.clearScreen();
     ResultLine().writeToScreen(con);
-    con.setColours(14, 1);
+    con.setColours(shell::colours::screenText);
     ResultLine(protrusionTitle).write(con);
-    d.shoulderLengthMm = static_cast<float>(double(d.shoulderLengthInch) * double(state.mmPerInch));
+    d.shoulderLengthMm = static_cast<float>(double(d.shoulderLengthInch) * double(shell::mmPerInch));
     ResultLine(shoulderLabel).number(d.shoulderLengthInch).text("pouces").write(con);
     writeEmptyLine(con);
   } else {
-    con.setColours(15, 1);
+    con.setColours(shell::colours::prompt);
     con.printLine();
     con.printLine();
     d.shoulderLengthMm = con.askNumber("     Quelle est la longueur de l'épaulement de l'isolant <en mm>  "_cp437);
     con.clearScreen();
-    con.setColours(14, 1);
+    con.setColours(shell::colours::screenText);
     writeEmptyLine(con);
     ResultLine(protrusionTitle).write(con);
     writeEmptyLine(con);
@@ -71,14 +73,14 @@ void showShoulderProtrusion(console::Console& con, shell::ProgramState& state) {
 
   ResultLine().tab(38).text("mm").tab(61).text("pouces").write(con);
   writeEmptyLine(con);
-  withProtrusion(ResultLine("   RÉFLECTEUR"_cp437), d, d.elementLengthMm[1], state.inchPerMm).write(con);
-  withProtrusion(ResultLine("   DIPOLE REPLIÉ"_cp437), d, d.elementLengthMm[2], state.inchPerMm).write(con);
+  withProtrusion(ResultLine("   RÉFLECTEUR"_cp437), d, d.elementLengthMm[1], shell::inchPerMm).write(con);
+  withProtrusion(ResultLine("   DIPOLE REPLIÉ"_cp437), d, d.elementLengthMm[2], shell::inchPerMm).write(con);
   const int elementCount = listedElementCount(d);
   for (int i = 3; i <= elementCount; ++i) {
     withProtrusion(ResultLine("   DIRECTEUR # ").number(static_cast<float>(i - 2)), d,
-                   d.elementLengthMm[static_cast<std::size_t>(i)], state.inchPerMm)
+                   d.elementLengthMm[static_cast<std::size_t>(i)], shell::inchPerMm)
         .write(con);
-    if (i == 15 || i == 36) shell::keyPause(con);
+    if (protrusionPauses.pausesAfter(i)) shell::keyPause(con);
   }
 }
 

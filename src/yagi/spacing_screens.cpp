@@ -2,7 +2,10 @@
 // boom length to build.
 #include <algorithm>
 
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/units.h"
+#include "text/cp437.h"
 #include "yagi/criteria.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
@@ -15,19 +18,19 @@ namespace {
 // Distance from each end of the boom to the outermost element.
 constexpr float boomEndMarginMm = 13;
 
-float inchesOf(float millimetres, const shell::ProgramState& state) {
-  return static_cast<float>(double(millimetres) * double(state.inchPerMm));
+float inchesOf(float millimetres) {
+  return static_cast<float>(double(millimetres) * double(shell::inchPerMm));
 }
 
 // A spacing row's value in mm at column 42 and in inches at column 58.
-ResultLine withSpacing(ResultLine line, float spacingMm, const shell::ProgramState& state) {
-  line.tab(42).picture("#####.##", spacingMm).tab(58).picture("####.###", inchesOf(spacingMm, state));
+ResultLine withSpacing(ResultLine line, float spacingMm) {
+  line.tab(42).picture("#####.##", spacingMm).tab(58).picture("####.###", inchesOf(spacingMm));
   return line;
 }
 
 // A progressive row's position in mm at column 41 and in inches at column 62.
-ResultLine withPosition(ResultLine line, float positionMm, const shell::ProgramState& state) {
-  line.tab(41).picture("#####.##", positionMm).tab(62).picture("####.###", inchesOf(positionMm, state));
+ResultLine withPosition(ResultLine line, float positionMm) {
+  line.tab(41).picture("#####.##", positionMm).tab(62).picture("####.###", inchesOf(positionMm));
   return line;
 }
 
@@ -41,9 +44,8 @@ float positionAfterSpacing(const YagiDesign& design, int k) {
 
 }  // namespace
 
-shell::ResultsOutcome showElementSpacing(console::Console& con, shell::ProgramState& state) {
-  const YagiDesign& d = state.design;
-  con.setColours(15, 1);
+shell::ResultsOutcome showElementSpacing(console::Console& con, YagiDesign& d) {
+  con.setColours(shell::colours::prompt);
   con.printLine();
   con.printLine();
   con.moveCursor(24, 14);
@@ -52,17 +54,16 @@ shell::ResultsOutcome showElementSpacing(console::Console& con, shell::ProgramSt
   if (answer == "Q" || answer == "q") return shell::ResultsOutcome::toQuitConfirmation;
 
   con.clearScreen();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   writeEmptyLine(con);
   ResultLine("             ***** ESPACEMENT DES ÉLÉMENTS (centre à centre) *****"_cp437).write(con);
   writeEmptyLine(con);
   ResultLine().tab(47).text("mm").tab(61).text("pouces").write(con);
   writeEmptyLine(con);
   withSpacing(ResultLine("   RÉFLECTEUR"_cp437).tab(19).text(" à"_cp437).tab(25).text("DIPOLE REPLIÉ"_cp437),
-              d.spacingMm[1], state)
+              d.spacingMm[1])
       .write(con);
-  withSpacing(ResultLine("   DIPOLE REPLIÉ"_cp437).tab(19).text(" à"_cp437).tab(25).text("DIR 1"), d.spacingMm[2],
-              state)
+  withSpacing(ResultLine("   DIPOLE REPLIÉ"_cp437).tab(19).text(" à"_cp437).tab(25).text("DIR 1"), d.spacingMm[2])
       .write(con);
   const int elementCount = listedElementCount(d);
   for (int k = 3; k <= elementCount - 1; ++k) {
@@ -73,32 +74,31 @@ shell::ResultsOutcome showElementSpacing(console::Console& con, shell::ProgramSt
                     .tab(25)
                     .text("DIR")
                     .number(static_cast<float>(k - 1)),
-                d.spacingMm[static_cast<std::size_t>(k)], state)
+                d.spacingMm[static_cast<std::size_t>(k)])
         .write(con);
-    if (k == 18 || k == 39) shell::keyPause(con);
+    if (spacingPauses.pausesAfter(k)) shell::keyPause(con);
   }
   ResultLine(dashLine(3)).write(con);
   ResultLine("           L'ESPACEMENT PROGRESSIF doit être inclus dans vos calculs"_cp437).writeToScreen(con);
   ResultLine("           afin d'avoir la longueur correcte de boom.").writeToScreen(con);
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   return shell::ResultsOutcome::proceed;
 }
 
-shell::ResultsOutcome showProgressiveSpacing(console::Console& con, shell::ProgramState& state) {
-  const YagiDesign& d = state.design;
+shell::ResultsOutcome showProgressiveSpacing(console::Console& con, YagiDesign& d) {
   con.moveCursor(24, 17);
   const std::string answer = con.askText("Continuer avec l'espacement progressif <O/Q>  ");
   if (shell::isLetter(answer, 'Q')) return shell::ResultsOutcome::toQuitConfirmation;
 
   con.clearScreen();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   writeEmptyLine(con);
   ResultLine("ESPACEMENT PROGRESSIF (d'un bout à l'autre du boom, à partir du côté réflecteur)"_cp437).write(con);
   writeEmptyLine(con);
   ResultLine().tab(46).text("mm").tab(63).text(" pouces").write(con);
   ResultLine("   DU BOOM").write(con);
-  withPosition(ResultLine("   AU RÉFLECTEUR "_cp437), boomEndMarginMm, state).write(con);
-  withPosition(ResultLine("   AU DIPOLE REPLIÉ "_cp437), positionAfterSpacing(d, 1), state).write(con);
+  withPosition(ResultLine("   AU RÉFLECTEUR "_cp437), boomEndMarginMm).write(con);
+  withPosition(ResultLine("   AU DIPOLE REPLIÉ "_cp437), positionAfterSpacing(d, 1)).write(con);
   const int elementCount = listedElementCount(d);
   for (int k = 2; k <= elementCount - 1; ++k) {
     withPosition(ResultLine("   A L'ÉLÉMENT"_cp437)
@@ -107,16 +107,15 @@ shell::ResultsOutcome showProgressiveSpacing(console::Console& con, shell::Progr
                      .text("(directeur")
                      .number(static_cast<float>(k - 1))
                      .text(")"),
-                 positionAfterSpacing(d, k), state)
+                 positionAfterSpacing(d, k))
         .write(con);
-    if (k == 18 || k == 39) shell::keyPause(con);
+    if (spacingPauses.pausesAfter(k)) shell::keyPause(con);
   }
   shell::keyPause(con);
   return shell::ResultsOutcome::proceed;
 }
 
-shell::SectionExit showRequiredBoomLength(console::Console& con, shell::ProgramState& state) {
-  const YagiDesign& d = state.design;
+shell::SectionExit showRequiredBoomLength(console::Console& con, YagiDesign& d) {
   con.clearScreen();
   ResultLine(dashLine(3)).write(con);
   writeEmptyLine(con);
@@ -139,13 +138,13 @@ shell::SectionExit showRequiredBoomLength(console::Console& con, shell::ProgramS
       .write(con);
 
   con.moveCursor(20, 10);
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.printText("Appuyez sur une touche pour revenir au début du programme !"_cp437, false);
   con.waitForKey();
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   ResultLine("\f").writeToScreen(con);
   con.closeAllFiles();
-  con.setColours(7, 0);
+  con.setColours(shell::colours::plain);
   return shell::SectionExit::toMainMenu;
 }
 

@@ -18,19 +18,20 @@ shell::SectionExit exitOf(shell::ResultsOutcome outcome) {
 
 }  // namespace
 
-shell::SectionExit runYagiDesigner(console::Console& con, shell::ProgramState& state) {
-  const DesignInputsOutcome inputs = collectDesignInputs(con, state);
+shell::SectionExit runYagiDesigner(console::Console& con) {
+  YagiDesign design{};
+  const DesignInputsOutcome inputs = collectDesignInputs(con, design);
   if (inputs == DesignInputsOutcome::tooManyElements) return showTooManyElements(con);
-  if (inputs == DesignInputsOutcome::boomCorrectionNeeded) computeBoomCorrection(state.design);
+  if (inputs == DesignInputsOutcome::boomCorrectionNeeded) computeBoomCorrection(design);
 
-  using Stage = shell::ResultsOutcome (*)(console::Console&, shell::ProgramState&);
+  using Stage = shell::ResultsOutcome (*)(console::Console&, YagiDesign&);
   constexpr Stage stages[] = {showCriteriaScreen, computeDesign,      askToSaveResults,      showAntennaDetails,
                               showElementLengths, showElementSpacing, showProgressiveSpacing};
   for (Stage stage : stages) {
-    const shell::ResultsOutcome outcome = stage(con, state);
+    const shell::ResultsOutcome outcome = stage(con, design);
     if (outcome != shell::ResultsOutcome::proceed) return exitOf(outcome);
   }
-  return showRequiredBoomLength(con, state);
+  return showRequiredBoomLength(con, design);
 }
 
 }  // namespace yagi

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "console/console.h"
-#include "shell/program_state.h"
 #include "shell/section_exit.h"
 
 namespace yagi {
 
-shell::SectionExit runYagiDesigner(console::Console& con, shell::ProgramState& state);
+// One visit of the designer: its design record lives for this visit only.
+shell::SectionExit runYagiDesigner(console::Console& con);
 
 }  // namespace yagi

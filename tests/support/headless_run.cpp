@@ -9,7 +9,8 @@
 #include <stdexcept>
 
 #include "text/cp437.h"
-#include "shell/main_menu.h"
+#include "app/main_menu.h"
+#include "shell/colour_roles.h"
 
 namespace testsupport {
 
@@ -44,14 +45,13 @@ void HeadlessRun::run(const std::function<void()>& body) {
 }
 
 void HeadlessRun::runProgram() {
-  run([this] { shell::runProgram(con, state); });
+  run([this] { app::runProgram(con); });
 }
 
 std::optional<shell::SectionExit> HeadlessRun::runSection(SectionEntry entry, std::string_view keys) {
-  setConstants();
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   platform.typeKeys(keys);
-  return run<shell::SectionExit>([&] { return entry(con, state); });
+  return run<shell::SectionExit>([&] { return entry(con); });
 }
 
 void expectRows(const HeadlessRun& run, const Rows& rows) {

@@ -11,8 +11,8 @@
 
 #include "console/console.h"
 #include "platform/headless.h"
-#include "shell/program_state.h"
 #include "shell/section_exit.h"
+#include "yagi/design.h"
 
 namespace testsupport {
 
@@ -36,10 +36,8 @@ class HeadlessRun {
 
   platform::Headless platform;
   console::Console con{platform};
-  shell::ProgramState state;
-
-  // Constants as a menu visit sets them (sections expect them).
-  void setConstants() { shell::setProgramConstants(state); }
+  // The design record the Yagi stages work on when a test runs them one by one.
+  yagi::YagiDesign design;
 
   // Runs `body`; a ProgramEnded ends it and is recorded. Returns what the body returned.
   template <typename Result>
@@ -56,9 +54,9 @@ class HeadlessRun {
   // The whole program from the banner (the shell's runProgram).
   void runProgram();
 
-  // A menu section on a key script, entered as a menu visit leaves things: the constants set
-  // and white on blue after the menu prompt. Nothing when the run stopped (script run out).
-  using SectionEntry = shell::SectionExit (*)(console::Console&, shell::ProgramState&);
+  // A menu section on a key script, entered as a menu visit leaves things: white on blue after
+  // the menu prompt. Nothing when the run stopped (script run out).
+  using SectionEntry = shell::SectionExit (*)(console::Console&);
   std::optional<shell::SectionExit> runSection(SectionEntry entry, std::string_view keys);
 
   std::optional<console::EndReason> endReason;

@@ -1,4 +1,4 @@
-#include "shell/main_menu.h"
+#include "app/main_menu.h"
 
 #include <array>
 #include <string_view>
@@ -9,12 +9,17 @@
 #include "reference/adjustment_procedure.h"
 #include "reference/material_sources.h"
 #include "reference/wavelength_table.h"
+#include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/section_exit.h"
+#include "text/cp437.h"
 #include "yagi/yagi_designer.h"
 
 using namespace cp437::literals;
 
-namespace shell {
+namespace app {
+
+using shell::SectionExit;
 
 namespace {
 
@@ -57,40 +62,54 @@ constexpr std::array<std::string_view, 8> menuChoices = {
     "          8 - SORTIE DU PROGRAMME"_cp437,
 };
 
-SectionExit runChoice(const std::string& choice, console::Console& con, ProgramState& state) {
-  if (choice == "1" || choice.empty()) return yagi::runYagiDesigner(con, state);
-  if (choice == "2") return feed::runFoldedDipole(con, state);
-  if (choice == "3") return feed::runCoaxBalun(con, state);
-  if (choice == "4") return feed::runTMatch(con, state);
-  if (choice == "5") return reference::runAdjustmentProcedure(con, state);
-  if (choice == "6") return reference::runWavelengthTable(con, state);
-  if (choice == "7") return reference::runMaterialSources(con, state);
-  return runQuitConfirmation(con);
+using Section = SectionExit (*)(console::Console&);
+
+struct MenuEntry {
+  std::string_view answer;
+  Section section;
+};
+
+// Each answer compared exactly; Enter picks the designer, anything else the quit confirmation.
+constexpr MenuEntry menuEntries[] = {
+    {"", yagi::runYagiDesigner},
+    {"1", yagi::runYagiDesigner},
+    {"2", feed::runFoldedDipole},
+    {"3", feed::runCoaxBalun},
+    {"4", feed::runTMatch},
+    {"5", reference::runAdjustmentProcedure},
+    {"6", reference::runWavelengthTable},
+    {"7", reference::runMaterialSources},
+};
+
+SectionExit runChoice(const std::string& choice, console::Console& con) {
+  for (const MenuEntry& entry : menuEntries)
+    if (choice == entry.answer) return entry.section(con);
+  return shell::runQuitConfirmation(con);
 }
 
 }  // namespace
 
 void showBanner(console::Console& con) {
-  con.setColours(14, 1);
+  con.setColours(shell::colours::screenText);
   con.clearScreen();
   con.printLine();
   for (std::string_view line : bannerLines) con.printLine(line);
   con.printLine();
 }
 
-void runProgram(console::Console& con, ProgramState& state) {
+void runProgram(console::Console& con) {
   showBanner(con);
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.moveCursor(24, 20);
   const std::string answer = con.askText("Voulez-vous continuer (N ou <─┘=Oui) : "_cp437);
-  if (upperCase(answer) == "N") runQuitConfirmation(con);
-  for (;;) runMainMenu(con, state);
+  if (shell::upperCase(answer) == "N") shell::runQuitConfirmation(con);
+  for (;;) runMainMenu(con);
 }
 
-void runMainMenu(console::Console& con, ProgramState& state) {
-  resetProgramState(state, con);
-  setProgramConstants(state);
-  con.setColours(14, 1);
+void runMainMenu(console::Console& con) {
+  // Every visit starts afresh: a results file left open by a section is closed here.
+  con.closeAllFiles();
+  con.setColours(shell::colours::screenText);
   con.clearScreen();
   con.printLine();
   con.printLine("                           ***** MENU PRINCIPAL *****"_cp437);
@@ -101,11 +120,11 @@ void runMainMenu(console::Console& con, ProgramState& state) {
     con.printLine(choice);
   }
   con.printLine();
-  con.setColours(15, 1);
+  con.setColours(shell::colours::prompt);
   con.printLine();
   con.moveCursor(23, 1);
   const std::string choice = con.askText("             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  "_cp437);
-  if (runChoice(choice, con, state) == SectionExit::toQuitConfirmation) runQuitConfirmation(con);
+  if (runChoice(choice, con) == SectionExit::toQuitConfirmation) shell::runQuitConfirmation(con);
 }
 
-}  // namespace shell
+}  // namespace app

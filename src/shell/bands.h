@@ -1,0 +1,44 @@
+// The eight amateur bands the program knows: centre frequencies and recognition ranges.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace shell {
+
+inline constexpr std::size_t bandCount = 8;
+
+struct Band {
+  float centreMhz;
+  float lowestMhz;   // recognition range, both ends included
+  float highestMhz;
+};
+
+inline constexpr std::array<Band, bandCount> bands = {{
+    {50, 50, 54},
+    {144, 144, 148},
+    {222, 222, 225},
+    {432, 420, 450},
+    {903, 902, 928},
+    {1296, 1240, 1300},
+    {1420, 1400, 1440},
+    {2304, 2300, 2310},
+}};
+
+// The highest frequency any section accepts: the top of the highest band.
+inline constexpr float highestFrequencyMhz = bands.back().highestMhz;
+
+// The frequencies every section accepts: above 0, up to the top of the highest band.
+constexpr bool isAcceptedFrequency(float frequencyMhz) {
+  return frequencyMhz > 0 && frequencyMhz <= highestFrequencyMhz;
+}
+
+// The index of the band whose range holds the frequency (the ranges do not overlap).
+constexpr std::optional<std::size_t> findBand(float frequencyMhz) {
+  for (std::size_t b = 0; b < bandCount; ++b)
+    if (frequencyMhz >= bands[b].lowestMhz && frequencyMhz <= bands[b].highestMhz) return b;
+  return std::nullopt;
+}
+
+}  // namespace shell
