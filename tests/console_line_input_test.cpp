@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 #include <string>
 
 #include "console/line_input.h"
@@ -50,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"34028239e31", false, 0},
         // A mantissa beyond the limits is refused even when an exponent would bring it back.
         AnswerCase{"3402823" + std::string(32, '0') + "e-1", true, 3.402823e37f},
-        AnswerCase{"9" + std::string(38, '9') + "e-1", false, 0}));
+        AnswerCase{"9" + std::string(38, '9') + "e-1", false, 0}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return testsupport::caseName(info, info.param.answer); });
 
 TEST(NumberAnswer, ZerosAfterThePointAreLimitedTo43) {
   EXPECT_TRUE(checkNumberAnswer("." + std::string(43, '0')).has_value());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 #include <cmath>
 
 #include "console/number_format.h"
@@ -41,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"####.##", 9.999f, "  10.00"},
                     // A picture without a point rounds to whole units.
                     PictureCase{"####", 12.5f, "  13"}, PictureCase{"####", -3.0f, "  -3"},
-                    PictureCase{".###", 0.25f, ".250"}, PictureCase{"##.#", 3.45f, " 3.5"}));
+                    PictureCase{".###", 0.25f, ".250"}, PictureCase{"##.#", 3.45f, " 3.5"}),
+    [](const testing::TestParamInfo<PictureCase>& info) {
+      return testsupport::caseName(info, std::string(info.param.picture) + " " + info.param.text);
+    });
 
 struct FreeCase {
   float value;
@@ -63,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FreeCase{1e-8f, " 1E-08"}, FreeCase{1.5e-7f, " 1.5E-07"}, FreeCase{1e20f, " 1E+20"},
                     FreeCase{1e-7f, " .0000001"}, FreeCase{-3.0f, "-3"}, FreeCase{1e38f, " 1E+38"},
                     FreeCase{1.401298e-45f, " 1.401298E-45"}, FreeCase{10000000.0f, " 1E+07"},
-                    FreeCase{9999999.0f, " 9999999"}));
+                    FreeCase{9999999.0f, " 9999999"}),
+    [](const testing::TestParamInfo<FreeCase>& info) { return testsupport::caseName(info, info.param.text); });
 
 TEST(FreeFormat, InfinityAndNanDoNotCrash) {
   EXPECT_EQ(formatFreeNumber(INFINITY), " INF");

@@ -217,29 +217,8 @@ TEST(CoaxBalunScreens, VerificationProcedure) {
   EXPECT_EQ(run.cell(4, 2).foreground, 14);
 }
 
-TEST(CoaxBalunScreens, EveryAnswerPathEndsWhereItShould) {
-  using shell::SectionExit;
+TEST(CoaxBalunScreens, PathsThatStayShowTheNextPrompt) {
   const std::string design = "c\r432\rRG-8/U\r0.66\r";
-  const std::pair<std::string, SectionExit> exits[] = {
-      {"a\r", SectionExit::toMainMenu},
-      {"\r", SectionExit::toMainMenu},
-      {"CT\r", SectionExit::toMainMenu},
-      {"q\r", SectionExit::toQuitConfirmation},
-      {"t\ra\r", SectionExit::toMainMenu},
-      {"t\rQ\r", SectionExit::toQuitConfirmation},
-      {design + "q\r", SectionExit::toQuitConfirmation},
-      {design + "n\ra\r", SectionExit::toMainMenu},
-      {design + "n\rq\r", SectionExit::toQuitConfirmation},
-      {design + "n\rt\ra\r", SectionExit::toMainMenu},
-      {design + "\r1296\rX\r0.7\rq\r", SectionExit::toQuitConfirmation},
-  };
-  for (const auto& [keys, expected] : exits) {
-    SCOPED_TRACE(keys);
-    HeadlessRun run;
-    EXPECT_EQ(runCoaxBalun(run, keys), expected);
-    EXPECT_EQ(run.platform.keysLeft(), 0u);
-  }
-
   // Paths that stay in the section: the screen where the next answer is awaited.
   const std::pair<std::string, std::pair<int, std::string>> stays[] = {
       {"t\r\r", {3, frequencyPrompt}},

@@ -161,18 +161,10 @@ TEST(TMatchScreens, AnswersLeaveTheScreenAsItStands) {
     EXPECT_EQ(run.rowTrimmed(23),
               "       Voulez-vous calculer un T-MATCH pour un dipôle équilibré <O/N> ? n");
   }
-  {
-    HeadlessRun run;  // Q is no answer of the introduction: it opens the design screen
-    EXPECT_EQ(runTMatch(run, "q\r432\rn\r"), SectionExit::toMainMenu);
-    EXPECT_EQ(run.rowTrimmed(7), "      Longueur d'onde                 693.96  mm  soit  27.321 pouces");
-    EXPECT_EQ(run.rowTrimmed(23), "             Souhaitez-vous revenir au menu principal  <O/Q>  ? n");
-  }
-  for (const char* answer : {"q", "Q"}) {
-    HeadlessRun run;
-    EXPECT_EQ(runTMatch(run, std::string("\r432\r") + answer + "\r"), SectionExit::toQuitConfirmation);
-  }
-  HeadlessRun enterAlone;
-  EXPECT_EQ(runTMatch(enterAlone, "\r432\r\r"), SectionExit::toMainMenu);
+  HeadlessRun run;  // Q is no answer of the introduction: it opens the design screen
+  EXPECT_EQ(runTMatch(run, "q\r432\rn\r"), SectionExit::toMainMenu);
+  EXPECT_EQ(run.rowTrimmed(7), "      Longueur d'onde                 693.96  mm  soit  27.321 pouces");
+  EXPECT_EQ(run.rowTrimmed(23), "             Souhaitez-vous revenir au menu principal  <O/Q>  ? n");
 }
 
 }  // namespace

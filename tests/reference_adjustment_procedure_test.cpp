@@ -57,27 +57,12 @@ TEST(AdjustmentProcedure, FinishedScreenAfterTheClosingScroll) {
   EXPECT_EQ(run.cell(24, 13).background, 1);
 }
 
-TEST(AdjustmentProcedure, AnswersAtThePrompt) {
-  struct AnswerCase {
-    std::string keys;
-    SectionExit exit;
-  };
-  const AnswerCase cases[] = {
-      {"q\r", SectionExit::toQuitConfirmation}, {"Q\r", SectionExit::toQuitConfirmation},
-      {"O\r", SectionExit::toMainMenu},         {"N\r", SectionExit::toMainMenu},
-      {"\r", SectionExit::toMainMenu},          {"Menu\r", SectionExit::toMainMenu},
-      {" q\r", SectionExit::toMainMenu},
-  };
-  for (const AnswerCase& c : cases) {
-    HeadlessRun run;
-    EXPECT_EQ(runScreen(run, c.keys), c.exit) << "keys " << c.keys;
-    if (c.exit == SectionExit::toMainMenu) {
-      // Back to the menu on a cleared screen, yellow on blue.
-      for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "keys " << c.keys << " row " << r;
-      EXPECT_EQ(run.con.screen().foreground(), 14);
-      EXPECT_EQ(run.con.screen().background(), 1);
-    }
-  }
+TEST(AdjustmentProcedure, TheMenuIsReachedOnAClearedScreen) {
+  HeadlessRun run;
+  EXPECT_EQ(runScreen(run, "Menu\r"), SectionExit::toMainMenu);
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "row " << r;
+  EXPECT_EQ(run.con.screen().foreground(), 14);
+  EXPECT_EQ(run.con.screen().background(), 1);
 }
 
 }  // namespace

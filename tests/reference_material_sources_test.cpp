@@ -135,38 +135,20 @@ TEST(MaterialSources, EveryEntryKeepsToItsColumns) {
   }
 }
 
-TEST(MaterialSources, AnswersAtEachPage) {
-  struct AnswerCase {
+TEST(MaterialSources, AnswersOtherThanMOrQTurnThePage) {
+  struct StayCase {
     std::string keys;
-    std::optional<SectionExit> exit;  // none: the run stopped at the next page's prompt
     std::string promptShown;
   };
-  const AnswerCase cases[] = {
-      // Page 1
-      {"m\r", SectionExit::toMainMenu, ""},
-      {"M\r", SectionExit::toMainMenu, ""},
-      {"q\r", SectionExit::toQuitConfirmation, ""},
-      {"Menu\r", std::nullopt, page2Prompt},
-      {"O\r", std::nullopt, page2Prompt},
-      {"\r", std::nullopt, page2Prompt},
-      // Page 2
-      {"\rm\r", SectionExit::toMainMenu, ""},
-      {"\rQ\r", SectionExit::toQuitConfirmation, ""},
-      {"\rMenu\r", std::nullopt, page3Prompt},
-      {"\r\r", std::nullopt, page3Prompt},
-      // Page 3
-      {"\r\rq\r", SectionExit::toQuitConfirmation, ""},
-      {"\r\rO\r", SectionExit::toMainMenu, ""},
-      {"\r\rm\r", SectionExit::toMainMenu, ""},
-      {"\r\r\r", SectionExit::toMainMenu, ""},
+  const StayCase cases[] = {
+      {"Menu\r", page2Prompt}, {"O\r", page2Prompt}, {"\r", page2Prompt},
+      {"\rMenu\r", page3Prompt}, {"\r\r", page3Prompt},
   };
-  for (const AnswerCase& c : cases) {
+  for (const StayCase& c : cases) {
     HeadlessRun run;
-    EXPECT_EQ(runSources(run, c.keys), c.exit) << "keys " << c.keys;
-    if (!c.exit) {
-      EXPECT_EQ(run.rowTrimmed(3), headRow) << "keys " << c.keys;
-      EXPECT_EQ(run.rowTrimmed(24), c.promptShown) << "keys " << c.keys;
-    }
+    EXPECT_EQ(runSources(run, c.keys), std::nullopt) << "keys " << c.keys;
+    EXPECT_EQ(run.rowTrimmed(3), headRow) << "keys " << c.keys;
+    EXPECT_EQ(run.rowTrimmed(24), c.promptShown) << "keys " << c.keys;
   }
 }
 

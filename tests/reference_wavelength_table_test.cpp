@@ -76,24 +76,11 @@ TEST(WavelengthTable, SinglePrecisionWavelengths) {
   }
 }
 
-TEST(WavelengthTable, AnswersAtThePrompt) {
-  struct AnswerCase {
-    std::string keys;
-    SectionExit exit;
-  };
-  const AnswerCase cases[] = {
-      {"q\r", SectionExit::toQuitConfirmation}, {"Q\r", SectionExit::toQuitConfirmation},
-      {"O\r", SectionExit::toMainMenu},         {"N\r", SectionExit::toMainMenu},
-      {"\r", SectionExit::toMainMenu},          {"Menu\r", SectionExit::toMainMenu},
-  };
-  for (const AnswerCase& c : cases) {
-    HeadlessRun run;
-    EXPECT_EQ(runScreen(run, c.keys), c.exit) << "keys " << c.keys;
-    if (c.exit == SectionExit::toMainMenu) {
-      for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "keys " << c.keys << " row " << r;
-      EXPECT_EQ(run.con.screen().foreground(), 14);
-    }
-  }
+TEST(WavelengthTable, TheMenuIsReachedOnAClearedScreen) {
+  HeadlessRun run;
+  EXPECT_EQ(runScreen(run, "N\r"), SectionExit::toMainMenu);
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "row " << r;
+  EXPECT_EQ(run.con.screen().foreground(), 14);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/headless_run.h"
 #include "yagi/criteria.h"
 #include "yagi/design.h"
@@ -198,7 +199,10 @@ INSTANTIATE_TEST_SUITE_P(YagiResultsScreens, DetailsQuestion,
                                          AnswerCase{"", shell::ResultsOutcome::proceed},
                                          AnswerCase{"O", shell::ResultsOutcome::proceed},
                                          AnswerCase{"non", shell::ResultsOutcome::proceed},
-                                         AnswerCase{" N", shell::ResultsOutcome::proceed}));
+                                         AnswerCase{" N", shell::ResultsOutcome::proceed}),
+                         [](const testing::TestParamInfo<AnswerCase>& info) {
+                           return testsupport::caseName(info, info.param.answer);
+                         });
 
 // ---- Rows with one- and two-digit numbers ----
 

@@ -1,3 +1,4 @@
+// Menu choice 3: the half-wave coaxial balun, its cable table and its verification procedure.
 #pragma once
 
 #include "console/console.h"

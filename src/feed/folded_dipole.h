@@ -1,3 +1,4 @@
+// Menu choice 2: the folded dipole with branches of equal diameter.
 #pragma once
 
 #include "console/console.h"

@@ -1,3 +1,4 @@
+// Menu choice 4: the T-match of a split dipole.
 #pragma once
 
 #include "console/console.h"

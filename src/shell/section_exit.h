@@ -1,3 +1,4 @@
+// How a section and each Yagi result stage hand control back.
 #pragma once
 
 namespace shell {

@@ -1,3 +1,4 @@
+// Menu choice 1: the Yagi designer, from the dialogue to the last result screen.
 #pragma once
 
 #include "console/console.h"
