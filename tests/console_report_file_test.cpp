@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/report_file.h"
+#include "shell/colour_roles.h"
 #include "support/headless_run.h"
 
 using console::ReportFiles;
@@ -172,10 +173,10 @@ TEST(RuntimeError, OutOfRangeToneAndCursorAreIllegalFunctionCalls) {
 
 TEST(ProgramEnd, PressAnyKeyAloneOnRow25AndTypeAheadDiscarded) {
   HeadlessRun run;
-  run.con.setColours(14, 1);
+  run.con.setColours(shell::colours::screenText);
   run.con.clearScreen();
   run.con.printText("kept on row 1", false);
-  run.con.setColours(7, 0);
+  run.con.setColours(shell::colours::plain);
   run.platform.typeAhead("x");  // typed before the message: discarded
   run.run([&] { run.con.endProgram(); });
   // The only key was discarded, so the wait ran out of script instead of ending on it.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/prompts.h"
+#include "shell/colour_roles.h"
 #include "support/headless_run.h"
 
 using testsupport::HeadlessRun;
@@ -166,7 +167,7 @@ TEST(MainMenu, AResultsFileLeftOpenIsClosedAtTheNextVisit) {
 TEST(KeyPause, PrintsTheMessageWaitsAndSetsYellow) {
   HeadlessRun run;
   run.platform.pressKey({0, platform::scan::f5});
-  run.con.setColours(14, 1);
+  run.con.setColours(shell::colours::screenText);
   bool done = false;
   run.run([&] {
     shell::keyPause(run.con);

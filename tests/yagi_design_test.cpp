@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/number_format.h"
+#include "shell/colour_roles.h"
 #include "support/headless_run.h"
 #include "yagi/criteria.h"
 #include "shell/bands.h"
@@ -173,7 +174,7 @@ TEST(YagiDesignScreen, WaitingLineAndClosingBox) {
   d.boomDiameterMm = 20;
   d.mountingCode = 1;
   yagi::computeBoomCorrection(d);
-  run.con.setColours(15, 1);  // as the criteria prompt leaves them
+  run.con.setColours(shell::colours::prompt);  // as the criteria prompt leaves them
   EXPECT_EQ(run.run<shell::ResultsOutcome>([&] { return yagi::computeDesign(run.con, run.design); }),
             shell::ResultsOutcome::proceed);
   for (int r = 1; r <= 25; ++r) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/case_names.h"
+#include "shell/colour_roles.h"
 #include "support/headless_run.h"
 #include "yagi/criteria.h"
 #include "yagi/design.h"
@@ -68,7 +69,7 @@ TEST(YagiResultsScreens, OneLineGivesTheSameTextInTheFileAndOnTheScreen) {
   TempDir dir;
   HeadlessRun run;
   openResults(run);
-  run.con.setColours(14, 1);
+  run.con.setColours(shell::colours::screenText);
   run.con.clearScreen();
   yagi::ResultLine("  NOM").nextZone().tab(20).number(12).picture("##.##", 3.14159f).text("|").write(run.con);
   yagi::ResultLine().tab(23).picture("#####.##", 4487.48f).text(" mm   =", "mm   = ").tab(42).text("x").write(run.con);
@@ -403,7 +404,7 @@ TEST(YagiResultsScreens, ShoulderQuestionsFollowTheExplanation) {
   HeadlessRun run;
   roundYagi(run, 3, 2);
   openResults(run);
-  run.con.setColours(14, 1);
+  run.con.setColours(shell::colours::screenText);
   run.con.clearScreen();
   run.platform.typeKeys("M\r");
   run.run([&] { yagi::showShoulderProtrusion(run.con, run.design); });
@@ -430,7 +431,7 @@ TEST(YagiResultsScreens, SpacingDeclinedLeadsStraightToTheProgressiveQuestion) {
     HeadlessRun run;
     roundYagi(run, 5, 1);
     openResults(run);
-    run.con.setColours(14, 1);
+    run.con.setColours(shell::colours::screenText);
     run.con.clearScreen();
     run.platform.typeKeys(std::string(answer) + "\r");
     run.run([&] {
@@ -501,7 +502,7 @@ TEST(YagiResultsScreens, BoomLengthRowThenTheLastKeyClosesTheFile) {
   HeadlessRun run;
   designYagi(run, 144, 10, 6, 20, 1);
   openResults(run);
-  run.con.setColours(14, 1);
+  run.con.setColours(shell::colours::screenText);
   run.run([&] { yagi::showRequiredBoomLength(run.con, run.design); });
   EXPECT_EQ(run.rowTrimmed(1), "   ------------------------------------------------------------------------");
   EXPECT_EQ(run.rowTrimmed(2), "");
