@@ -13,6 +13,7 @@ namespace app {
 
 namespace {
 
+// nec2c fails on longer comment cards: every card stays within 80 columns.
 constexpr int fewestSegments = 21;
 // Segments per wavelength at most: NEC-2 wants segments well under a tenth of a wavelength.
 constexpr double segmentsPerWavelength = 40;
@@ -79,8 +80,8 @@ std::string writeNecDeck(const YagiSummary& d) {
     const double segmentMm = double(e.electricalLengthMm) / segments;
     if (!warned && segmentMm < shortestSegmentInRadii * radiusMm) {
       warned = true;
-      card("CM Warning: segments of " + fixedText(segmentMm, 2) + " mm are shorter than 4 element radii (" +
-           fixedText(radiusMm, 2) + " mm): the thin-wire model is less accurate for elements this thick.");
+      card("CM Warning: segments of " + fixedText(segmentMm, 2) + " mm are shorter than 4 element radii");
+      card("CM (radius " + fixedText(radiusMm, 2) + " mm): the thin-wire model is less accurate here.");
     }
   }
   card("CE");
