@@ -56,16 +56,17 @@ std::string writeNecDeck(const YagiSummary& d) {
   const auto card = [&deck](const std::string& text) { deck += text + "\n"; };
 
   card("CM YAGOPLAN " + std::string(version) + " - DL6WU long-boom Yagi");
-  card("CM Frequency " + megahertz(d.frequencyMhz) + " MHz, " + std::to_string(d.elementCount) + " elements");
-  card("CM Element diameter " + mm(d.elementDiameterMm) + " mm, boom diameter " + mm(d.boomDiameterMm) +
-       " mm, mounting " + std::to_string(d.mounting) + " (" + mountingText(d.mounting) + ")");
-  card("CM Free space; the boom is not modelled, so the wires carry the electrical lengths:");
-  card("CM the boom correction of " + mm(d.boomCorrectionMm) + " mm is removed from the lengths to cut.");
+  card("CM Frequency " + shortestText(d.frequencyMhz) + " MHz, " + std::to_string(d.elementCount) + " elements");
+  card("CM Element diameter " + mm(d.elementDiameterMm) + " mm, boom diameter " + mm(d.boomDiameterMm) + " mm");
+  card("CM Mounting " + std::to_string(d.mounting) + ": elements " + mountingText(d.mounting));
+  card("CM Free space, boom not modelled: the wires carry the electrical lengths,");
+  card("CM the boom correction of " + mm(d.boomCorrectionMm) + " mm removed from the lengths to cut.");
   card("CM Estimated gain " + fixedText(d.gainDbd, 2) + " dBd = " + fixedText(gainDbi, 2) + " dBi");
   card("CM Estimated -3 dB beam widths: horizontal " + shortestText(d.beamWidthHorizontalDeg) +
        " deg, vertical " + shortestText(d.beamWidthVerticalDeg) + " deg");
-  card("CM Horizontal beam width: XY plane (theta 90, phi sweep), the E-plane of the elements");
-  card("CM Vertical beam width: XZ plane (phi 0, theta sweep), the H-plane; forward is +x");
+  card("CM Horizontal beam width: XY plane (theta 90, phi swept), E-plane");
+  card("CM Vertical beam width: XZ plane (phi 0, theta swept), H-plane");
+  card("CM Forward is +x, from the reflector towards the directors.");
   card("CM Tag  element         cut mm    wire mm  position mm");
   std::vector<int> segmentCounts;
   bool warned = false;

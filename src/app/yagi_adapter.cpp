@@ -74,7 +74,9 @@ std::optional<InputRefusal> prepareDesign(const YagiCommandInputs& in, shell::Pr
 
   const auto tooThick = [&] {
     return refusal(std::string("diamètre des éléments refusé ("_cp437) + numberText(in.elementDiameter) + unitText(in.units) +
-                   std::string(") : il doit rester sous 0,36 longueur d'onde."_cp437));
+                   std::string(") : il doit rester sous 0.36 longueur d'onde, soit "_cp437) +
+                   numberText(static_cast<float>(thickestElementWl * double(d.wavelengthMm))) + std::string(" mm à "_cp437) +
+                   numberText(frequencyMhz) + " MHz.");
   };
   const auto notPositive = [&](std::string_view what, float value) {
     return refusal(std::string(what) + std::string(" refusé ("_cp437) + numberText(value) + unitText(in.units) +
@@ -108,7 +110,7 @@ std::optional<InputRefusal> prepareDesign(const YagiCommandInputs& in, shell::Pr
     yagi::computeBoomCorrection(d);
     if (!(d.boomDiameterWl < yagi::boomLimitWl))
       return refusal(std::string("diamètre du boom trop grand pour la correction ("_cp437) + numberText(d.boomDiameterMm) +
-                     std::string(" mm) : il doit rester sous 0,07 longueur d'onde, soit "_cp437) +
+                     std::string(" mm) : il doit rester sous 0.07 longueur d'onde, soit "_cp437) +
                      numberText(yagi::band::maxBoomMm(frequencyMhz)) + std::string(" mm à "_cp437) +
                      numberText(frequencyMhz) + std::string(" MHz."_cp437));
   }
