@@ -181,6 +181,7 @@ int runYagi(std::span<char* const> args) {
   requiredOption(values, "elements");
   requiredOption(values, "element-diameter");
   requiredOption(values, "boom-diameter");
+  requiredOption(values, "mounting");
   const std::string mounting = choiceOption(values, "mounting", "", {"1", "2", "3"});
 
   YagiCommandInputs inputs;
