@@ -2,11 +2,11 @@
 // design computation and the result stages that write the results file.
 #include <stdlib.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -15,11 +15,13 @@
 #include "app/yagi_command.h"
 #include "console/console.h"
 #include "console/number_format.h"
-#include "shell/program_state.h"
+#include "shell/bands.h"
+#include "shell/units.h"
 #include "text/cp437.h"
 #include "yagi/criteria.h"
 #include "yagi/design.h"
 #include "yagi/design_computation.h"
+#include "yagi/design_inputs.h"
 #include "yagi/result_screens.h"
 
 using namespace cp437::literals;
@@ -28,10 +30,13 @@ namespace app {
 
 namespace {
 
-constexpr float highestFrequencyMhz = 2310;
-constexpr float fewestElements = 2;
+// The limits the dialogue's checks apply, for the messages.
 constexpr double thickestElementWl = 0.36;
 constexpr double longestBoomWl = 18;
+
+// Band names as the antenna details show them, in the order of shell::bands.
+constexpr std::array<std::string_view, shell::bandCount> bandNames = {"6 m",   "2 m",   "1.25 m", "70 cm",
+                                                                      "33 cm", "23 cm", "21 cm",  "13 cm"};
 
 std::string numberText(float value) {
   std::string text = console::formatFreeNumber(value);
@@ -54,13 +59,9 @@ int mountingCodeOf(int mounting) {
 
 // The design dialogue's answers applied in its order and with its checks, then the criteria
 // screen's boom limit and the computation's boom length limit.
-std::optional<InputRefusal> prepareDesign(const YagiCommandInputs& in, shell::ProgramState& state) {
-  shell::setProgramConstants(state);
-  yagi::YagiDesign& d = state.design;
-
+std::optional<InputRefusal> prepareDesign(const YagiCommandInputs& in, yagi::YagiDesign& d) {
   const float frequencyMhz = in.frequencyMhz;
-  if (frequencyMhz <= 0 || frequencyMhz > highestFrequencyMhz ||
-      !std::isfinite(static_cast<float>(299792.458 / double(frequencyMhz))))
+  if (!yagi::isAcceptedDesignFrequency(frequencyMhz))
     return refusal(std::string("fréquence refusée ("_cp437) + numberText(frequencyMhz) +
                    std::string(" MHz) : elle doit être supérieure à 0 et au plus 2310 MHz."_cp437));
   yagi::setCentreFrequency(d, frequencyMhz);
@@ -68,8 +69,7 @@ std::optional<InputRefusal> prepareDesign(const YagiCommandInputs& in, shell::Pr
   d.elementCount = in.elementCount;
   if (d.elementCount > float(yagi::maxElementCount))
     return refusal(std::string("trop d'éléments ("_cp437) + numberText(d.elementCount) + std::string(") : 48 au plus."_cp437));
-  if (d.elementCount < fewestElements || console::formatFreeNumber(d.elementCount).find('.') != std::string::npos ||
-      d.elementCount != std::floor(d.elementCount))
+  if (!yagi::isAcceptedElementCount(d.elementCount))
     return refusal(std::string("nombre d'éléments refusé ("_cp437) + numberText(d.elementCount) +
                    std::string(") : un nombre entier de 2 à 48 est demandé."_cp437));
 
@@ -88,18 +88,18 @@ std::optional<InputRefusal> prepareDesign(const YagiCommandInputs& in, shell::Pr
     d.elementDiameterMm = in.elementDiameter;
     if (in.elementDiameter <= 0) return notPositive(std::string("diamètre des éléments"_cp437), in.elementDiameter);
     yagi::setElementDiameter(d, in.elementDiameter);
-    if (!(double(d.elementDiameterMm) / double(d.wavelengthMm) < thickestElementWl)) return tooThick();
+    if (!yagi::isAcceptedElementDiameter(d)) return tooThick();
     d.boomDiameterMm = in.boomDiameter;
     if (d.boomDiameterMm <= 0) return notPositive(std::string("diamètre du boom"_cp437), in.boomDiameter);
   } else {
     d.inputUnits = "A";
     d.elementDiameterInch = in.elementDiameter;
     if (in.elementDiameter <= 0) return notPositive(std::string("diamètre des éléments"_cp437), in.elementDiameter);
-    yagi::setElementDiameter(d, static_cast<float>(double(in.elementDiameter) * double(state.mmPerInch)));
-    if (!(double(d.elementDiameterMm) / double(d.wavelengthMm) < thickestElementWl)) return tooThick();
+    yagi::setElementDiameter(d, static_cast<float>(double(in.elementDiameter) * double(shell::mmPerInch)));
+    if (!yagi::isAcceptedElementDiameter(d)) return tooThick();
     d.boomDiameterInch = in.boomDiameter;
     if (d.boomDiameterInch <= 0) return notPositive(std::string("diamètre du boom"_cp437), in.boomDiameter);
-    d.boomDiameterMm = static_cast<float>(double(in.boomDiameter) * double(state.mmPerInch));
+    d.boomDiameterMm = static_cast<float>(double(in.boomDiameter) * double(shell::mmPerInch));
     if (!std::isfinite(d.boomDiameterMm))
       return refusal(std::string("diamètre du boom refusé ("_cp437) + numberText(in.boomDiameter) + unitText(in.units) +
                      std::string(") : trop grand."_cp437));
@@ -115,10 +115,9 @@ std::optional<InputRefusal> prepareDesign(const YagiCommandInputs& in, shell::Pr
                      numberText(yagi::band::maxBoomMm(frequencyMhz)) + std::string(" mm à "_cp437) +
                      numberText(frequencyMhz) + std::string(" MHz."_cp437));
   }
-  if (!yagi::computeDesignValues(d, state.referenceSpacingMm))
+  if (!yagi::computeDesignValues(d, yagi::referenceSpacingMm))
     return refusal(std::string("boom de plus de "_cp437) + numberText(float(longestBoomWl)) +
                    std::string(" longueurs d'onde : trop d'éléments pour cette méthode."_cp437));
-  yagi::computeGain(d);
   return std::nullopt;
 }
 
@@ -153,9 +152,7 @@ YagiSummary summarise(const YagiCommandInputs& in, const yagi::YagiDesign& d) {
   s.stackingVerticalMm = stackingMm(d.beamWidthVerticalDeg);
   s.bandwidthMhz = static_cast<float>(double(d.centreFrequencyMhz) * double(0.014f));
   s.toleranceMm = static_cast<float>(wavelengthM * 1000.0 * double(0.003f));
-  for (std::size_t b = 0; b < yagi::BandTable::bandCount; ++b)
-    if (d.centreFrequencyMhz >= yagi::BandTable::lowestMhz[b] && d.centreFrequencyMhz <= yagi::BandTable::highestMhz[b])
-      s.band = std::string(yagi::BandTable::bandNames[b]);
+  if (const auto band = shell::findBand(d.centreFrequencyMhz)) s.band = std::string(bandNames[*band]);
 
   // The same computation without the boom correction gives the electrical lengths.
   yagi::YagiDesign free = d;
@@ -222,14 +219,14 @@ std::string convertResultsFile(const std::string& bytes) {
 }  // namespace
 
 std::variant<YagiSummary, InputRefusal> designYagi(const YagiCommandInputs& inputs) {
-  auto state = std::make_unique<shell::ProgramState>();
-  if (auto refused = prepareDesign(inputs, *state)) return *refused;
-  return summarise(inputs, state->design);
+  yagi::YagiDesign design{};
+  if (auto refused = prepareDesign(inputs, design)) return *refused;
+  return summarise(inputs, design);
 }
 
 std::string writeYagiResultsText(const YagiCommandInputs& inputs) {
-  auto state = std::make_unique<shell::ProgramState>();
-  if (auto refused = prepareDesign(inputs, *state)) throw std::runtime_error(refused->message);
+  yagi::YagiDesign design{};
+  if (auto refused = prepareDesign(inputs, design)) throw std::runtime_error(refused->message);
 
   TemporaryFolder folder;
   const std::string name = (folder.path() / "resultats").string();
@@ -244,17 +241,17 @@ std::string writeYagiResultsText(const YagiCommandInputs& inputs) {
 
   bool completed = false;
   try {
-    using Stage = shell::ResultsOutcome (*)(console::Console&, shell::ProgramState&);
+    using Stage = shell::ResultsOutcome (*)(console::Console&, yagi::YagiDesign&);
     constexpr Stage stages[] = {yagi::computeDesign,       yagi::askToSaveResults,   yagi::showAntennaDetails,
                                 yagi::showElementLengths,  yagi::showElementSpacing, yagi::showProgressiveSpacing};
     bool proceeded = true;
     for (Stage stage : stages) {
-      if (stage(con, *state) != shell::ResultsOutcome::proceed) {
+      if (stage(con, design) != shell::ResultsOutcome::proceed) {
         proceeded = false;
         break;
       }
     }
-    completed = proceeded && yagi::showRequiredBoomLength(con, *state) == shell::SectionExit::toMainMenu;
+    completed = proceeded && yagi::showRequiredBoomLength(con, design) == shell::SectionExit::toMainMenu;
   } catch (const console::ProgramEnded&) {
     completed = false;
   }
