@@ -23,10 +23,6 @@ std::string fixedText(double value, int decimals) {
   return text;
 }
 
-}  // namespace app
-
-namespace app {
-
 std::string utf8Of(std::string_view cp437Text) {
   std::string out;
   out.reserve(cp437Text.size() * 2);

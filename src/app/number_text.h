@@ -1,4 +1,5 @@
-// Numbers as text for files other programs read: the same in every locale.
+// Text for files and terminals other programs read: numbers the same in every locale, and
+// CP437 program texts in UTF-8.
 #pragma once
 
 #include <string>
@@ -11,10 +12,6 @@ std::string shortestText(float value);
 
 // A fixed number of decimals, always with a point ("0.500000").
 std::string fixedText(double value, int decimals);
-
-}  // namespace app
-
-namespace app {
 
 // CP437 text to UTF-8 for a file or a terminal: ASCII bytes, line ends included, stay as they
 // are; the others become their Unicode characters.
