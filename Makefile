@@ -2,7 +2,7 @@ BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-asan run test test-asan fuzz bench install clean
+.PHONY: all deps build build-asan run test test-asan fuzz bench install clean package
 
 all: build
 
@@ -40,6 +40,10 @@ bench: deps
 
 install: build
 	@cmake --install $(BUILD)
+
+# The Debian package, build/yagoplan_<version>_amd64.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	@rm -rf $(BUILD) build-asan build-bench build-fuzz

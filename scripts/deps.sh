@@ -2,6 +2,8 @@
 # Checks the Debian packages the build needs; installs the missing ones when run as root.
 set -eu
 packages=(g++ make cmake pkg-config libncurses-dev libsdl2-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev)
+# The command line's checks: the NEC-2 solver and the Debian package tools.
+packages+=(nec2c lintian dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

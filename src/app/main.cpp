@@ -3,11 +3,13 @@
 #include <exception>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/main_menu.h"
 #include "console/console.h"
 #include "platform/terminal.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto status = app::runCommandLine(argc, argv)) return *status;
   std::unique_ptr<platform::Terminal> terminal;
   try {
     terminal = std::make_unique<platform::Terminal>();

@@ -1,0 +1,111 @@
+// The NEC-2 deck: free space, boom not modelled, so each wire carries the element's electrical
+// length (the boom correction only compensates for a metal boom the model does not have).
+// Tags: 1 reflector, 2 driven element (a straight dipole fed at its centre), 3 and up the
+// directors. The boom runs along +x from the reflector at x = 0; elements lie along y at z = 0.
+#include <algorithm>
+#include <cmath>
+
+#include "app/design_writers.h"
+#include "app/number_text.h"
+#include "app/version.h"
+
+namespace app {
+
+namespace {
+
+// nec2c fails on longer comment cards: every card stays within 80 columns.
+constexpr int fewestSegments = 21;
+// Segments per wavelength at most: NEC-2 wants segments well under a tenth of a wavelength.
+constexpr double segmentsPerWavelength = 40;
+// Below about four radii per segment the thin-wire kernel loses accuracy.
+constexpr double shortestSegmentInRadii = 4;
+constexpr double sweepHalfWidth = 0.05;
+constexpr int sweepSteps = 10;
+
+std::string metres(double millimetres) { return fixedText(millimetres / 1000.0, 6); }
+std::string mm(float value) { return fixedText(value, 2); }
+std::string megahertz(double value) { return fixedText(value, 6); }
+std::string rightAligned(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+const char* mountingText(int mounting) {
+  switch (mounting) {
+    case 1: return "insulated, through the boom";
+    case 2: return "insulated, on the boom";
+    default: return "not insulated, on the boom";
+  }
+}
+
+// An odd count of at least 21, so the feed sits on the middle segment.
+int segmentCountOf(double lengthMm, double wavelengthMm) {
+  int count = static_cast<int>(std::ceil(lengthMm / wavelengthMm * segmentsPerWavelength));
+  count = std::max(count, fewestSegments);
+  return count % 2 == 0 ? count + 1 : count;
+}
+
+}  // namespace
+
+std::string writeNecDeck(const YagiSummary& d) {
+  const double radiusMm = double(d.elementDiameterMm) / 2.0;
+  const double wavelengthMm = d.wavelengthMm;
+  const double gainDbi = double(d.gainDbd) + 2.15;
+
+  std::string deck;
+  const auto card = [&deck](const std::string& text) { deck += text + "\n"; };
+
+  card("CM YAGOPLAN " + std::string(version) + " - DL6WU long-boom Yagi");
+  card("CM Frequency " + shortestText(d.frequencyMhz) + " MHz, " + std::to_string(d.elementCount) + " elements");
+  card("CM Element diameter " + mm(d.elementDiameterMm) + " mm, boom diameter " + mm(d.boomDiameterMm) + " mm");
+  card("CM Mounting " + std::to_string(d.mounting) + ": elements " + mountingText(d.mounting));
+  card("CM Free space, boom not modelled: the wires carry the electrical lengths,");
+  card("CM the boom correction of " + mm(d.boomCorrectionMm) + " mm removed from the lengths to cut.");
+  card("CM Estimated gain " + fixedText(d.gainDbd, 2) + " dBd = " + fixedText(gainDbi, 2) + " dBi");
+  card("CM Estimated -3 dB beam widths: horizontal " + shortestText(d.beamWidthHorizontalDeg) +
+       " deg, vertical " + shortestText(d.beamWidthVerticalDeg) + " deg");
+  card("CM Horizontal beam width: XY plane (theta 90, phi swept), E-plane");
+  card("CM Vertical beam width: XZ plane (phi 0, theta swept), H-plane");
+  card("CM Forward is +x, from the reflector towards the directors.");
+  card("CM Tag  element         cut mm    wire mm  position mm");
+  std::vector<int> segmentCounts;
+  bool warned = false;
+  for (std::size_t i = 0; i < d.elements.size(); ++i) {
+    const ElementResult& e = d.elements[i];
+    std::string name = e.name;
+    name.resize(std::max<std::size_t>(name.size(), 12), ' ');
+    card("CM " + rightAligned(std::to_string(i + 1), 3) + "  " + name + rightAligned(fixedText(e.lengthMm, 2), 9) +
+         rightAligned(fixedText(e.electricalLengthMm, 2), 11) + rightAligned(fixedText(e.positionMm, 2), 13));
+    const int segments = segmentCountOf(e.electricalLengthMm, wavelengthMm);
+    segmentCounts.push_back(segments);
+    const double segmentMm = double(e.electricalLengthMm) / segments;
+    if (!warned && segmentMm < shortestSegmentInRadii * radiusMm) {
+      warned = true;
+      card("CM Warning: segments of " + fixedText(segmentMm, 2) + " mm are shorter than 4 element radii");
+      card("CM (radius " + fixedText(radiusMm, 2) + " mm): the thin-wire model is less accurate here.");
+    }
+  }
+  card("CE");
+
+  for (std::size_t i = 0; i < d.elements.size(); ++i) {
+    const ElementResult& e = d.elements[i];
+    const std::string x = metres(e.positionMm);
+    const double halfMm = double(e.electricalLengthMm) / 2.0;
+    card("GW " + std::to_string(i + 1) + " " + std::to_string(segmentCounts[i]) + " " + x + " " + metres(-halfMm) +
+         " 0.0 " + x + " " + metres(halfMm) + " 0.0 " + fixedText(radiusMm / 1000.0, 7));
+  }
+  card("GE 0");
+  const int drivenSegments = segmentCounts.size() > 1 ? segmentCounts[1] : fewestSegments;
+  card("EX 0 2 " + std::to_string(drivenSegments / 2 + 1) + " 0 1.0 0.0");
+  card("FR 0 1 0 0 " + megahertz(d.frequencyMhz) + " 0.0");
+  card("RP 0 1 360 1000 90.0 0.0 0.0 1.0");
+  card("RP 0 360 1 1000 0.0 0.0 1.0 0.0");
+  const double lowestMhz = double(d.frequencyMhz) * (1.0 - sweepHalfWidth);
+  const double stepMhz = double(d.frequencyMhz) * 2.0 * sweepHalfWidth / sweepSteps;
+  card("FR 0 " + std::to_string(sweepSteps + 1) + " 0 0 " + megahertz(lowestMhz) + " " + megahertz(stepMhz));
+  card("XQ 0");
+  card("EN");
+  return deck;
+}
+
+}  // namespace app

@@ -1,0 +1,283 @@
+// The command line's pure parts: the Yagi design and its refusals, the JSON, CSV and NEC-2
+// writers, and the text output against the results-file fixtures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/design_writers.h"
+#include "app/number_text.h"
+#include "app/yagi_command.h"
+
+namespace {
+
+app::YagiCommandInputs inputs(float frequencyMhz, float elements, float element, float boom, int mounting) {
+  app::YagiCommandInputs in;
+  in.frequencyMhz = frequencyMhz;
+  in.elementCount = elements;
+  in.elementDiameter = element;
+  in.boomDiameter = boom;
+  in.mounting = mounting;
+  return in;
+}
+
+app::YagiSummary design(const app::YagiCommandInputs& in) {
+  auto result = app::designYagi(in);
+  if (auto* refused = std::get_if<app::InputRefusal>(&result)) ADD_FAILURE() << refused->message;
+  return std::get<app::YagiSummary>(result);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// ---- Numbers ----
+
+TEST(CliNumberText, ShortestFormReadsBackAndFixedAlwaysHasAPoint) {
+  EXPECT_EQ(app::shortestText(144.0f), "144");
+  EXPECT_EQ(app::shortestText(0.1f), "0.1");
+  EXPECT_EQ(app::shortestText(1026.3728f), "1026.3728");
+  for (float value : {0.1f, 2081.892f, 6.245676f, 1.0e-7f, 3.4e38f, 0.2639964f})
+    EXPECT_EQ(std::strtof(app::shortestText(value).c_str(), nullptr), value) << app::shortestText(value);
+  EXPECT_EQ(app::fixedText(0.5, 6), "0.500000");
+  EXPECT_EQ(app::fixedText(-0.0000001, 6), "0.000000");
+  EXPECT_EQ(app::fixedText(-0.51006357, 6), "-0.510064");
+  EXPECT_EQ(app::fixedText(12.0, 0), "12.0");
+}
+
+// ---- Refusals: the design dialogue's checks, in its order ----
+
+struct RefusalCase {
+  const char* label;
+  app::YagiCommandInputs in;
+  const char* message;  // empty: accepted
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
+
+class CliYagiRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(CliYagiRefusal, SaysWhichValueAndWhy) {
+  const RefusalCase& c = GetParam();
+  const auto result = app::designYagi(c.in);
+  if (*c.message == '\0') {
+    EXPECT_TRUE(std::holds_alternative<app::YagiSummary>(result));
+    return;
+  }
+  ASSERT_TRUE(std::holds_alternative<app::InputRefusal>(result));
+  EXPECT_EQ(std::get<app::InputRefusal>(result).message, c.message);
+}
+
+app::YagiCommandInputs inches(app::YagiCommandInputs in) {
+  in.units = app::LengthUnits::inches;
+  return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliYagiRefusal,
+    testing::Values(
+        RefusalCase{"FrequencyZero", inputs(0, 10, 6, 20, 3),
+                    "fréquence refusée (0 MHz) : elle doit être supérieure à 0 et au plus 2310 MHz."},
+        RefusalCase{"FrequencyAboveTheTop", inputs(2310.01f, 10, 6, 20, 3),
+                    "fréquence refusée (2310.01 MHz) : elle doit être supérieure à 0 et au plus 2310 MHz."},
+        RefusalCase{"TopFrequency", inputs(2310, 10, 1, 5, 3), ""},
+        RefusalCase{"FortyNineElements", inputs(144, 49, 6, 20, 3), "trop d'éléments (49) : 48 au plus."},
+        RefusalCase{"OneElement", inputs(144, 1, 6, 20, 3),
+                    "nombre d'éléments refusé (1) : un nombre entier de 2 à 48 est demandé."},
+        RefusalCase{"HalfAnElement", inputs(144, 2.5f, 6, 20, 3),
+                    "nombre d'éléments refusé (2.5) : un nombre entier de 2 à 48 est demandé."},
+        RefusalCase{"ElementDiameterZero", inputs(144, 10, 0, 20, 3),
+                    "diamètre des éléments refusé (0 mm) : il doit être supérieur à 0."},
+        RefusalCase{"ElementsTooThick", inputs(144, 10, 750, 20, 3),
+                    "diamètre des éléments refusé (750 mm) : il doit rester sous 0.36 longueur d'onde, soit "
+                    "749.4811 mm à 144 MHz."},
+        RefusalCase{"BoomNegativeInInches", inches(inputs(144, 10, 0.25f, -1, 3)),
+                    "diamètre du boom refusé (-1 pouce(s)) : il doit être supérieur à 0."},
+        RefusalCase{"BoomBeyondTheCorrection", inputs(144, 10, 6, 150, 1),
+                    "diamètre du boom trop grand pour la correction (150 mm) : il doit rester sous 0.07 "
+                    "longueur d'onde, soit 145.7325 mm à 144 MHz."},
+        RefusalCase{"SameBoomInsulatedOnTheBoom", inputs(144, 10, 6, 150, 2), ""}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
+
+// ---- JSON and CSV ----
+
+TEST(CliDesignJson, ThreeElementsWholeObject) {
+  const std::string expected = R"({
+  "frequencyMhz": 144,
+  "elementCount": 3,
+  "units": "mm",
+  "elementDiameterMm": 6,
+  "boomDiameterMm": 20,
+  "mounting": 3,
+  "wavelengthMm": 2081.892,
+  "boomCorrectionMm": 6.245676,
+  "gainDbd": 4.7,
+  "beamWidthHorizontalDeg": 52,
+  "beamWidthVerticalDeg": 70,
+  "boomLengthMm": 549.612,
+  "boomLengthWavelengths": 0.2639964,
+  "stackingHorizontalMm": 2041.8556,
+  "stackingVerticalMm": 1516.8071,
+  "bandwidthMhz": 2.016,
+  "toleranceMm": 6.245676,
+  "band": "2 m",
+  "elements": [
+    {
+      "name": "reflector",
+      "lengthMm": 1026.3728,
+      "electricalLengthMm": 1020.12714,
+      "positionMm": 0,
+      "spacingMm": null
+    },
+    {
+      "name": "driven",
+      "lengthMm": 984.7349,
+      "electricalLengthMm": 984.7349,
+      "positionMm": 385.146,
+      "spacingMm": 385.146
+    },
+    {
+      "name": "director1",
+      "lengthMm": 936.2313,
+      "electricalLengthMm": 929.98566,
+      "positionMm": 549.612,
+      "spacingMm": 164.466
+    }
+  ]
+}
+)";
+  EXPECT_EQ(app::writeDesignJson(design(inputs(144, 3, 6, 20, 3))), expected);
+}
+
+TEST(CliDesignJson, OutsideEveryBandTheBandIsNull) {
+  const std::string json = app::writeDesignJson(design(inputs(1000, 12, 3, 10, 2)));
+  EXPECT_NE(json.find("\n  \"band\": null,\n"), std::string::npos) << json;
+  EXPECT_NE(json.find("\n  \"boomCorrectionMm\": 0,\n"), std::string::npos) << json;
+}
+
+TEST(CliDesignCsv, HeaderThenOneRowPerElement) {
+  EXPECT_EQ(app::writeDesignCsv(design(inputs(144, 3, 6, 20, 3))),
+            "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm\n"
+            "reflector,1026.3728,40.4083,1020.12714,0,\n"
+            "driven,984.7349,38.769012,984.7349,385.146,385.146\n"
+            "director1,936.2313,36.85943,929.98566,549.612,164.466\n");
+}
+
+// ---- NEC-2 deck ----
+
+TEST(CliNecDeck, WorkedExampleCarriesTheElectricalLengths) {
+  const std::vector<std::string> lines = linesOf(app::writeNecDeck(design(inputs(144, 10, 6, 20, 3))));
+  std::vector<std::string> cards;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 80u) << line;
+    for (char c : line) EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80 && c >= ' ') << line;
+    if (!line.starts_with("CM")) cards.push_back(line);
+  }
+  const std::vector<std::string> expected = {
+      "CE",
+      "GW 1 21 0.000000 -0.510064 0.0 0.000000 0.510064 0.0 0.0030000",
+      "GW 2 21 0.385146 -0.492367 0.0 0.385146 0.492367 0.0 0.0030000",
+      "GW 3 21 0.549612 -0.464993 0.0 0.549612 0.464993 0.0 0.0030000",
+      "GW 4 21 0.924354 -0.459745 0.0 0.924354 0.459745 0.0 0.0030000",
+      "GW 5 21 1.374039 -0.453168 0.0 1.374039 0.453168 0.0 0.0030000",
+      "GW 6 21 1.898676 -0.447894 0.0 1.898676 0.447894 0.0 0.0030000",
+      "GW 7 21 2.483685 -0.445252 0.0 2.483685 0.445252 0.0 0.0030000",
+      "GW 8 21 3.112416 -0.442606 0.0 3.112416 0.442606 0.0 0.0030000",
+      "GW 9 21 3.772377 -0.439939 0.0 3.772377 0.439939 0.0 0.0030000",
+      "GW 10 21 4.461480 -0.439939 0.0 4.461480 0.439939 0.0 0.0030000",
+      "GE 0",
+      "EX 0 2 11 0 1.0 0.0",
+      "FR 0 1 0 0 144.000000 0.0",
+      "RP 0 1 360 1000 90.0 0.0 0.0 1.0",
+      "RP 0 360 1 1000 0.0 0.0 1.0 0.0",
+      "FR 0 11 0 0 136.800000 1.440000",
+      "XQ 0",
+      "EN"};
+  EXPECT_EQ(cards, expected);
+  // The reflector's wire is its cut length less the 6.25 mm boom correction; the cut length stays in a comment.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "CM   1  reflector     1026.37    1020.13         0.00"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "CM Estimated gain 11.77 dBd = 13.92 dBi"), lines.end());
+}
+
+struct SegmentCase {
+  const char* label;
+  app::YagiCommandInputs in;
+  bool warned;
+};
+
+void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.label; }
+
+class CliNecSegments : public testing::TestWithParam<SegmentCase> {};
+
+TEST_P(CliNecSegments, ShortSegmentsAgainstTheRadiusAreFlagged) {
+  const std::string deck = app::writeNecDeck(design(GetParam().in));
+  EXPECT_EQ(deck.find("CM Warning: segments of ") != std::string::npos, GetParam().warned) << deck;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliNecSegments,
+                         testing::Values(SegmentCase{"ThinElementsAt144", inputs(144, 10, 6, 20, 3), false},
+                                         SegmentCase{"ThreeMillimetresAt1296", inputs(1296, 25, 3, 15, 1), true}),
+                         [](const testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.label); });
+
+// ---- Text: the results file itself ----
+
+std::string fixtureAsText(const std::string& name) {
+  std::ifstream file(std::filesystem::path(YAGOPLAN_FIXTURE_DIR) / name, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::string text;
+  for (char c : app::utf8Of(bytes))
+    if (c != '\r') text.push_back(c);
+  // The header without its date, time and file name.
+  std::size_t pos = 0;
+  for (int line = 0; line < 5; ++line) pos = text.find('\n', pos) + 1;
+  return "\n       Programme - YAGOPLAN\n\n" + text.substr(pos);
+}
+
+struct TextCase {
+  const char* label;
+  app::YagiCommandInputs in;
+  const char* shoulder;
+  const char* fixture;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.label; }
+
+class CliYagiText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(CliYagiText, IsTheResultsFileInUtf8) {
+  app::YagiCommandInputs in = GetParam().in;
+  if (*GetParam().shoulder != '\0') in.shoulderText = GetParam().shoulder;
+  EXPECT_EQ(app::writeYagiResultsText(in), fixtureAsText(GetParam().fixture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliYagiText,
+    testing::Values(TextCase{"WorkedExample", inputs(144, 10, 6, 20, 3), "", "yagi_results_worked_example.txt"},
+                    TextCase{"ShoulderInMillimetres", inputs(144, 10, 6, 20, 1), "10", "yagi_results_shoulder_mm.txt"},
+                    TextCase{"FortyEightElements", inputs(432, 48, 4, 15, 1), "5", "yagi_results_48_elements.txt"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.label); });
+
+// ---- The interactive program's own arguments ----
+
+TEST(CliCommandLine, LeavesTheInteractiveStartToMain) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"yagoplan"}, {"yagoplan", "--terminal"},
+                                        {"yagoplan", "--window"}}) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    EXPECT_EQ(app::runCommandLine(static_cast<int>(argv.size()), argv.data()), std::nullopt) << args.back();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Three NEC-2 decks of the command line through the nec2c solver: each is accepted, both pattern
+# cuts and the feed impedance come out, and the solver's forward gain lies within 1 dB of the
+# program's estimate.
+set -euo pipefail
+export LC_ALL=C
+yagoplan=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "cli_nec2c: $*" >&2; exit 1; }
+command -v nec2c >/dev/null || fail "nec2c is not installed (scripts/deps.sh installs it)"
+
+for design in "144 10 6 20 3" "432 17 4 15 1" "1296 25 3 15 1"; do
+  read -r frequency elements element boom mounting <<<"$design"
+  args=(yagi --frequency "$frequency" --elements "$elements" --element-diameter "$element"
+        --boom-diameter "$boom" --mounting "$mounting")
+  "$yagoplan" "${args[@]}" --format nec --output "$work/deck.nec" || fail "$design: no deck"
+  estimate=$("$yagoplan" "${args[@]}" --format json | sed -n 's/^  "gainDbd": \(.*\),$/\1/p')
+  [ -n "$estimate" ] || fail "$design: no gain in the JSON output"
+  nec2c -i "$work/deck.nec" -o "$work/deck.out" >"$work/nec2c.log" 2>&1 ||
+    fail "$design: nec2c refused the deck: $(cat "$work/nec2c.log")"
+  summary=$(awk -f "$root/scripts/nec2c_summary.awk" "$work/deck.out") || fail "$design: incomplete solver output"
+  read -r gain_dbi _ <<<"$summary"
+  awk -v g="$gain_dbi" -v e="$estimate" 'BEGIN { d = g - 2.15 - e; exit !(d <= 1 && d >= -1) }' ||
+    fail "$design: solver $gain_dbi dBi against an estimate of $estimate dBd"
+  echo "$design: estimate $estimate dBd, solver $gain_dbi dBi ($summary)"
+done
+echo "cli_nec2c: passed"

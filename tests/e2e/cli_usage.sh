@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The command line as a user meets it: --help and --version, usage errors and refused values
+# with their French line and status, the text output against a results-file fixture, and a NEC
+# deck that keeps its decimal points under a French locale.
+set -uo pipefail
+yagoplan=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "cli_usage: $*" >&2; failures=$((failures + 1)); }
+
+# expect STATUS STDERR-LINE ARGS...: the status and the whole of standard error.
+expect() {
+  local status=$1 message=$2
+  shift 2
+  "$yagoplan" "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  [ "$got" = "$status" ] || fail "$*: status $got, expected $status"
+  [ "$(cat "$work/err")" = "$message" ] || fail "$*: stderr «$(cat "$work/err")», expected «$message»"
+}
+
+design=(yagi --frequency 144 --elements 10 --element-diameter 6 --boom-diameter 20 --mounting 3)
+help="Voir « yagoplan --help »."
+expect 0 "" --version
+[ "$(head -n 1 "$work/out")" = "yagoplan 1.0.0" ] || fail "--version: $(head -n 1 "$work/out")"
+grep -q '^Licence GPL-3.0-or-later' "$work/out" || fail "--version without the licence line"
+expect 0 "" --help
+[ "$(head -n 1 "$work/out")" = "Utilisation : yagoplan [--terminal | --window]" ] || fail "--help: $(head -n 1 "$work/out")"
+expect 2 "yagoplan : option inconnue « --colour ». $help" --colour
+expect 2 "yagoplan : commande inconnue « dessiner ». $help" dessiner
+expect 2 "yagoplan : l'option « --frequency » demande une valeur. $help" yagi --frequency
+expect 2 "yagoplan : l'option « --mounting » est obligatoire. $help" yagi --frequency 144 --elements 10 \
+  --element-diameter 6 --boom-diameter 20
+expect 2 "yagoplan : option inconnue « --velocity-factor ». $help" "${design[@]}" --velocity-factor 0.66
+expect 2 "yagoplan : valeur « pdf » de l'option « --format » inconnue (choix : text, json, csv, nec). $help" \
+  "${design[@]}" --format pdf
+expect 2 "yagoplan : trop d'éléments (60) : 48 au plus." "${design[@]}" --elements 60
+expect 2 "yagoplan : valeur refusée pour fréquence (« 1,5 ») : ce n'est pas un nombre accepté." \
+  "${design[@]}" --frequency 1,5
+expect 2 "yagoplan : coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues." \
+  balun --frequency 144 --velocity-factor 1
+expect 1 "yagoplan : impossible d'écrire le fichier « $work/absent/r.txt » (No such file or directory)." \
+  "${design[@]}" --output "$work/absent/r.txt"
+
+# The text output is the results file in UTF-8 with LF, without the header's date.
+expect 0 "" "${design[@]}" --output "$work/essai.txt"
+{
+  printf '\n       Programme - YAGOPLAN\n\n'
+  iconv -f CP437 -t UTF-8 "$root/tests/fixtures/yagi_results_worked_example.txt" | tr -d '\r' | tail -n +6
+} >"$work/expected.txt"
+cmp -s "$work/essai.txt" "$work/expected.txt" || fail "text output differs: $(diff "$work/expected.txt" "$work/essai.txt" | head -5)"
+
+# Numbers keep their point whatever the locale.
+LC_ALL=fr_FR.UTF-8 LC_NUMERIC=fr_FR.UTF-8 "$yagoplan" "${design[@]}" --format nec >"$work/deck.nec" 2>/dev/null ||
+  fail "nec under a French locale"
+grep -q '^GW 1 21 0.000000 -0.510064 0.0 0.000000 0.510064 0.0 0.0030000$' "$work/deck.nec" ||
+  fail "NEC wire card: $(grep '^GW 1 ' "$work/deck.nec")"
+LC_ALL=C grep -q '[^ -~]' "$work/deck.nec" && fail "NEC deck is not plain ASCII"
+
+expect 0 "" folded-dipole --frequency 1296 --format json
+grep -q '"overallLengthMm": ' "$work/out" || fail "folded-dipole json: $(cat "$work/out")"
+expect 0 "" t-match --frequency 144
+grep -q 'Longueur du bras' "$work/out" || fail "t-match text: $(cat "$work/out")"
+
+[ "$failures" = 0 ] || exit 1
+echo "cli_usage: passed"
