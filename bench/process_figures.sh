@@ -16,7 +16,7 @@ menu_prompt="             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit) 
 # Start to drawn banner: poll the pane as fast as tmux answers.
 started=$(date +%s%N)
 start_program 80 25
-until [ "$(screen_row 22)" = "$last_banner_row" ]; do
+until [ "$(tmx capture-pane -p -t e2e | sed -n 22p | sed 's/ *$//')" = "$last_banner_row" ]; do
   [ $(( ($(date +%s%N) - started) / 1000000 )) -gt 5000 ] && fail "no banner"
 done
 banner_ms=$(( ($(date +%s%N) - started) / 1000000 ))
