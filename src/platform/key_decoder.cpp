@@ -75,7 +75,7 @@ void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMilliseconds, std:
 void KeyDecoder::expire(std::int64_t nowMilliseconds, std::vector<Key>& keys) {
   if (state_ == State::escape && nowMilliseconds - escapeAt_ >= loneEscapeMilliseconds) {
     state_ = State::ground;
-    emit(Key{27, 0}, keys);
+    emit(Key{key::escape, 0}, keys);
   }
 }
 
@@ -97,7 +97,7 @@ void KeyDecoder::feedByte(char byte, std::int64_t nowMilliseconds, std::vector<K
   now_ = nowMilliseconds;
   if (byte == escape && state_ != State::string) {
     // An Escape ends any unfinished character or sequence, and may start a new one.
-    if (state_ == State::escape) emit(Key{27, 0}, keys);
+    if (state_ == State::escape) emit(Key{key::escape, 0}, keys);
     character_.clear();
     state_ = State::escape;
     escapeAt_ = nowMilliseconds;
@@ -117,7 +117,7 @@ void KeyDecoder::feedByte(char byte, std::int64_t nowMilliseconds, std::vector<K
       }
       state_ = State::ground;
       if (value < 0x20) {
-        emit(Key{27, 0}, keys);  // Escape, then a control key pressed right after it
+        emit(Key{key::escape, 0}, keys);  // Escape, then a control key pressed right after it
         groundByte(byte, keys);
       } else if (value >= 0x80) {
         groundByte(byte, keys);  // Alt with a character beyond ASCII: the character
@@ -192,13 +192,13 @@ void KeyDecoder::groundByte(char byte, std::vector<Key>& keys) {
       case 0: return;
       case '\r':
         afterPastedReturn_ = pasting_;
-        emit(Key{13, 0}, keys);
+        emit(Key{key::enter, 0}, keys);
         return;
       case '\n':
-        if (!afterReturn) emit(Key{13, 0}, keys);
+        if (!afterReturn) emit(Key{key::enter, 0}, keys);
         return;
       case 127: case 8:
-        if (!pasting_) emit(Key{8, 0}, keys);
+        if (!pasting_) emit(Key{key::backspace, 0}, keys);
         return;
       default:
         if (value < 0x20 && pasting_ && value != '\t') return;
@@ -265,7 +265,7 @@ void KeyDecoder::finishSs3(char final, std::vector<Key>& keys) {
   }
   // Application keypad.
   if (final == 'M') {
-    emit(Key{13, 0}, keys);
+    emit(Key{key::enter, 0}, keys);
   } else if (final >= 'p' && final <= 'y') {
     emit(Key{static_cast<std::uint8_t>('0' + (final - 'p')), 0}, keys);
   } else {

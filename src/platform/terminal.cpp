@@ -493,7 +493,7 @@ std::vector<Key> Terminal::takeKeys(bool) {
   std::vector<Key> decoded;
   readInput(decoded);
   for (const Key& key : decoded) {
-    if (key.code == 12 && !key.pasted) {
+    if (key.code == key::formFeed && !key.pasted) {
       repaint();  // Ctrl+L
       continue;
     }
