@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-process figures of the terminal program, run in tmux at 80x25:
 #   - time from start to the fully drawn banner,
-#   - CPU used while idle at the menu prompt for 10 s,
+#   - CPU used and wake-ups (voluntary context switches) while idle at the menu prompt for 10 s,
 #   - peak memory (VmHWM) after a complete 48-element Yagi design,
 #   - bytes sent to the terminal for that design, and per echoed key at a number prompt.
 # Usage: bench/process_figures.sh path/to/yagoplan
@@ -16,7 +16,7 @@ menu_prompt="             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit) 
 # Start to drawn banner: poll the pane as fast as tmux answers.
 started=$(date +%s%N)
 start_program 80 25
-until [ "$(screen_row 22)" = "$last_banner_row" ]; do
+until [ "$(tmx capture-pane -p -t e2e | sed -n 22p | sed 's/ *$//')" = "$last_banner_row" ]; do
   [ $(( ($(date +%s%N) - started) / 1000000 )) -gt 5000 ] && fail "no banner"
 done
 banner_ms=$(( ($(date +%s%N) - started) / 1000000 ))
@@ -24,9 +24,12 @@ banner_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 go_to_menu
 pid=$(program_pid)
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+switches() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status"; }
 before=$(ticks)
+switches_before=$(switches)
 sleep 10
 after=$(ticks)
+idle_wakeups=$(($(switches) - switches_before))
 idle_cpu=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.2f", 100 * t / hz / 10}')
 
 # Bytes sent to the terminal from here on.
@@ -60,6 +63,7 @@ wait_for_end 5
 printf '| figure | value | goal |\n|---|---|---|\n'
 printf '| start to drawn banner | %s ms | < 50 ms |\n' "$banner_ms"
 printf '| CPU idle at the menu prompt (10 s) | %s %% | < 1 %% |\n' "$idle_cpu"
+printf '| wake-ups idle at the menu prompt (10 s) | %s | < 5 |\n' "$idle_wakeups"
 printf '| peak memory (VmHWM) | %s kB | < 16 MB |\n' "$peak_kb"
 printf '| bytes to the terminal, full 48-element design | %s | |\n' "$flow_bytes"
 printf '| bytes to the terminal per echoed key | %s | < 64 |\n' "$per_key"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian packages the build needs; installs the missing ones when run as root.
 set -eu
-packages=(g++ make cmake pkg-config libncurses-dev libsdl2-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev)
+packages=(g++ make cmake pkg-config libncurses-dev libsdl2-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
+  x11-utils locales ncurses-term)  # luit (in x11-utils), localedef charmaps, more terminal types
 # The command line's checks: the NEC-2 solver and the Debian package tools.
 packages+=(nec2c lintian dpkg-dev file)
 missing=()

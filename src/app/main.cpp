@@ -1,4 +1,5 @@
-// YAGOPLAN on the terminal. The exit status is always 0.
+// YAGOPLAN on the terminal. The exit status is 0 for every end the program reaches itself,
+// 1 when the terminal cannot be used.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     terminal = std::make_unique<platform::Terminal>();
   } catch (const platform::TerminalUnavailable& error) {
     std::fprintf(stderr, "yagoplan : impossible d'utiliser le terminal (%s).\n", error.what());
-    return 0;
+    return 1;
   }
 
   const char* failure = nullptr;

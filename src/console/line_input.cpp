@@ -8,7 +8,7 @@
 namespace console {
 
 bool KeyBuffer::push(platform::Key key) {
-  if (keys_.size() >= capacity) return false;
+  if (keys_.size() >= (key.pasted ? pasteCapacity : capacity)) return false;
   keys_.push_back(key);
   return true;
 }
@@ -139,13 +139,13 @@ std::optional<platform::Key> Console::readKey() {
   return keys_.pop();
 }
 
-platform::Key Console::nextKey(int pollMilliseconds) {
+platform::Key Console::nextKey(int) {
   platform_.present(screen_.frame());
   for (;;) {
     checkStop();
     for (const platform::Key& key : platform_.takeKeys(keys_.empty())) keys_.push(key);
     if (auto key = keys_.pop()) return *key;
-    platform_.waitForInput(pollMilliseconds);
+    platform_.waitForInput(platform::noTimeLimit);
   }
 }
 

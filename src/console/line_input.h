@@ -11,10 +11,12 @@
 
 namespace console {
 
-// The 15-key type-ahead buffer: a key pressed while it is full is lost.
+// The 15-key type-ahead buffer: a key pressed while it is full is lost. The characters of a
+// paste are kept whole (up to a bound far above any answer).
 class KeyBuffer {
  public:
   static constexpr std::size_t capacity = 15;
+  static constexpr std::size_t pasteCapacity = 4096;
   bool push(platform::Key key);  // false when the key was lost
   std::optional<platform::Key> pop();
   void clear() { keys_.clear(); }

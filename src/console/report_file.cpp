@@ -125,7 +125,10 @@ bool Console::reportFileResult(ErrorResult result, const Location& location) {
 
 void Console::openOutputFile(std::string_view name, int fileNumber, Location location) {
   checkStop();
-  reportFileResult(files_.openOutputFile(name, fileNumber), location);
+  // A name the locale's charset cannot spell is refused as one the file system rejects.
+  const std::optional<std::string> systemName = platform_.fileSystemName(name);
+  reportFileResult(systemName ? files_.openOutputFile(*systemName, fileNumber) : ErrorResult{RuntimeError::fileNotFound},
+                   location);
 }
 
 bool Console::fileWriteText(int fileNumber, std::string_view text, Location location) {

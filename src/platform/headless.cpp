@@ -22,6 +22,12 @@ void Headless::typeAhead(std::string_view utf8) {
   script_.push_back(Step{Step::Kind::typeAhead, keysOf(utf8)});
 }
 
+void Headless::paste(std::string_view utf8) {
+  std::vector<Key> keys = keysOf(utf8);
+  for (Key& key : keys) key.pasted = true;
+  script_.push_back(Step{Step::Kind::typeAhead, std::move(keys)});
+}
+
 void Headless::requestStopHere() { script_.push_back(Step{Step::Kind::stop, {}}); }
 
 void Headless::present(const Frame&) { ++presentCount_; }

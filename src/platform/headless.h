@@ -33,6 +33,8 @@ class Headless : public Platform {
   void pressKey(Key key);
   // Keys that are already in the buffer before the program looks (type-ahead).
   void typeAhead(std::string_view utf8);
+  // A paste: its characters all arrive at once, marked as pasted.
+  void paste(std::string_view utf8);
   // A stop request (Ctrl+C, closed terminal) at this point of the script.
   void requestStopHere();
   // Answers for the Yes/No boxes, in order; once they run out every box is answered Yes.

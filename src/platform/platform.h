@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -13,6 +14,9 @@ namespace platform {
 inline constexpr int screenRows = 25;
 inline constexpr int screenColumns = 80;
 inline constexpr int screenCellCount = screenRows * screenColumns;
+
+// waitForInput with no time limit.
+inline constexpr int noTimeLimit = -1;
 
 // One character cell: a CP437 byte, a foreground colour 0-15, a background colour 0-7, blink.
 struct Cell {
@@ -36,9 +40,11 @@ struct Frame {
 
 // A key press: a CP437 character code 1-255, or code 0 with the scan code of a
 // non-character key (arrows, function keys, Home, End, Page Up/Down, Insert, Delete).
+// `pasted` marks the characters of a paste, which the type-ahead limit does not apply to.
 struct Key {
   std::uint8_t code = 0;
   std::uint8_t scanCode = 0;
+  bool pasted = false;
   bool isCharacter() const { return code != 0; }
   bool operator==(const Key&) const = default;
 };
@@ -77,7 +83,8 @@ class Platform {
   // program is waiting for a key with an empty buffer.
   virtual std::vector<Key> takeKeys(bool forWait) = 0;
 
-  // Sleeps until a key may have arrived or about `milliseconds` have passed.
+  // Sleeps until a key may have arrived or about `milliseconds` have passed (no time limit
+  // when negative: a signal, a resize or a key ends the wait).
   virtual void waitForInput(int milliseconds) = 0;
 
   // Plain pause (the bell character of the line input).
@@ -96,6 +103,12 @@ class Platform {
 
   // Ctrl+C, a closed terminal, SIGTERM (or, headless, the end of the key script).
   virtual bool stopRequested() = 0;
+
+  // The name a CP437 file name has on disk; nothing when it cannot be spelt there. By
+  // default the bytes themselves.
+  virtual std::optional<std::string> fileSystemName(std::string_view cp437Name) {
+    return std::string(cp437Name);
+  }
 };
 
 }  // namespace platform

@@ -1,22 +1,26 @@
 #include "platform/terminal.h"
 
 #include "platform/terminal_mapping.h"  // includes curses.h, without its function-like macros
+#include "text/cp437.h"
 
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
-#include <thread>
 
 namespace platform {
 
@@ -26,7 +30,30 @@ namespace {
 
 volatile sig_atomic_t stopSignal = 0;
 volatile sig_atomic_t hangupSignal = 0;
+volatile sig_atomic_t resizeSignal = 0;
 volatile sig_atomic_t terminalActive = 0;
+
+// Every signal the program reacts to writes a byte here, so that a wait blocked in poll()
+// wakes even when the signal lands between the check of its flag and the wait.
+int wakePipe[2] = {-1, -1};
+
+void wake() {
+  if (wakePipe[1] < 0) return;
+  const int savedErrno = errno;
+  [[maybe_unused]] const ssize_t written = write(wakePipe[1], "w", 1);
+  errno = savedErrno;
+}
+
+void drainWakePipe() {
+  if (wakePipe[0] < 0) return;
+  char buffer[64];
+  while (read(wakePipe[0], buffer, sizeof buffer) > 0) {
+  }
+}
+
+// Bracketed paste on and off (xterm and every terminal that copies it).
+constexpr std::string_view pasteOn = "\033[?2004h";
+constexpr std::string_view pasteOff = "\033[?2004l";
 
 // What a fatal signal writes and sets to give the terminal back; prepared at start-up so the
 // handler only calls async-signal-safe functions.
@@ -41,6 +68,12 @@ Terminal* activeTerminal = nullptr;
 void onStopSignal(int signalNumber) {
   stopSignal = 1;
   if (signalNumber == SIGHUP) hangupSignal = 1;
+  wake();
+}
+
+void onResizeSignal(int) {
+  resizeSignal = 1;
+  wake();
 }
 
 void onFatalSignal(int signalNumber) {
@@ -64,6 +97,8 @@ void installSignalHandlers() {
   action.sa_flags = SA_RESTART;  // poll() still returns early: it is never restarted
   action.sa_handler = onStopSignal;
   for (int signalNumber : {SIGINT, SIGHUP, SIGTERM}) sigaction(signalNumber, &action, nullptr);
+  action.sa_handler = onResizeSignal;
+  sigaction(SIGWINCH, &action, nullptr);
 
   struct sigaction fatal {};
   sigemptyset(&fatal.sa_mask);
@@ -77,16 +112,45 @@ void restoreAtExit() {
   if (activeTerminal != nullptr) activeTerminal->restore();
 }
 
-bool isUtf8Locale() {
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+// The charset part of a locale name ("fr_FR.UTF-8@euro" -> "utf8"), lower case, without
+// dashes and underscores.
+std::string charsetOfLocaleName(const char* name) {
+  std::string charset;
+  const char* dot = name == nullptr ? nullptr : std::strchr(name, '.');
+  if (dot == nullptr) return charset;
+  for (const char* c = dot + 1; *c != 0 && *c != '@'; ++c)
+    if (*c != '-' && *c != '_') charset.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*c))));
+  return charset;
 }
 
+// The user's locale; when it is not installed but names UTF-8, C.UTF-8 stands in for it (any
+// other missing locale leaves plain ASCII, which every terminal shows).
 void setUpLocale() {
-  std::setlocale(LC_ALL, "");
-  if (!isUtf8Locale()) std::setlocale(LC_ALL, "C.UTF-8");
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    const char* name = std::getenv("LC_ALL");
+    if (name == nullptr || *name == 0) name = std::getenv("LC_CTYPE");
+    if (name == nullptr || *name == 0) name = std::getenv("LANG");
+    std::setlocale(LC_ALL, "C");
+    if (charsetOfLocaleName(name) == "utf8") std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
   // Numbers are always written and read with a decimal point, whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
+}
+
+std::int64_t nowMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void writeToTerminal(std::string_view bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t result = write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
+    if (result < 0 && errno == EINTR) continue;
+    if (result <= 0) return;
+    written += static_cast<std::size_t>(result);
+  }
 }
 
 bool hasCapability(const char* name) {
@@ -94,16 +158,26 @@ bool hasCapability(const char* name) {
   return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
 
-void prepareRestoreSequence() {
+void appendToRestoreSequence(std::string_view bytes) {
+  if (restoreLength + bytes.size() > sizeof restoreSequence) return;
+  std::memcpy(restoreSequence + restoreLength, bytes.data(), bytes.size());
+  restoreLength += bytes.size();
+}
+
+// `sizeBack` is the request that gives the terminal its size back (empty when none).
+void prepareRestoreSequence(std::string_view sizeBack) {
   restoreLength = 0;
-  for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
-    if (!hasCapability(name)) continue;
-    const char* value = tigetstr(name);
-    const std::size_t length = std::strlen(value);
-    if (restoreLength + length > sizeof restoreSequence) break;
-    std::memcpy(restoreSequence + restoreLength, value, length);
-    restoreLength += length;
-  }
+  for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"})
+    if (hasCapability(name)) appendToRestoreSequence(tigetstr(name));
+  appendToRestoreSequence(pasteOff);
+  appendToRestoreSequence(sizeBack);
+}
+
+// The xterm window-size request (CSI 8 ; rows ; columns t).
+std::string sizeRequest(int rowCount, int columnCount) {
+  char text[32];
+  std::snprintf(text, sizeof text, "\033[8;%d;%dt", rowCount, columnCount);
+  return text;
 }
 
 // The notice shown while the terminal is smaller than the screen, split into lines of at
@@ -151,7 +225,11 @@ Terminal::Terminal() {
     throw TerminalUnavailable("la variable TERM n'indique aucun type de terminal");
 
   setUpLocale();
+  const char* codeset = nl_langinfo(CODESET);
+  text_ = std::make_unique<LocaleText>(codeset != nullptr ? codeset : "ANSI_X3.4-1968");
+  decoder_ = std::make_unique<KeyDecoder>(*text_);
   haveOriginalModes = tcgetattr(STDIN_FILENO, &originalModes) == 0;
+  if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
   // Installed before ncurses starts, so that it leaves these signals to the program.
   installSignalHandlers();
 
@@ -171,12 +249,17 @@ Terminal::Terminal() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // Keys are read and decoded here, not by ncurses; keypad mode still sets the terminal to
+  // send its application keys, which the decoder knows.
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   idlok(stdscr, TRUE);
-  set_escdelay(25);
+  // Never cut a screen update short because keys are waiting.
+  typeahead(-1);
   setUpColours();
-  prepareRestoreSequence();
+  askForScreenSize();
+  prepareRestoreSequence(sizeBack_);
+  writeToTerminal(pasteOn);
 
   active_ = true;
   terminalActive = 1;
@@ -206,6 +289,8 @@ void Terminal::restore() {
   if (!terminalLost()) {
     curs_set(1);
     endwin();
+    writeToTerminal(pasteOff);
+    writeToTerminal(sizeBack_);
   }
   if (savedStandardError_ >= 0) {
     dup2(savedStandardError_, STDERR_FILENO);
@@ -218,45 +303,36 @@ void Terminal::restore() {
 // ---- Colours ----
 
 void Terminal::setUpColours() {
+  // The terminal's palette is never changed: each colour is the nearest one it offers.
   colourMode_ = ColourMode::none;
   if (!has_colors() || start_color() != OK) return;
-  if (can_change_color() && COLORS >= 32) {
-    // The exact palette in colours 16-31, leaving the terminal's own 16 untouched.
-    bool allSet = true;
-    for (int colour = 0; colour < 16; ++colour) {
-      const terminal::Rgb1000 rgb = terminal::rgbOf(colour);
-      allSet = allSet && init_color(static_cast<short>(16 + colour), rgb.red, rgb.green, rgb.blue) == OK;
-    }
-    if (allSet) {
-      colourMode_ = ColourMode::exact;
-      return;
-    }
-  }
-  colourMode_ = COLORS >= 16 ? ColourMode::sixteen : ColourMode::eight;
+  if (tigetflag("RGB") > 0 || COLORS >= 0x1000000) colourMode_ = ColourMode::direct;
+  else if (COLORS >= 256) colourMode_ = ColourMode::cube256;
+  else if (COLORS >= 16) colourMode_ = ColourMode::sixteen;
+  else colourMode_ = ColourMode::eight;
 }
 
-short Terminal::pairOf(int foreground, int background) {
-  short& pair = pairs_[static_cast<std::size_t>((foreground & 15) * 8 + (background & 7))];
+int Terminal::pairOf(int foreground, int background) {
+  int& pair = pairs_[static_cast<std::size_t>((foreground & 15) * 8 + (background & 7))];
   if (pair != 0 || nextPair_ >= COLOR_PAIRS || nextPair_ > 32767) return pair;
-  short foregroundColour = 0;
-  short backgroundColour = 0;
-  switch (colourMode_) {
-    case ColourMode::exact:
-      foregroundColour = static_cast<short>(16 + (foreground & 15));
-      backgroundColour = static_cast<short>(16 + (background & 7));
-      break;
-    case ColourMode::sixteen:
-      foregroundColour = static_cast<short>(terminal::ansiColourOf(foreground));
-      backgroundColour = static_cast<short>(terminal::ansiColourOf(background & 7));
-      break;
-    default:
-      foregroundColour = static_cast<short>(terminal::ansiColourOf(foreground) & 7);
-      backgroundColour = static_cast<short>(terminal::ansiColourOf(background & 7));
-      break;
-  }
-  if (init_pair(static_cast<short>(nextPair_), foregroundColour, backgroundColour) == OK)
-    pair = static_cast<short>(nextPair_++);
+  const auto colourOf = [&](int paletteColour) {
+    switch (colourMode_) {
+      case ColourMode::direct: return terminal::directColourOf(paletteColour);
+      case ColourMode::cube256: return terminal::nearest256ColourOf(paletteColour);
+      case ColourMode::sixteen: return terminal::ansiColourOf(paletteColour);
+      default: return terminal::ansiColourOf(paletteColour) & 7;
+    }
+  };
+  if (init_extended_pair(nextPair_, colourOf(foreground & 15), colourOf(background & 7)) == OK) pair = nextPair_++;
   return pair;
+}
+
+// A terminal smaller than the screen is asked to grow (most desktop terminals do); it is
+// given its size back at the end.
+void Terminal::askForScreenSize() {
+  if (!tooSmall()) return;
+  writeToTerminal(sizeRequest(std::max(LINES, rows), std::max(COLS, columns)));
+  sizeBack_ = sizeRequest(LINES, COLS);
 }
 
 // ---- Drawing ----
@@ -273,7 +349,13 @@ void Terminal::showCursor(bool visible) {
 void Terminal::drawNotice() {
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
-  const std::vector<std::wstring> lines = noticeLines(std::max(COLS, 1), COLS, LINES);
+  std::vector<std::wstring> lines = noticeLines(std::max(COLS, 1), COLS, LINES);
+  for (std::wstring& line : lines)
+    for (wchar_t& c : line) {
+      const auto byte = cp437::byteOf(static_cast<char32_t>(c));
+      const LocaleText::Glyph& glyph = text_->glyphOf(byte.value_or('?'));
+      c = static_cast<wchar_t>(glyph.unicode != 0 ? glyph.unicode : static_cast<char32_t>(glyph.ascii));
+    }
   for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < LINES; ++i)
     mvwaddnwstr(stdscr, static_cast<int>(i), 0, lines[i].c_str(), static_cast<int>(lines[i].size()));
   showCursor(false);
@@ -302,9 +384,18 @@ void Terminal::drawCells() {
         attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
         if (colourMode_ == ColourMode::eight || colourMode_ == ColourMode::none)
           if (cell.foreground >= 8) attributes |= A_BOLD;
-        const short pair = colourMode_ == ColourMode::none ? 0 : pairOf(cell.foreground, cell.background);
-        const wchar_t text[2] = {static_cast<wchar_t>(cp437::unicodeOf[cell.character]), 0};
-        setcchar(&run[static_cast<std::size_t>(length)], text, attributes, pair, nullptr);
+        const int pair = colourMode_ == ColourMode::none ? 0 : pairOf(cell.foreground, cell.background);
+        // The character itself where the locale's charset has it, else the terminal's line
+        // drawing, else a plain ASCII stand-in.
+        const LocaleText::Glyph& glyph = text_->glyphOf(cell.character);
+        wchar_t text[2] = {static_cast<wchar_t>(glyph.ascii), 0};
+        if (glyph.unicode != 0) {
+          text[0] = static_cast<wchar_t>(glyph.unicode);
+        } else if (glyph.lineDrawing != 0) {
+          text[0] = static_cast<wchar_t>(glyph.lineDrawing);
+          attributes |= A_ALTCHARSET;
+        }
+        setcchar(&run[static_cast<std::size_t>(length)], text, attributes, static_cast<short>(pair), nullptr);
         drawn_[index] = cell;
         ++length;
         ++column;
@@ -344,7 +435,25 @@ void Terminal::handleResize() {
   render();
 }
 
+void Terminal::applyPendingResize() {
+  if (!resizeSignal) return;
+  resizeSignal = 0;
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resize_term(size.ws_row, size.ws_col);
+  handleResize();
+}
+
+void Terminal::repaint() {
+  // Whatever else wrote to the terminal is wiped out: the screen is sent again whole.
+  clearok(curscr, TRUE);
+  noticeShown_ = false;
+  drawnValid_ = false;
+  render();
+}
+
 void Terminal::present(const Frame& frame) {
+  if (active_ && !hangupSignal) applyPendingResize();
   std::copy(frame.cells.begin(), frame.cells.end(), screenFrame_.cells.begin());
   screenFrame_.cursorVisible = frame.cursorVisible;
   screenFrame_.cursorRow = frame.cursorRow;
@@ -355,44 +464,91 @@ void Terminal::present(const Frame& frame) {
 
 // ---- Keyboard ----
 
+void Terminal::readInput(std::vector<Key>& keys) {
+  char buffer[4096];
+  for (;;) {
+    struct pollfd input {};
+    input.fd = STDIN_FILENO;
+    input.events = POLLIN;
+    if (poll(&input, 1, 0) <= 0 || (input.revents & POLLIN) == 0) break;
+    const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (count <= 0) {
+      // The terminal has gone away without a hang-up signal.
+      hangupSignal = 1;
+      stopSignal = 1;
+      break;
+    }
+    decoder_->feed(std::string_view(buffer, static_cast<std::size_t>(count)), nowMilliseconds(), keys);
+    if (static_cast<std::size_t>(count) < sizeof buffer) break;
+  }
+  decoder_->expire(nowMilliseconds(), keys);
+}
+
 std::vector<Key> Terminal::takeKeys(bool) {
   std::vector<Key> keys;
   if (!active_ || hangupSignal) return keys;
-  for (;;) {
-    wint_t value = 0;
-    const int status = wget_wch(stdscr, &value);
-    if (status == ERR) break;
-    if (status == KEY_CODE_YES && value == KEY_RESIZE) {
-      handleResize();
+  drainWakePipe();
+  applyPendingResize();
+  std::vector<Key> decoded;
+  readInput(decoded);
+  for (const Key& key : decoded) {
+    if (key.code == key::formFeed && !key.pasted) {
+      repaint();  // Ctrl+L
       continue;
     }
     // Keys typed while the notice hides the screen are dropped: the user cannot see where
     // they would go.
     if (noticeShown_) continue;
-    if (const auto key = terminal::decodeKey(status == KEY_CODE_YES, static_cast<unsigned>(value)))
-      keys.push_back(*key);
+    keys.push_back(key);
   }
   return keys;
 }
 
 void Terminal::waitForInput(int milliseconds) {
-  if (!active_ || stopSignal) return;
-  struct pollfd input {};
-  input.fd = STDIN_FILENO;
-  input.events = POLLIN;
-  const int ready = poll(&input, 1, milliseconds);
-  if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+  if (!active_) return;
+  drainWakePipe();
+  // Flags are read after the pipe is emptied: a signal landing from here on wakes the poll.
+  if (stopSignal || resizeSignal || hangupSignal) return;
+  int timeout = milliseconds < 0 ? -1 : milliseconds;
+  if (const auto deadline = decoder_->deadline()) {
+    const auto left = static_cast<int>(std::clamp<std::int64_t>(*deadline - nowMilliseconds(), 0, 60000));
+    timeout = timeout < 0 ? left : std::min(timeout, left);
+  }
+  struct pollfd waits[2] = {};
+  waits[0].fd = STDIN_FILENO;
+  waits[0].events = POLLIN;
+  waits[1].fd = wakePipe[0];
+  waits[1].events = POLLIN;
+  const int ready = poll(waits, wakePipe[0] >= 0 ? 2 : 1, timeout);
+  if (ready > 0 && (waits[0].revents & POLLIN) == 0 && (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
     // The terminal has gone away without a hang-up signal.
     hangupSignal = 1;
     stopSignal = 1;
   }
 }
 
+void Terminal::waitForWake(int milliseconds) {
+  drainWakePipe();
+  if (stopSignal) return;
+  struct pollfd waits[1] = {};
+  waits[0].fd = wakePipe[0];
+  waits[0].events = POLLIN;
+  poll(waits, wakePipe[0] >= 0 ? 1 : 0, milliseconds);
+}
+
 void Terminal::sleepMilliseconds(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  // A stop request ends the pause early.
+  const std::int64_t end = nowMilliseconds() + milliseconds;
+  for (std::int64_t left = milliseconds; left > 0 && !stopSignal; left = end - nowMilliseconds())
+    waitForWake(static_cast<int>(left));
 }
 
 bool Terminal::stopRequested() { return stopSignal != 0; }
+
+std::optional<std::string> Terminal::fileSystemName(std::string_view cp437Name) {
+  return text_->encode(cp437Name);
+}
 
 // ---- Sound ----
 
@@ -417,8 +573,12 @@ void Terminal::queueTone(int frequencyHz, int durationTicks) {
 }
 
 void Terminal::waitForToneQueue(double seconds) {
-  while (!stopSignal && tones_.queuedSeconds() > seconds)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Sleeps until the queue should have drained to `seconds`, then checks again.
+  for (;;) {
+    const double excessSeconds = tones_.queuedSeconds() - seconds;
+    if (stopSignal || excessSeconds <= 0) return;
+    waitForWake(std::max(1, static_cast<int>(std::ceil(excessSeconds * 1000))));
+  }
 }
 
 // ---- The Yes/No box ----
@@ -523,7 +683,7 @@ bool Terminal::askYesNo(const std::string& title, const std::vector<std::string>
         }
         if (answer) break;
       }
-      if (!answer && !redraw) waitForInput(50);
+      if (!answer && !redraw) waitForInput(noTimeLimit);
     }
   }
   frame_ = screenFrame_;

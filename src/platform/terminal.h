@@ -2,11 +2,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/key_decoder.h"
+#include "platform/locale_text.h"
 #include "platform/platform.h"
 #include "platform/tone_player.h"
 
@@ -41,6 +45,7 @@ class Terminal : public Platform {
   bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;
   std::optional<LocalTime> readClock() override;
   bool stopRequested() override;
+  std::optional<std::string> fileSystemName(std::string_view cp437Name) override;
 
  private:
   static constexpr int rows = screenRows;
@@ -55,16 +60,21 @@ class Terminal : public Platform {
     int cursorColumn = 1;
   };
 
-  enum class ColourMode { none, eight, sixteen, exact };
+  enum class ColourMode { none, eight, sixteen, cube256, direct };
 
   void setUpColours();
+  void askForScreenSize();
+  void applyPendingResize();
+  void repaint();
+  void readInput(std::vector<Key>& keys);
+  void waitForWake(int milliseconds);
   void render();
   void drawCells();
   void drawNotice();
   void handleResize();
   bool tooSmall() const;
   void showCursor(bool visible);
-  short pairOf(int foreground, int background);
+  int pairOf(int foreground, int background);
   void composeBox(const std::string& title, const std::vector<std::string>& lines, bool yesSelected);
   void silenceStandardError();
   bool terminalLost() const;
@@ -78,10 +88,13 @@ class Terminal : public Platform {
   bool noticeShown_ = false;
   int cursorState_ = -1;
   ColourMode colourMode_ = ColourMode::none;
-  std::array<short, 16 * 8> pairs_{};
+  std::array<int, 16 * 8> pairs_{};
   int nextPair_ = 1;
+  std::unique_ptr<LocaleText> text_;
+  std::unique_ptr<KeyDecoder> decoder_;
   TonePlayer tones_;
   int savedStandardError_ = -1;
+  std::string sizeBack_;  // the request giving the terminal its size back, if one was asked
 };
 
 }  // namespace platform

@@ -1,5 +1,4 @@
-// Pure pieces of the terminal back-end: how a key read by ncurses becomes a program key, and
-// how a palette colour becomes a terminal colour.
+// Pure pieces of the terminal back-end: how a palette colour becomes a terminal colour.
 #pragma once
 
 #ifndef NCURSES_NOMACROS
@@ -8,49 +7,11 @@
 #include <curses.h>
 
 #include <cstdint>
-#include <optional>
+#include <cstdlib>
 
 #include "platform/palette.h"
-#include "platform/platform.h"
-#include "text/cp437.h"
 
 namespace platform::terminal {
-
-// One result of wget_wch: `isKeyCode` when it returned KEY_CODE_YES (a function key), else
-// `value` is a character. Nothing for keys the program has no use for (or no CP437 code).
-inline std::optional<Key> decodeKey(bool isKeyCode, unsigned value) {
-  if (isKeyCode) {
-    if (value >= static_cast<unsigned>(KEY_F(1)) && value <= static_cast<unsigned>(KEY_F(10)))
-      return Key{0, static_cast<std::uint8_t>(scan::f1 + (value - KEY_F(1)))};
-    switch (value) {
-      case KEY_F(11): return Key{0, scan::f11};
-      case KEY_F(12): return Key{0, scan::f12};
-      case KEY_UP: return Key{0, scan::up};
-      case KEY_DOWN: return Key{0, scan::down};
-      case KEY_LEFT: return Key{0, scan::left};
-      case KEY_RIGHT: return Key{0, scan::right};
-      case KEY_HOME: case KEY_A1: case KEY_FIND: return Key{0, scan::home};
-      case KEY_END: case KEY_C1: case KEY_SELECT: return Key{0, scan::end};
-      case KEY_PPAGE: case KEY_A3: return Key{0, scan::pageUp};
-      case KEY_NPAGE: case KEY_C3: return Key{0, scan::pageDown};
-      case KEY_IC: return Key{0, scan::insert};
-      case KEY_DC: return Key{0, scan::del};
-      case KEY_ENTER: return Key{13, 0};
-      case KEY_BACKSPACE: return Key{8, 0};
-      default: return std::nullopt;
-    }
-  }
-  switch (value) {
-    case 0: return std::nullopt;
-    case '\n': case '\r': return Key{13, 0};
-    case 127: case 8: return Key{8, 0};
-    default: break;
-  }
-  if (value > 0x10FFFF) return std::nullopt;
-  const auto byte = cp437::byteOf(static_cast<char32_t>(value));
-  if (!byte || *byte == 0) return std::nullopt;
-  return Key{*byte, 0};
-}
 
 // The curses colour number of palette colour 0-15 in the terminal's own 16 colours (the
 // palette runs black, blue, green, cyan, red, magenta, brown, light grey, then the bright
@@ -61,16 +22,38 @@ inline int ansiColourOf(int paletteColour) {
   return ansiOrder[paletteColour & 7] + (paletteColour & 8);
 }
 
-// The palette colour's red, green and blue on the 0-1000 scale of init_color, rounded up so
-// that ncurses' conversion back to 0-255 gives the exact byte.
-struct Rgb1000 {
-  short red, green, blue;
-  bool operator==(const Rgb1000&) const = default;
-};
-inline Rgb1000 rgbOf(int paletteColour) {
+// The palette colour as a direct colour number (0xRRGGBB).
+inline int directColourOf(int paletteColour) {
   const Rgb rgb = paletteRgb[static_cast<std::size_t>(paletteColour & 15)];
-  const auto scale = [](std::uint32_t channel) { return static_cast<short>((channel * 1000 + 254) / 255); };
-  return {scale(rgb.red), scale(rgb.green), scale(rgb.blue)};
+  return rgb.red << 16 | rgb.green << 8 | rgb.blue;
+}
+
+// The entry 16-255 of the fixed 256-colour set (6x6x6 cube, then 24 greys) nearest to the
+// palette colour.
+inline int nearest256ColourOf(int paletteColour) {
+  const Rgb rgb = paletteRgb[static_cast<std::size_t>(paletteColour & 15)];
+  constexpr int levels[6] = {0, 95, 135, 175, 215, 255};
+  const auto distance = [&](int red, int green, int blue) {
+    return (red - rgb.red) * (red - rgb.red) + (green - rgb.green) * (green - rgb.green) +
+           (blue - rgb.blue) * (blue - rgb.blue);
+  };
+  const auto nearestLevel = [&](int channel) {
+    int best = 0;
+    for (int i = 1; i < 6; ++i)
+      if (std::abs(levels[i] - channel) < std::abs(levels[best] - channel)) best = i;
+    return best;
+  };
+  const int red = nearestLevel(rgb.red), green = nearestLevel(rgb.green), blue = nearestLevel(rgb.blue);
+  int best = 16 + 36 * red + 6 * green + blue;
+  int bestDistance = distance(levels[red], levels[green], levels[blue]);
+  for (int grey = 0; grey < 24; ++grey) {
+    const int level = 8 + 10 * grey;
+    if (distance(level, level, level) < bestDistance) {
+      bestDistance = distance(level, level, level);
+      best = 232 + grey;
+    }
+  }
+  return best;
 }
 
 }  // namespace platform::terminal

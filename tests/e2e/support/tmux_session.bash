@@ -37,8 +37,18 @@ start_program() {
 # The program's pid: the only child of the pane's shell.
 program_pid() { ps -o pid= --ppid "$(tmx display-message -p -t e2e '#{pane_pid}')" | head -1 | tr -d ' '; }
 
+# screen_text [TARGET]: the pane's text, trailing spaces removed, the terminal's line-drawing
+# characters (shifted out with SO) shown as the Unicode characters they draw.
+screen_text() {
+  tmx capture-pane -e -p -t "${1:-e2e}" | perl -CS -Mutf8 -pe '
+    BEGIN { @acs{split //, "lqkxmjtuvwn`afgh~0yz{"} = split //, "┌─┐│└┘├┤┴┬┼◆▒°±░·█≤≥π"; }
+    s/\e\[[0-9;:]*m//g;
+    s{\x0e([^\x0f\n]*)\x0f?}{join "", map { $acs{$_} // $_ } split //, $1}ge;
+    s/\x0f//g; s/ *$//;'
+}
+
 # screen_row N: row N of the pane, trailing spaces removed.
-screen_row() { tmx capture-pane -p -t e2e | sed -n "${1}p" | sed 's/ *$//'; }
+screen_row() { screen_text | sed -n "${1}p"; }
 
 # wait_for_row N TEXT: waits up to 5 s for row N to read TEXT exactly.
 wait_for_row() {
@@ -183,4 +193,18 @@ check_results_file() {
   earlier=$(date -d '1 minute ago' +%d-%m-%Y)
   [ "${header:39:10}" = "$today" ] || [ "${header:39:10}" = "$earlier" ] ||
     fail "header date ${header:39:10}, today is $today"
+}
+
+# ---- Locales ----
+
+# latin1_env TERM: words for $e2e_env that run the program in fr_FR.ISO-8859-1 under luit, which
+# turns the pane's UTF-8 into Latin-1 and back. The locale is generated into the test's folder.
+latin1_env() {
+  if [ ! -d "$e2e_dir/locales/fr_FR.ISO-8859-1" ]; then
+    mkdir -p "$e2e_dir/locales"
+    localedef -f ISO-8859-1 -i fr_FR "$e2e_dir/locales/fr_FR.ISO-8859-1" >/dev/null 2>&1 ||
+      fail "localedef could not generate fr_FR.ISO-8859-1"
+  fi
+  command -v luit >/dev/null || fail "luit is missing"
+  echo "LC_ALL=C.UTF-8 luit -encoding ISO-8859-1 -- env LOCPATH=$e2e_dir/locales LANG=fr_FR.ISO-8859-1 LC_ALL=fr_FR.ISO-8859-1 TERM=$1"
 }

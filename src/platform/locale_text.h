@@ -1,0 +1,56 @@
+// CP437 text in the charset of the user's locale: what each cell shows, how typed bytes
+// become characters, and how a file name is spelt on disk.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class LocaleText {
+ public:
+  // `codeset` as nl_langinfo(CODESET) names it ("UTF-8", "ISO-8859-1", "ANSI_X3.4-1968").
+  // A codeset iconv does not know is taken as plain ASCII.
+  explicit LocaleText(std::string_view codeset);
+  LocaleText(const LocaleText&) = delete;
+  LocaleText& operator=(const LocaleText&) = delete;
+  ~LocaleText();
+
+  bool isUtf8() const { return utf8_; }
+
+  // How a CP437 character can be shown: the code point when the charset has it (0 if not),
+  // the terminal line-drawing character standing for it (VT100 alternate set, 0 if none),
+  // and a plain ASCII stand-in that always exists.
+  struct Glyph {
+    char32_t unicode = 0;
+    char lineDrawing = 0;
+    char ascii = ' ';
+  };
+  const Glyph& glyphOf(std::uint8_t cp437Byte) const { return glyphs_[cp437Byte]; }
+
+  // One character from the start of `bytes`: `used` is 0 when more bytes are needed;
+  // otherwise `used` bytes are consumed and `character` is empty when they are not valid.
+  struct Decoded {
+    std::optional<char32_t> character;
+    std::size_t used = 0;
+  };
+  Decoded decodeCharacter(std::string_view bytes) const;
+
+  // CP437 text in the charset; nothing when one of its characters has no code there.
+  // ASCII bytes, control codes included, pass unchanged.
+  std::optional<std::string> encode(std::string_view cp437Text) const;
+
+ private:
+  bool encodes(char32_t codePoint) const;
+  std::optional<std::string> encodeCodePoint(char32_t codePoint) const;
+
+  bool utf8_ = false;
+  void* toCharset_ = nullptr;    // iconv_t, UTF-32 to the charset
+  void* fromCharset_ = nullptr;  // iconv_t, the charset to UTF-32
+  Glyph glyphs_[256];
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# A start the terminal cannot serve prints a French message and exits with status 1.
+source "$(dirname "$0")/support/tmux_session.bash" "$1"
+
+# label, environment words, standard input, expected message
+cases=(
+  "no_terminal|TERM=xterm|/dev/null|yagoplan : impossible d'utiliser le terminal (l'entrée et la sortie standard doivent être un terminal)."
+  "unknown_type|TERM=no-such-terminal||yagoplan : impossible d'utiliser le terminal (type de terminal inconnu : no-such-terminal)."
+  "dumb|TERM=dumb||yagoplan : impossible d'utiliser le terminal (le terminal dumb ne sait pas placer le curseur)."
+)
+
+for case in "${cases[@]}"; do
+  IFS='|' read -r label words input message <<<"$case"
+  rm -f "$e2e_dir/status" "$e2e_dir/message"
+  redirect=${input:+<$input}
+  tmx new-session -d -x 80 -y 25 -s e2e -c "$e2e_dir" \
+    "env LANG=C.UTF-8 $words '$e2e_binary' $redirect 2>message; echo \$? >status; sleep 60" </dev/null ||
+    fail "tmux could not start"
+  for i in $(seq 250); do
+    [ -s "$e2e_dir/status" ] && break
+    sleep 0.02
+  done
+  [ "$(cat "$e2e_dir/status" 2>/dev/null)" = 1 ] || fail "$label: exit status '$(cat "$e2e_dir/status" 2>/dev/null)'"
+  [ "$(cat "$e2e_dir/message")" = "$message" ] || fail "$label: message '$(cat "$e2e_dir/message")'"
+  tmx kill-server
+done
+echo "terminal_refused_start: passed"
