@@ -1,24 +1,21 @@
-// YAGOPLAN on the terminal. The exit status is always 0.
+// YAGOPLAN on the terminal or in a window. The exit status is 0 once the program has started.
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "app/main_menu.h"
 #include "console/console.h"
-#include "platform/terminal.h"
+#include "app/back_end_choice.h"
 
-int main() {
-  std::unique_ptr<platform::Terminal> terminal;
-  try {
-    terminal = std::make_unique<platform::Terminal>();
-  } catch (const platform::TerminalUnavailable& error) {
-    std::fprintf(stderr, "yagoplan : impossible d'utiliser le terminal (%s).\n", error.what());
-    return 0;
-  }
+int main(int argc, char** argv) {
+  const auto backEndRequest = app::backEndRequestOfArguments(argc, argv);
+  if (!backEndRequest) return 2;
+  std::unique_ptr<platform::Platform> platform = app::openBackEnd(*backEndRequest);
+  if (!platform) return 1;
 
   const char* failure = nullptr;
   {
-    console::Console con(*terminal);
+    console::Console con(*platform);
     try {
       app::runProgram(con);
     } catch (const console::ProgramEnded&) {
@@ -32,7 +29,7 @@ int main() {
     }
     con.closeAllFiles();
   }
-  terminal->restore();
+  platform.reset();  // gives the terminal back or closes the window
   if (failure != nullptr) std::fprintf(stderr, "yagoplan : %s, fin du programme.\n", failure);
   return 0;
 }

@@ -65,7 +65,6 @@ class Terminal : public Platform {
   bool tooSmall() const;
   void showCursor(bool visible);
   short pairOf(int foreground, int background);
-  void composeBox(const std::string& title, const std::vector<std::string>& lines, bool yesSelected);
   void silenceStandardError();
   bool terminalLost() const;
 
