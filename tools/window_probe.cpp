@@ -2,6 +2,7 @@
 //   window_probe find TITLE SECONDS        the id of the first mapped window of that title
 //   window_probe text WINDOW               its 25 rows read back from the glyphs (UTF-8)
 //   window_probe pixel WINDOW X Y          the RRGGBB of picture pixel (X, Y)
+//   window_probe colours WINDOW ROW COLUMN the RRGGBB of the cell's glyph, then of its paper
 //   window_probe wait-pixel TITLE X Y RRGGBB SECONDS   waits for the window and that colour
 //   window_probe close WINDOW              sends WM_DELETE_WINDOW, as a window manager does
 #include <X11/Xatom.h>
@@ -32,11 +33,13 @@ using platform::window::pictureWidth;
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
+// WM_NAME's bytes, whatever its type (STRING, or UTF8_STRING as SDL's message box sets it).
 std::string titleOf(Display* display, Window window) {
-  char* name = nullptr;
-  if (XFetchName(display, window, &name) == 0 || name == nullptr) return {};
-  std::string title(name);
-  XFree(name);
+  XTextProperty name{};
+  if (XGetWMName(display, window, &name) == 0 || name.value == nullptr) return {};
+  std::string title;
+  if (name.format == 8) title.assign(reinterpret_cast<const char*>(name.value), name.nitems);
+  XFree(name.value);
   return title;
 }
 
@@ -90,7 +93,13 @@ std::map<std::array<std::uint8_t, glyphHeight>, std::uint8_t> glyphCodes(bool wi
   return codes;
 }
 
-std::uint8_t readCell(const std::vector<std::uint32_t>& picture, int row, int column) {
+struct CellSeen {
+  std::uint8_t code = '?';
+  std::uint32_t ink = 0;
+  std::uint32_t paper = 0;
+};
+
+CellSeen readCell(const std::vector<std::uint32_t>& picture, int row, int column) {
   static const auto codes = glyphCodes(false);
   static const auto codesUnderCursor = glyphCodes(true);
   const auto pixel = [&](int x, int y) {
@@ -101,26 +110,28 @@ std::uint8_t readCell(const std::vector<std::uint32_t>& picture, int row, int co
   for (int y = 0; y < glyphHeight && colours.size() < 3; ++y)
     for (int x = 0; x < glyphWidth; ++x)
       if (std::find(colours.begin(), colours.end(), pixel(x, y)) == colours.end()) colours.push_back(pixel(x, y));
-  if (colours.size() == 1) return ' ';
-  if (colours.size() > 2) return '?';
+  if (colours.size() == 1) return CellSeen{' ', colours[0], colours[0]};
+  if (colours.size() > 2) return CellSeen{};
   for (const std::uint32_t ink : colours) {
+    const std::uint32_t paper = ink == colours[0] ? colours[1] : colours[0];
     std::array<std::uint8_t, glyphHeight> bitmap{};
     for (int y = 0; y < glyphHeight; ++y)
       for (int x = 0; x < glyphWidth; ++x)
         if (pixel(x, y) == ink) bitmap[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
-    if (const auto found = codes.find(bitmap); found != codes.end()) return found->second;
+    if (const auto found = codes.find(bitmap); found != codes.end()) return CellSeen{found->second, ink, paper};
     for (int y = platform::window::cursorFirstPixelRow; y <= platform::window::cursorLastPixelRow; ++y)
       bitmap[static_cast<std::size_t>(y)] = 0;
-    if (const auto found = codesUnderCursor.find(bitmap); found != codesUnderCursor.end()) return found->second;
+    if (const auto found = codesUnderCursor.find(bitmap); found != codesUnderCursor.end())
+      return CellSeen{found->second, ink, paper};
   }
-  return '?';
+  return CellSeen{};
 }
 
 std::string screenText(const std::vector<std::uint32_t>& picture) {
   std::string text;
   for (int row = 0; row < platform::screenRows; ++row) {
     std::string line;
-    for (int column = 0; column < platform::screenColumns; ++column) line += static_cast<char>(readCell(picture, row, column));
+    for (int column = 0; column < platform::screenColumns; ++column) line += static_cast<char>(readCell(picture, row, column).code);
     std::string utf8 = cp437::toUtf8(line);
     while (!utf8.empty() && utf8.back() == ' ') utf8.pop_back();
     text += utf8 + '\n';
@@ -143,6 +154,7 @@ bool sendDelete(Display* display, Window window) {
 
 int usage() {
   std::fprintf(stderr, "usage: window_probe find TITLE SECONDS | text WINDOW | pixel WINDOW X Y |\n"
+                       "       colours WINDOW ROW COLUMN |\n"
                        "       wait-pixel TITLE X Y RRGGBB SECONDS | close WINDOW\n");
   return 2;
 }
@@ -199,6 +211,15 @@ int main(int argc, char** argv) {
     const int y = std::atoi(argv[4]);
     if (!picture || x < 0 || y < 0 || x >= pictureWidth || y >= pictureHeight) return 1;
     std::printf("%06X\n", (*picture)[static_cast<std::size_t>(y * pictureWidth + x)]);
+    return 0;
+  }
+  if (command == "colours" && argc == 5) {
+    const auto picture = grabPicture(display, window);
+    const int row = std::atoi(argv[3]);
+    const int column = std::atoi(argv[4]);
+    if (!picture || row < 1 || column < 1 || row > platform::screenRows || column > platform::screenColumns) return 1;
+    const CellSeen cell = readCell(*picture, row - 1, column - 1);
+    std::printf("%06X %06X\n", cell.ink, cell.paper);
     return 0;
   }
   if (command == "close" && argc == 3) return sendDelete(display, window) ? 0 : 1;

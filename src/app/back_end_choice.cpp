@@ -24,12 +24,6 @@ bool displayAvailable() {
 
 }  // namespace
 
-std::optional<BackEndRequest> backEndRequestOf(std::string_view argument) {
-  if (argument == "--terminal") return BackEndRequest::terminal;
-  if (argument == "--window") return BackEndRequest::window;
-  return std::nullopt;
-}
-
 std::optional<BackEndRequest> backEndRequestOfArguments(int argc, char** argv) {
   BackEndRequest request = BackEndRequest::automatic;
   for (int i = 1; i < argc; ++i) {

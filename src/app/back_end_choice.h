@@ -13,7 +13,11 @@ enum class BackEndRequest { automatic, terminal, window };
 enum class BackEnd { terminal, window, none };
 
 // The request of a --terminal or --window argument; nothing for any other argument.
-std::optional<BackEndRequest> backEndRequestOf(std::string_view argument);
+constexpr std::optional<BackEndRequest> backEndRequestOf(std::string_view argument) {
+  if (argument == "--terminal") return BackEndRequest::terminal;
+  if (argument == "--window") return BackEndRequest::window;
+  return std::nullopt;
+}
 // The request of the whole command line (the last of --terminal and --window wins); nothing,
 // after a French message on standard error, for any other argument.
 std::optional<BackEndRequest> backEndRequestOfArguments(int argc, char** argv);

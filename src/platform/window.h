@@ -22,12 +22,6 @@ class WindowUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The program key of an SDL key press, if it has one: Enter, Backspace, Tab, Escape, Ctrl with
-// a letter, and the non-character keys as 0 + scan code. Printable characters come as text.
-std::optional<Key> keyOfKeyPress(SDL_Keycode keycode, Uint16 modifiers);
-// The program keys of SDL text input (UTF-8); characters with no CP437 code are dropped.
-std::vector<Key> keysOfText(const char* utf8);
-
 class Window : public Platform {
  public:
   // Opens the window; throws WindowUnavailable when that is impossible.
