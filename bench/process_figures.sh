@@ -63,3 +63,7 @@ printf '| CPU idle at the menu prompt (10 s) | %s %% | < 1 %% |\n' "$idle_cpu"
 printf '| peak memory (VmHWM) | %s kB | < 16 MB |\n' "$peak_kb"
 printf '| bytes to the terminal, full 48-element design | %s | |\n' "$flow_bytes"
 printf '| bytes to the terminal per echoed key | %s | < 64 |\n' "$per_key"
+
+# The window's figures, under Xvfb.
+echo
+bash "$root/bench/window_figures.sh" "$1"

@@ -112,17 +112,28 @@ CellSeen readCell(const std::vector<std::uint32_t>& picture, int row, int column
       if (std::find(colours.begin(), colours.end(), pixel(x, y)) == colours.end()) colours.push_back(pixel(x, y));
   if (colours.size() == 1) return CellSeen{' ', colours[0], colours[0]};
   if (colours.size() > 2) return CellSeen{};
-  for (const std::uint32_t ink : colours) {
-    const std::uint32_t paper = ink == colours[0] ? colours[1] : colours[0];
+  const auto bitmapOf = [&](std::uint32_t ink) {
     std::array<std::uint8_t, glyphHeight> bitmap{};
     for (int y = 0; y < glyphHeight; ++y)
       for (int x = 0; x < glyphWidth; ++x)
         if (pixel(x, y) == ink) bitmap[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
-    if (const auto found = codes.find(bitmap); found != codes.end()) return CellSeen{found->second, ink, paper};
-    for (int y = platform::window::cursorFirstPixelRow; y <= platform::window::cursorLastPixelRow; ++y)
+    return bitmap;
+  };
+  const auto otherThan = [&](std::uint32_t ink) { return ink == colours[0] ? colours[1] : colours[0]; };
+  for (const std::uint32_t ink : colours)
+    if (const auto found = codes.find(bitmapOf(ink)); found != codes.end())
+      return CellSeen{found->second, ink, otherThan(ink)};
+  // The cursor underline is drawn in the glyph's colour over its two rows.
+  for (const std::uint32_t ink : colours) {
+    auto bitmap = bitmapOf(ink);
+    bool underline = true;
+    for (int y = platform::window::cursorFirstPixelRow; y <= platform::window::cursorLastPixelRow; ++y) {
+      underline = underline && bitmap[static_cast<std::size_t>(y)] == 0xFF;
       bitmap[static_cast<std::size_t>(y)] = 0;
+    }
+    if (!underline) continue;
     if (const auto found = codesUnderCursor.find(bitmap); found != codesUnderCursor.end())
-      return CellSeen{found->second, ink, paper};
+      return CellSeen{found->second, ink, otherThan(ink)};
   }
   return CellSeen{};
 }

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -9,6 +10,7 @@
 #include <ctime>
 
 #include "platform/window_keys.h"
+#include "platform/window_x11.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
 
@@ -23,6 +25,9 @@ using window::pictureWidth;
 constexpr std::uint32_t blackPixel = 0xFF000000u;
 // Events are looked at this often while the program computes without waiting.
 constexpr Uint64 stopCheckMilliseconds = 10;
+// The shortest wait for input: the program polls for keys every 10 ms, which the window does
+// not need.
+constexpr int shortestInputWaitMilliseconds = 100;
 
 void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
@@ -85,6 +90,7 @@ Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
   SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);
   SDL_SetWindowMinimumSize(window_, pictureWidth, pictureHeight);
   SDL_StartTextInput();
+  x11Connection_ = window::x11ConnectionOf(window_);
 
   startTicks_ = SDL_GetTicks64();
   shown_.cells.fill(Cell{});
@@ -237,16 +243,35 @@ void Window::handleEvent(const SDL_Event& event) {
 
 void Window::processEvents(int milliseconds) {
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
+  if (milliseconds <= 0) SDL_PumpEvents();  // a wait pumps by itself
   for (;;) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handleEvent(event);
     const bool blinks = window::frameBlinks(shown_.frame());
     if (blinks && phaseNow() != drawnPhase_) draw();
     const Uint64 now = SDL_GetTicks64();
     if (stop_ || !keys_.empty() || now >= deadline) return;
     int wait = static_cast<int>(deadline - now);
     if (blinks) wait = std::min(wait, millisecondsToNextPhase());
-    if (SDL_WaitEventTimeout(&event, std::max(wait, 1)) != 0) handleEvent(event);
+    waitForEvents(std::max(wait, 1));
+  }
+}
+
+void Window::waitForEvents(int milliseconds) {
+  // On X11 the wait is a poll on the connection, not SDL_WaitEventTimeout: that one wakes
+  // itself through a second connection whose message can reach the server after the window
+  // is gone, and the X error then ends the program with status 1.
+  if (x11Connection_ >= 0) {
+    // Drawing may have left events in Xlib's queue, where the poll cannot see them.
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    struct pollfd connection {};
+    connection.fd = x11Connection_;
+    connection.events = POLLIN;
+    poll(&connection, 1, milliseconds);
+    SDL_PumpEvents();
+  } else {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
   }
 }
 
@@ -258,8 +283,10 @@ std::vector<Key> Window::takeKeys(bool) {
 }
 
 void Window::waitForInput(int milliseconds) {
+  // Keys and stop requests are window events and end the wait at once; short time-outs
+  // only make the program look again, so they are stretched to keep the idle program asleep.
   if (stop_) return;
-  processEvents(milliseconds);
+  processEvents(std::max(milliseconds, shortestInputWaitMilliseconds));
 }
 
 void Window::sleepMilliseconds(int milliseconds) {

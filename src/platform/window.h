@@ -53,6 +53,7 @@ class Window : public Platform {
   // Handles the events that arrive within `milliseconds` (0: those already there) and turns
   // the blink phase on time; returns once the deadline passes or a key or stop arrives.
   void processEvents(int milliseconds);
+  void waitForEvents(int milliseconds);
   void handleEvent(const SDL_Event& event);
   window::BlinkPhase phaseNow() const;
   int millisecondsToNextPhase() const;
@@ -71,6 +72,7 @@ class Window : public Platform {
   window::BlinkPhase drawnPhase_ = window::BlinkPhase::shown;
   Uint64 startTicks_ = 0;
   Uint64 lastEventCheck_ = 0;
+  int x11Connection_ = -1;
   bool fullScreen_ = false;
   bool stop_ = false;
   std::vector<Key> keys_;
