@@ -2,9 +2,10 @@
 # Whole-process figures of the window under Xvfb:
 #   - start to the first frame showing the banner, as a ratio to window_floor (a bare SDL2
 #     program presenting one 640x400 frame), median of 7 runs each,
-#   - CPU of the program and of the X server over 10 s idle with blinking text on screen (the
-#     coaxial balun's question, its initials blinking, and the cursor), then with nothing
-#     blinking and the cursor hidden (a key wait): the server's share shows the redraws.
+#   - CPU of the program and of the X server, and the program's writes to its X connection
+#     (write system calls: each redraw is one or more), over 10 s idle with blinking text on
+#     screen (the coaxial balun's question, its initials blinking, and the cursor), then with
+#     nothing blinking and the cursor hidden (the last key wait, "Press any key to continue").
 # Usage: bench/window_figures.sh path/to/yagoplan (window_probe and window_floor beside it)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,13 +41,21 @@ floor_ms=$(printf '%s' "$floor_runs" | median)
 program_ms=$(printf '%s' "$program_runs" | median)
 ratio=$(awk -v a="$program_ms" -v b="$floor_ms" 'BEGIN { printf "%.2f", a / b }')
 
-# cpu_percent PID: share of one core used by PID over the next 10 s.
-cpu_percent() {
-  local before after
-  before=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+# idle_figures: over the next 10 s, "PROGRAM_CPU SERVER_CPU WRITES" (CPU in % of one core).
+idle_figures() {
+  local program_before server_before writes_before program_after server_after writes_after
+  ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+  writes() { awk '/^syscw:/ { print $2 }' "/proc/$1/io"; }
+  program_before=$(ticks "$e2e_program_pid")
+  server_before=$(ticks "$e2e_xvfb_pid")
+  writes_before=$(writes "$e2e_program_pid")
   sleep 10
-  after=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
-  awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }'
+  program_after=$(ticks "$e2e_program_pid")
+  server_after=$(ticks "$e2e_xvfb_pid")
+  writes_after=$(writes "$e2e_program_pid")
+  awk -v p=$((program_after - program_before)) -v s=$((server_after - server_before)) \
+    -v w=$((writes_after - writes_before)) -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%.2f %.2f %d", 100 * p / hz / 10, 100 * s / hz / 10, w }'
 }
 
 (cd "$e2e_dir" && exec "$e2e_binary" --window </dev/null >/dev/null 2>"$e2e_dir/stderr") &
@@ -57,15 +66,16 @@ xdotool windowfocus --sync "$e2e_window"
 go_to_menu
 type_line 3
 wait_for_row 24 "Voulez-vous Concevoir ou Tester un balun 4:1, Annuler ou Quitter <C/T/A/Q>  ?"
-blink_cpu=$(cpu_percent "$e2e_program_pid")
-blink_server=$(cpu_percent "$e2e_xvfb_pid")
+read -r blink_cpu blink_server blink_writes <<<"$(idle_figures)"
 type_line A
 wait_for_row 23 "             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  ?"
-type_line 7
+type_line 8
+wait_for_row 12 "            SOUHAITEZ-VOUS VRAIMENT QUITTER LE PROGRAMME   <O/N> ?"
+type_line O
+wait_for_row 25 "Press any key to continue"
 sleep 1
-quiet_cpu=$(cpu_percent "$e2e_program_pid")
-quiet_server=$(cpu_percent "$e2e_xvfb_pid")
-"$e2e_probe" close "$e2e_window"
+read -r quiet_cpu quiet_server quiet_writes <<<"$(idle_figures)"
+xdotool key x
 wait_for_end 20
 
 printf '| figure | value | goal |\n|---|---|---|\n'
@@ -73,4 +83,6 @@ printf '| start to banner, window (median of 7) | %s ms | |\n' "$(tenths "$progr
 printf '| start to first frame, floor program (median of 7) | %s ms | |\n' "$(tenths "$floor_ms")"
 printf '| ratio window / floor | %s | <= 1.5 |\n' "$ratio"
 printf '| CPU idle, blinking text and cursor (10 s): program / X server | %s %% / %s %% | < 0.5 %% |\n' "$blink_cpu" "$blink_server"
-printf '| CPU idle, nothing blinking (10 s): program / X server | %s %% / %s %% | no redraws |\n' "$quiet_cpu" "$quiet_server"
+printf '| writes to the X server in those 10 s | %s | |\n' "$blink_writes"
+printf '| CPU idle, nothing blinking (10 s): program / X server | %s %% / %s %% | |\n' "$quiet_cpu" "$quiet_server"
+printf '| writes to the X server in those 10 s | %s | 0 (no redraws) |\n' "$quiet_writes"

@@ -46,9 +46,11 @@ start_xvfb() {
 }
 
 # Starts the program in the window, with no terminal around it, and waits for its window.
+# $e2e_env may add NAME=VALUE words to the program's environment.
 start_window() {
-  start_xvfb
-  (cd "$e2e_dir" && exec "$e2e_binary" --window </dev/null >"$e2e_dir/stdout" 2>"$e2e_dir/stderr") &
+  [ -n "$e2e_xvfb_pid" ] || start_xvfb
+  # shellcheck disable=SC2086
+  (cd "$e2e_dir" && exec env ${e2e_env:-} "$e2e_binary" --window </dev/null >"$e2e_dir/stdout" 2>"$e2e_dir/stderr") &
   e2e_program_pid=$!
   e2e_window=$("$e2e_probe" find Untitled 60) || fail "no window titled Untitled appeared"
   # No window manager: the pointer and the focus go to the window by hand.
