@@ -344,9 +344,8 @@ std::optional<bool> Window::askNative(const std::string& title, const std::vecto
                                buttons,
                                nullptr};
   int pressed = -1;
+  // The box reads its keys on a connection of its own; keys typed before it stay queued here.
   if (SDL_ShowMessageBox(&box, &pressed) != 0) return std::nullopt;
-  // Keys typed at the box belong to it.
-  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
   return pressed == 1;  // closing the box counts as No
 }
 
