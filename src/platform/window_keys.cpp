@@ -30,10 +30,10 @@ std::optional<Key> keyOfKeyPress(SDL_Keycode keycode, Uint16 modifiers) {
   if (keycode >= SDLK_F1 && keycode <= SDLK_F10)
     return Key{0, static_cast<std::uint8_t>(scan::f1 + (keycode - SDLK_F1))};
   switch (keycode) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key{13, 0};
-    case SDLK_BACKSPACE: return Key{8, 0};
-    case SDLK_TAB: return Key{9, 0};
-    case SDLK_ESCAPE: return Key{27, 0};
+    case SDLK_RETURN: case SDLK_KP_ENTER: return Key{key::enter, 0};
+    case SDLK_BACKSPACE: return Key{key::backspace, 0};
+    case SDLK_TAB: return Key{key::tab, 0};
+    case SDLK_ESCAPE: return Key{key::escape, 0};
     case SDLK_F11: return Key{0, scan::f11};
     case SDLK_F12: return Key{0, scan::f12};
     case SDLK_UP: return Key{0, scan::up};
@@ -63,7 +63,7 @@ std::vector<Key> keysOfText(const char* utf8) {
   std::size_t position = 0;
   while (position < text.size()) {
     const char32_t codePoint = cp437::decodeUtf8(text, position);
-    if (codePoint < 32 || codePoint == 127) continue;  // control keys come as key presses
+    if (codePoint < key::space || codePoint == key::del) continue;  // control keys come as key presses
     if (const auto byte = cp437::byteOf(codePoint)) keys.push_back(Key{*byte, 0});
   }
   return keys;

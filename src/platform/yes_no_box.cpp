@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/palette.h"
+
 namespace platform {
 
 void YesNoBox::draw(std::span<Cell, screenCellCount> cells) const {
@@ -33,8 +35,12 @@ void YesNoBox::draw(std::span<Cell, screenCellCount> cells) const {
     for (int i = 0; i < length; ++i)
       put(row, column + i, static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]), foreground, background);
   };
-  constexpr int ink = 0;
-  constexpr int paper = 7;
+  constexpr int ink = colourNumber(Colour::black);
+  constexpr int paper = colourNumber(Colour::lightGrey);
+  constexpr int selectedInk = colourNumber(Colour::white);
+  constexpr int selectedPaper = colourNumber(Colour::blue);
+  constexpr int shadowInk = colourNumber(Colour::darkGrey);
+  constexpr int shadowPaper = colourNumber(Colour::black);
 
   // Shadow: the cells right of and below the box darken.
   for (int row = top + 1; row <= top + height; ++row)
@@ -42,7 +48,7 @@ void YesNoBox::draw(std::span<Cell, screenCellCount> cells) const {
       if (row < top + height && column < left + width) continue;
       if (row >= rows || column >= columns) continue;
       const Cell under = cells[static_cast<std::size_t>(row * columns + column)];
-      put(row, column, under.character, 8, 0);
+      put(row, column, under.character, shadowInk, shadowPaper);
     }
 
   // Frame: ╔═╗ ║ ║ ╚═╝ in CP437, the title in the top edge.
@@ -70,10 +76,10 @@ void YesNoBox::draw(std::span<Cell, screenCellCount> cells) const {
 
   const int buttonRow = top + height - 2;
   const int buttonColumn = left + 1 + (inner - buttonsWidth) / 2;
-  putText(buttonRow, buttonColumn, yesButton, static_cast<int>(yesButton.size()), yesSelected_ ? 15 : ink,
-          yesSelected_ ? 1 : paper);
+  putText(buttonRow, buttonColumn, yesButton, static_cast<int>(yesButton.size()), yesSelected_ ? selectedInk : ink,
+          yesSelected_ ? selectedPaper : paper);
   putText(buttonRow, buttonColumn + static_cast<int>(yesButton.size()) + buttonGap, noButton,
-          static_cast<int>(noButton.size()), yesSelected_ ? ink : 15, yesSelected_ ? paper : 1);
+          static_cast<int>(noButton.size()), yesSelected_ ? ink : selectedInk, yesSelected_ ? paper : selectedPaper);
 }
 
 std::optional<bool> YesNoBox::press(Key key) {
@@ -84,8 +90,8 @@ std::optional<bool> YesNoBox::press(Key key) {
   switch (key.code) {
     case 'Y': case 'y': case 'O': case 'o': return true;
     case 'N': case 'n': return false;
-    case 13: case ' ': return yesSelected_;
-    case 9: yesSelected_ = !yesSelected_; return std::nullopt;
+    case key::enter: case key::space: return yesSelected_;
+    case key::tab: yesSelected_ = !yesSelected_; return std::nullopt;
     default: return std::nullopt;
   }
 }
