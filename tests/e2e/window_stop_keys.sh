@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Keys and ends of the window: accents typed as text and with dead keys reach the line input
-# as CP437; Ctrl+C and Ctrl+Break end the program with status 0; a run-time error shows the
+# as CP437; Ctrl+C, Ctrl+Break and SIGTERM end the program with status 0; a run-time error shows the
 # native Yes/No box titled with its number, and No (Escape) there ends the program too.
 source "$(dirname "$0")/support/xvfb_window.bash" "$1"
 
@@ -15,6 +15,11 @@ wait_for_end 20
 start_window
 go_to_menu
 xdotool key ctrl+Pause
+wait_for_end 20
+
+start_window
+go_to_menu
+kill -TERM "$e2e_program_pid"
 wait_for_end 20
 
 start_window
