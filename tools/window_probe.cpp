@@ -43,20 +43,26 @@ std::string titleOf(Display* display, Window window) {
   return title;
 }
 
-std::optional<Window> findWindow(Display* display, const std::string& title) {
-  Window root = DefaultRootWindow(display);
-  Window parent = 0;
+// Searches the whole tree: a window manager puts the program's window inside its frame.
+std::optional<Window> findWindowBelow(Display* display, Window parent, const std::string& title) {
+  Window root = 0;
+  Window grandparent = 0;
   Window* children = nullptr;
   unsigned count = 0;
-  if (XQueryTree(display, root, &root, &parent, &children, &count) == 0) return std::nullopt;
+  if (XQueryTree(display, parent, &root, &grandparent, &children, &count) == 0) return std::nullopt;
   std::optional<Window> found;
   for (unsigned i = 0; i < count && !found; ++i) {
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, children[i], &attributes) == 0) continue;
-    if (attributes.map_state == IsViewable && titleOf(display, children[i]) == title) found = children[i];
+    if (XGetWindowAttributes(display, children[i], &attributes) == 0 || attributes.map_state != IsViewable) continue;
+    if (titleOf(display, children[i]) == title) found = children[i];
+    else found = findWindowBelow(display, children[i], title);
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+std::optional<Window> findWindow(Display* display, const std::string& title) {
+  return findWindowBelow(display, DefaultRootWindow(display), title);
 }
 
 // The window's picture: 640x400 pixels as 0xRRGGBB, undoing the whole-multiple scaling.

@@ -7,6 +7,7 @@ e2e_binary=$(readlink -f "$1")
 e2e_probe="$(dirname "$e2e_binary")/window_probe"
 e2e_dir=$(mktemp -d)
 e2e_xvfb_pid=""
+e2e_window_manager_pid=""
 e2e_program_pid=""
 e2e_window=""
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -15,6 +16,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/results_file.bash"
 
 e2e_cleanup() {
   [ -n "$e2e_program_pid" ] && kill "$e2e_program_pid" 2>/dev/null
+  [ -n "$e2e_window_manager_pid" ] && kill "$e2e_window_manager_pid" 2>/dev/null
   [ -n "$e2e_xvfb_pid" ] && kill "$e2e_xvfb_pid" 2>/dev/null
   [ -n "$e2e_xvfb_pid" ] && wait "$e2e_xvfb_pid" 2>/dev/null
   rm -rf "$e2e_dir"
@@ -31,10 +33,11 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a display number it picks itself (free by construction) and waits for it.
+# Starts Xvfb on a display number it picks itself (free by construction) and waits for it;
+# $e2e_screen may give its size (1024x768x24 by default).
 start_xvfb() {
   command -v Xvfb >/dev/null || fail "Xvfb is not installed"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_dir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${e2e_screen:-1024x768x24}" -nolisten tcp 3>"$e2e_dir/display" >/dev/null 2>&1 &
   e2e_xvfb_pid=$!
   local i
   for i in $(seq 300); do
@@ -45,6 +48,19 @@ start_xvfb() {
   export DISPLAY=":$(head -1 "$e2e_dir/display")"
 }
 
+# Starts openbox on the server, for what only a window manager does (full screen).
+start_window_manager() {
+  command -v openbox >/dev/null || fail "openbox is not installed"
+  openbox --sm-disable >/dev/null 2>&1 &
+  e2e_window_manager_pid=$!
+  local i
+  for i in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
+}
+
 # Starts the program in the window, with no terminal around it, and waits for its window.
 # $e2e_env may add NAME=VALUE words to the program's environment.
 start_window() {
@@ -53,9 +69,22 @@ start_window() {
   (cd "$e2e_dir" && exec env ${e2e_env:-} "$e2e_binary" --window </dev/null >"$e2e_dir/stdout" 2>"$e2e_dir/stderr") &
   e2e_program_pid=$!
   e2e_window=$("$e2e_probe" find Untitled 60) || fail "no window titled Untitled appeared"
-  # No window manager: the pointer and the focus go to the window by hand.
+  # Without a window manager the pointer and the focus go to the window by hand.
   xdotool mousemove --window "$e2e_window" 20 20
   xdotool windowfocus --sync "$e2e_window" || fail "the window did not take the focus"
+}
+
+# window_size: "WIDTH HEIGHT" of the program's window.
+window_size() { xwininfo -id "$e2e_window" | sed -n 's/^ *\(Width\|Height\): //p' | tr '\n' ' ' | sed 's/ $//'; }
+
+# wait_for_size "WIDTH HEIGHT": waits up to about 10 s for the window to take that size.
+wait_for_size() {
+  local i
+  for i in $(seq 200); do
+    [ "$(window_size)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "the window never measured $1 (it measures $(window_size))"
 }
 
 # screen_row N: row N of the window, read back from its glyphs, trailing spaces removed.
