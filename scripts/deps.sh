@@ -2,7 +2,8 @@
 # Checks the Debian packages the build needs; installs the missing ones when run as root.
 set -eu
 packages=(g++ make cmake pkg-config libncurses-dev libsdl2-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-  unifont xvfb xdotool x11-utils xfonts-base openbox)
+  unifont xvfb xdotool x11-utils xfonts-base openbox
+  x11-xkb-utils xkb-data)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
