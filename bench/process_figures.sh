@@ -67,3 +67,7 @@ printf '| wake-ups idle at the menu prompt (10 s) | %s | < 5 |\n' "$idle_wakeups
 printf '| peak memory (VmHWM) | %s kB | < 16 MB |\n' "$peak_kb"
 printf '| bytes to the terminal, full 48-element design | %s | |\n' "$flow_bytes"
 printf '| bytes to the terminal per echoed key | %s | < 64 |\n' "$per_key"
+
+# The window's figures, under Xvfb.
+echo
+bash "$root/bench/window_figures.sh" "$1"

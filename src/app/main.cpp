@@ -1,27 +1,26 @@
-// YAGOPLAN on the terminal. The exit status is 0 for every end the program reaches itself,
-// 1 when the terminal cannot be used.
+// YAGOPLAN on the terminal or in a window, or one of its commands without any screen. The
+// interactive program exits with 0 for every end it reaches itself, 1 when no back-end can
+// be opened; the commands have their own statuses.
 #include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "app/back_end_choice.h"
 #include "app/command_line.h"
 #include "app/main_menu.h"
 #include "console/console.h"
-#include "platform/terminal.h"
 
 int main(int argc, char** argv) {
+  // Commands, --help and --version run without any screen.
   if (const auto status = app::runCommandLine(argc, argv)) return *status;
-  std::unique_ptr<platform::Terminal> terminal;
-  try {
-    terminal = std::make_unique<platform::Terminal>();
-  } catch (const platform::TerminalUnavailable& error) {
-    std::fprintf(stderr, "yagoplan : impossible d'utiliser le terminal (%s).\n", error.what());
-    return 1;
-  }
+  const auto backEndRequest = app::backEndRequestOfArguments(argc, argv);
+  if (!backEndRequest) return 2;
+  std::unique_ptr<platform::Platform> platform = app::openBackEnd(*backEndRequest);
+  if (!platform) return 1;
 
   const char* failure = nullptr;
   {
-    console::Console con(*terminal);
+    console::Console con(*platform);
     try {
       app::runProgram(con);
     } catch (const console::ProgramEnded&) {
@@ -35,7 +34,7 @@ int main(int argc, char** argv) {
     }
     con.closeAllFiles();
   }
-  terminal->restore();
+  platform.reset();  // gives the terminal back or closes the window
   if (failure != nullptr) std::fprintf(stderr, "yagoplan : %s, fin du programme.\n", failure);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/terminal.h"
 
 #include "platform/terminal_mapping.h"  // includes curses.h, without its function-like macros
+#include "platform/yes_no_box.h"
 #include "text/cp437.h"
 
 #include <fcntl.h>
@@ -583,84 +584,14 @@ void Terminal::waitForToneQueue(double seconds) {
 
 // ---- The Yes/No box ----
 
-void Terminal::composeBox(const std::string& title, const std::vector<std::string>& lines, bool yesSelected) {
-  frame_ = screenFrame_;
-  frame_.cursorVisible = false;
-
-  constexpr std::string_view yesButton = "[ Yes ]";
-  constexpr std::string_view noButton = "[ No ]";
-  constexpr int buttonGap = 4;
-  constexpr int buttonsWidth = static_cast<int>(yesButton.size() + noButton.size()) + buttonGap;
-  constexpr int maxInner = columns - 4;  // frame and shadow included, the box stays on screen
-  const int lineCount = std::min(static_cast<int>(lines.size()), rows - 6);
-
-  int inner = std::max(buttonsWidth, static_cast<int>(title.size()) + 4);
-  for (int i = 0; i < lineCount; ++i) inner = std::max(inner, static_cast<int>(lines[static_cast<std::size_t>(i)].size()));
-  inner = std::min(inner + 4, maxInner);
-  const int width = inner + 2;
-  const int height = lineCount + 5;
-  const int left = (columns - width) / 2;
-  const int top = (rows - height) / 2;
-
-  const auto put = [&](int row, int column, std::uint8_t character, int foreground, int background) {
-    if (row < 0 || row >= rows || column < 0 || column >= columns) return;
-    frame_.cells[static_cast<std::size_t>(row * columns + column)] =
-        Cell{character, static_cast<std::uint8_t>(foreground), static_cast<std::uint8_t>(background), false};
-  };
-  const auto putText = [&](int row, int column, std::string_view text, int maxLength, int foreground, int background) {
-    const int length = std::min(static_cast<int>(text.size()), maxLength);
-    for (int i = 0; i < length; ++i)
-      put(row, column + i, static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]), foreground, background);
-  };
-  constexpr int ink = 0;
-  constexpr int paper = 7;
-
-  // Shadow: the cells right of and below the box darken.
-  for (int row = top + 1; row <= top + height; ++row)
-    for (int column = left + 2; column < left + width + 2; ++column) {
-      if (row < top + height && column < left + width) continue;
-      if (row >= rows || column >= columns) continue;
-      const Cell under = frame_.cells[static_cast<std::size_t>(row * columns + column)];
-      put(row, column, under.character, 8, 0);
-    }
-
-  // Frame: ╔═╗ ║ ║ ╚═╝ in CP437, the title in the top edge.
-  put(top, left, 201, ink, paper);
-  put(top, left + width - 1, 187, ink, paper);
-  put(top + height - 1, left, 200, ink, paper);
-  put(top + height - 1, left + width - 1, 188, ink, paper);
-  for (int column = left + 1; column < left + width - 1; ++column) {
-    put(top, column, 205, ink, paper);
-    put(top + height - 1, column, 205, ink, paper);
-  }
-  for (int row = top + 1; row < top + height - 1; ++row) {
-    put(row, left, 186, ink, paper);
-    put(row, left + width - 1, 186, ink, paper);
-    for (int column = left + 1; column < left + width - 1; ++column) put(row, column, ' ', ink, paper);
-  }
-  const int titleLength = std::min(static_cast<int>(title.size()), inner - 2);
-  const int titleColumn = left + 1 + (inner - titleLength - 2) / 2;
-  put(top, titleColumn, ' ', ink, paper);
-  putText(top, titleColumn + 1, title, titleLength, ink, paper);
-  put(top, titleColumn + 1 + titleLength, ' ', ink, paper);
-
-  for (int i = 0; i < lineCount; ++i)
-    putText(top + 2 + i, left + 3, lines[static_cast<std::size_t>(i)], inner - 4, ink, paper);
-
-  const int buttonRow = top + height - 2;
-  const int buttonColumn = left + 1 + (inner - buttonsWidth) / 2;
-  putText(buttonRow, buttonColumn, yesButton, static_cast<int>(yesButton.size()), yesSelected ? 15 : ink,
-          yesSelected ? 1 : paper);
-  putText(buttonRow, buttonColumn + static_cast<int>(yesButton.size()) + buttonGap, noButton,
-          static_cast<int>(noButton.size()), yesSelected ? ink : 15, yesSelected ? paper : 1);
-}
-
 bool Terminal::askYesNo(const std::string& title, const std::vector<std::string>& lines) {
-  bool yesSelected = true;
+  YesNoBox box(title, lines);
   std::optional<bool> answer;
   if (!active_) answer = false;
   while (!answer) {
-    composeBox(title, lines, yesSelected);
+    frame_ = screenFrame_;
+    frame_.cursorVisible = false;
+    box.draw(frame_.cells);
     render();
     bool redraw = false;
     while (!answer && !redraw) {
@@ -669,18 +600,9 @@ bool Terminal::askYesNo(const std::string& title, const std::vector<std::string>
         break;
       }
       for (const Key& key : takeKeys(true)) {
-        if (key.isCharacter()) {
-          switch (key.code) {
-            case 'Y': case 'y': case 'O': case 'o': answer = true; break;
-            case 'N': case 'n': answer = false; break;
-            case 13: case ' ': answer = yesSelected; break;
-            case 9: yesSelected = !yesSelected; redraw = true; break;
-            default: break;
-          }
-        } else if (key.scanCode == scan::left || key.scanCode == scan::right) {
-          yesSelected = !yesSelected;
-          redraw = true;
-        }
+        const bool wasYes = box.yesSelected();
+        answer = box.press(key);
+        if (box.yesSelected() != wasYes) redraw = true;
         if (answer) break;
       }
       if (!answer && !redraw) waitForInput(noTimeLimit);

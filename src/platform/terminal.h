@@ -75,7 +75,6 @@ class Terminal : public Platform {
   bool tooSmall() const;
   void showCursor(bool visible);
   int pairOf(int foreground, int background);
-  void composeBox(const std::string& title, const std::vector<std::string>& lines, bool yesSelected);
   void silenceStandardError();
   bool terminalLost() const;
 

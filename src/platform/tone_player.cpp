@@ -75,9 +75,12 @@ std::vector<std::int16_t> TonePlayer::squareWave(int frequencyHz, int durationTi
 bool TonePlayer::open() {
   state_ = State::unavailable;
   if (!loadSdl()) return false;
-  sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  sdl.setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "YAGOPLAN");
-  sdl.logSetOutputFunction(discardLogMessage, nullptr);
+  // With the window, dlopen finds the SDL already linked in, set up by the window.
+  if (owner_ == SdlOwner::player) {
+    sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "YAGOPLAN");
+    sdl.logSetOutputFunction(discardLogMessage, nullptr);
+  }
 
   // SDL starts threads; they inherit a full signal mask so that the program's signals
   // (Ctrl+C, resize, hang-up) keep reaching the main thread and wake its waits.
@@ -102,11 +105,10 @@ bool TonePlayer::open() {
     } else {
       if (device_ != 0) sdl.closeAudioDevice(device_);
       device_ = 0;
-      sdl.quitSubSystem(SDL_INIT_AUDIO);
-      sdl.quit();
+      releaseSdl();
     }
   } else {
-    sdl.quit();
+    releaseSdl();
   }
 
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
@@ -132,9 +134,13 @@ void TonePlayer::close() {
   if (state_ != State::open) return;
   sdl.closeAudioDevice(device_);
   device_ = 0;
-  sdl.quitSubSystem(SDL_INIT_AUDIO);
-  sdl.quit();
+  releaseSdl();
   state_ = State::unavailable;
+}
+
+void TonePlayer::releaseSdl() {
+  sdl.quitSubSystem(SDL_INIT_AUDIO);
+  if (owner_ == SdlOwner::player) sdl.quit();
 }
 
 }  // namespace platform

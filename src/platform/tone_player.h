@@ -1,5 +1,6 @@
 // Tones through SDL2's audio queue. SDL is loaded and the device opened at the first tone,
 // never before; when there is no audio device the caller falls back to the terminal bell.
+// When the window back-end owns SDL, the player only adds and removes the audio subsystem.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,9 @@ namespace platform {
 
 class TonePlayer {
  public:
+  enum class SdlOwner { player, window };
   TonePlayer() = default;
+  explicit TonePlayer(SdlOwner owner) : owner_(owner) {}
   TonePlayer(const TonePlayer&) = delete;
   TonePlayer& operator=(const TonePlayer&) = delete;
   ~TonePlayer() { close(); }
@@ -29,6 +32,9 @@ class TonePlayer {
   enum class State { unopened, open, unavailable };
   bool open();
 
+  void releaseSdl();
+
+  SdlOwner owner_ = SdlOwner::player;
   State state_ = State::unopened;
   std::uint32_t device_ = 0;
   int sampleRate_ = 0;

@@ -2,9 +2,9 @@
 # A start the terminal cannot serve prints a French message and exits with status 1.
 source "$(dirname "$0")/support/tmux_session.bash" "$1"
 
-# label, environment words, standard input, expected message
+# label, environment words, standard input, expected message (no display: no window to fall back on)
 cases=(
-  "no_terminal|TERM=xterm|/dev/null|yagoplan : impossible d'utiliser le terminal (l'entrée et la sortie standard doivent être un terminal)."
+  "no_terminal|TERM=xterm|/dev/null|yagoplan : ni terminal (l'entrée et la sortie standard n'en sont pas un) ni affichage graphique (DISPLAY et WAYLAND_DISPLAY sont vides) ; lancez yagoplan dans un terminal ou dans une session graphique."
   "unknown_type|TERM=no-such-terminal||yagoplan : impossible d'utiliser le terminal (type de terminal inconnu : no-such-terminal)."
   "dumb|TERM=dumb||yagoplan : impossible d'utiliser le terminal (le terminal dumb ne sait pas placer le curseur)."
 )
@@ -14,7 +14,7 @@ for case in "${cases[@]}"; do
   rm -f "$e2e_dir/status" "$e2e_dir/message"
   redirect=${input:+<$input}
   tmx new-session -d -x 80 -y 25 -s e2e -c "$e2e_dir" \
-    "env LANG=C.UTF-8 $words '$e2e_binary' $redirect 2>message; echo \$? >status; sleep 60" </dev/null ||
+    "env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 $words '$e2e_binary' $redirect 2>message; echo \$? >status; sleep 60" </dev/null ||
     fail "tmux could not start"
   for i in $(seq 250); do
     [ -s "$e2e_dir/status" ] && break

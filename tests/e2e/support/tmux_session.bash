@@ -7,6 +7,8 @@ e2e_dir=$(mktemp -d)
 e2e_socket="yagoplan-e2e-$$"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
+source "$(dirname "${BASH_SOURCE[0]}")/results_file.bash"
+
 tmx() { tmux -L "$e2e_socket" -f /dev/null "$@"; }
 
 e2e_cleanup() {
@@ -119,9 +121,6 @@ name_results_file() {
   type_line "$1"
 }
 
-# The first result screen's header row, with any date and time.
-e2e_header_pattern='^       Programme - YAGOPLAN     Date : [0-3][0-9]-[01][0-9]-[0-9]{4}   Heure : [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$'
-
 # box_text: the run-time error box on the screen, one line each for the title, the text lines
 # and the buttons, the location number replaced by "#"; nothing when no box is shown.
 box_text() {
@@ -170,29 +169,6 @@ answer_boxes_until_header() {
     sleep 0.02
   done
   fail "the result screen never showed its header behind a box for error $1"
-}
-
-# check_results_file FILE FIXTURE [LAST_LINE_START]: FILE holds the fixture's lines, through the
-# first one that starts with LAST_LINE_START when given, byte for byte except the header line
-# (line 2), which must carry today's date and a time of day.
-check_results_file() {
-  local file=$1 fixture=$2 expected header today earlier
-  [ -f "$file" ] || fail "no results file $file"
-  if [ -n "${3:-}" ]; then
-    expected=$(awk -v start="$3" '{ print } index($0, start) == 1 { exit }' "$fixture" | sed 2d | od -An -c)
-  else
-    expected=$(sed 2d "$fixture" | od -An -c)
-  fi
-  [ "$(sed 2d "$file" | od -An -c)" = "$expected" ] ||
-    fail "$file differs from $fixture: $(diff <(sed 2d "$fixture") <(sed 2d "$file") | head -5)"
-  header=$(sed -n 2p "$file")
-  [[ "$header" =~ ^(.*)$'\r'$ ]] || fail "the header line does not end in CR LF"
-  header=${BASH_REMATCH[1]}
-  [[ "$header" =~ $e2e_header_pattern ]] || fail "header line '$header'"
-  today=$(date +%d-%m-%Y)
-  earlier=$(date -d '1 minute ago' +%d-%m-%Y)
-  [ "${header:39:10}" = "$today" ] || [ "${header:39:10}" = "$earlier" ] ||
-    fail "header date ${header:39:10}, today is $today"
 }
 
 # ---- Locales ----

@@ -1,0 +1,390 @@
+#include "platform/window.h"
+
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/window_keys.h"
+#include "platform/window_x11.h"
+#include "platform/yes_no_box.h"
+#include "text/cp437.h"
+
+namespace platform {
+
+namespace {
+
+using window::BlinkPhase;
+using window::pictureHeight;
+using window::pictureWidth;
+
+constexpr std::uint32_t blackPixel = 0xFF000000u;
+// Events are looked at this often while the program computes without waiting.
+constexpr Uint64 stopCheckMilliseconds = 10;
+// The shortest wait for input: the program polls for keys every 10 ms, which the window does
+// not need.
+constexpr int shortestInputWaitMilliseconds = 100;
+
+void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
+
+bool displayAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != 0) return true;
+  }
+  return false;
+}
+
+// The largest whole multiple of the picture that fits in nine tenths of the display.
+int firstScale() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  const int scale = std::min(usable.w * 9 / 10 / pictureWidth, usable.h * 9 / 10 / pictureHeight);
+  return std::max(scale, 1);
+}
+
+}  // namespace
+
+// ---- Start and end ----
+
+Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
+  if (!displayAvailable()) throw WindowUnavailable("aucun affichage graphique (DISPLAY et WAYLAND_DISPLAY sont vides)");
+
+  SDL_LogSetOutputFunction(discardLogMessage, nullptr);
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "YAGOPLAN");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+  // SDL may start threads; they inherit a full signal mask so that Ctrl+C and SIGTERM, which
+  // SDL turns into a quit event, reach the main thread.
+  sigset_t all;
+  sigset_t previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  if (!started) {
+    const std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw WindowUnavailable("impossible d'ouvrir l'affichage graphique : " + reason);
+  }
+  // X11 draws a window surface directly: no OpenGL context to start for it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+  const int scale = firstScale();
+  window_ = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pictureWidth * scale,
+                             pictureHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (window_ != nullptr)
+    picture_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), pictureWidth, pictureHeight, 32,
+                                                  pictureWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (window_ == nullptr || picture_ == nullptr) {
+    const std::string reason = SDL_GetError();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw WindowUnavailable("impossible d'ouvrir la fenêtre : " + reason);
+  }
+  SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);
+  SDL_SetWindowMinimumSize(window_, pictureWidth, pictureHeight);
+  SDL_StartTextInput();
+  x11Connection_ = window::x11ConnectionOf(window_);
+
+  startTicks_ = SDL_GetTicks64();
+  shown_.cells.fill(Cell{});
+  draw();
+}
+
+Window::~Window() {
+  tones_.close();
+  SDL_StopTextInput();
+  SDL_FreeSurface(picture_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+// ---- Drawing ----
+
+BlinkPhase Window::phaseNow() const {
+  const Uint64 halfPeriods = (SDL_GetTicks64() - startTicks_) / window::blinkHalfPeriodMilliseconds;
+  return halfPeriods % 2 == 0 ? BlinkPhase::shown : BlinkPhase::hidden;
+}
+
+int Window::millisecondsToNextPhase() const {
+  const Uint64 elapsed = (SDL_GetTicks64() - startTicks_) % window::blinkHalfPeriodMilliseconds;
+  return static_cast<int>(window::blinkHalfPeriodMilliseconds - elapsed);
+}
+
+void Window::draw() {
+  const BlinkPhase phase = phaseNow();
+  const bool phaseTurned = phase != drawnPhase_;
+  const Frame frame = shown_.frame();
+  const bool cursorMoved = shown_.cursorVisible != drawn_.cursorVisible || shown_.cursorRow != drawn_.cursorRow ||
+                           shown_.cursorColumn != drawn_.cursorColumn;
+  const auto isCursorCell = [](const Shown& shown, int row, int column) {
+    return shown.cursorVisible && shown.cursorRow == row && shown.cursorColumn == column;
+  };
+
+  int top = screenRows + 1, bottom = 0, left = screenColumns + 1, right = 0;
+  for (int row = 1; row <= screenRows; ++row)
+    for (int column = 1; column <= screenColumns; ++column) {
+      const std::size_t index = static_cast<std::size_t>((row - 1) * screenColumns + column - 1);
+      const Cell& cell = shown_.cells[index];
+      const bool cursorHere = isCursorCell(shown_, row, column) || isCursorCell(drawn_, row, column);
+      const bool changed = !drawnValid_ || cell != drawn_.cells[index] || (phaseTurned && cell.blink) ||
+                           (cursorHere && (phaseTurned || cursorMoved));
+      if (!changed) continue;
+      window::renderCell(frame, row, column, phase, std::span<std::uint32_t, window::picturePixelCount>(pixels_));
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+      left = std::min(left, column);
+      right = std::max(right, column);
+    }
+  drawn_ = shown_;
+  drawnPhase_ = phase;
+  const bool whole = !drawnValid_;
+  drawnValid_ = true;
+  if (whole) {
+    showPicture(SDL_Rect{0, 0, pictureWidth, pictureHeight});
+  } else if (bottom > 0) {
+    showPicture(SDL_Rect{(left - 1) * window::glyphWidth, (top - 1) * window::glyphHeight,
+                         (right - left + 1) * window::glyphWidth, (bottom - top + 1) * window::glyphHeight});
+  }
+}
+
+void Window::showPicture(const SDL_Rect& area) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  const int scale = std::max(1, std::min(surface->w / pictureWidth, surface->h / pictureHeight));
+  const int offsetX = std::max(0, (surface->w - pictureWidth * scale) / 2);
+  const int offsetY = std::max(0, (surface->h - pictureHeight * scale) / 2);
+  const bool whole = area.w == pictureWidth && area.h == pictureHeight;
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+
+  SDL_Rect target{offsetX + area.x * scale, offsetY + area.y * scale, area.w * scale, area.h * scale};
+  const Uint32 format = surface->format->format;
+  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+    // Whole multiples by hand: each pixel becomes a square of scale x scale.
+    SDL_Rect clipped{};
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&target, &bounds, &clipped)) return;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    auto* base = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+      const std::uint32_t* source =
+          pixels_.data() + static_cast<std::size_t>((y - offsetY) / scale) * pictureWidth;
+      auto* line = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+      for (int x = clipped.x; x < clipped.x + clipped.w; ++x) line[x] = source[(x - offsetX) / scale];
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  } else {
+    SDL_Rect source = area;
+    SDL_BlitScaled(picture_, &source, surface, &target);
+  }
+  if (whole) SDL_UpdateWindowSurface(window_);
+  else SDL_UpdateWindowSurfaceRects(window_, &target, 1);
+}
+
+void Window::toggleFullScreen() {
+  fullScreen_ = !fullScreen_;
+  SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  drawnValid_ = false;
+  draw();
+}
+
+void Window::present(const Frame& frame) {
+  std::copy(frame.cells.begin(), frame.cells.end(), shown_.cells.begin());
+  shown_.cursorVisible = frame.cursorVisible;
+  shown_.cursorRow = frame.cursorRow;
+  shown_.cursorColumn = frame.cursorColumn;
+  draw();
+}
+
+// ---- Events ----
+
+void Window::handleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      stop_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        stop_ = true;
+      } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        drawnValid_ = false;
+        draw();
+      } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        SDL_UpdateWindowSurface(window_);
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& pressed = event.key.keysym;
+      const bool control = (pressed.mod & KMOD_CTRL) != 0;
+      const bool alt = (pressed.mod & KMOD_ALT) != 0;
+      if (alt && (pressed.sym == SDLK_RETURN || pressed.sym == SDLK_KP_ENTER)) {
+        if (event.key.repeat == 0) toggleFullScreen();
+      } else if (control && !alt && (pressed.sym == SDLK_c || pressed.scancode == SDL_SCANCODE_PAUSE ||
+                                     pressed.sym == SDLK_PAUSE)) {
+        stop_ = true;  // Ctrl+C, Ctrl+Break
+      } else if (const auto key = window::keyOfKeyPress(pressed.sym, pressed.mod)) {
+        keys_.push_back(*key);
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      for (const Key& key : window::keysOfText(event.text.text)) keys_.push_back(key);
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::processEvents(int milliseconds) {
+  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
+  if (milliseconds <= 0) SDL_PumpEvents();  // a wait pumps by itself
+  for (;;) {
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handleEvent(event);
+    const bool blinks = window::frameBlinks(shown_.frame());
+    if (blinks && phaseNow() != drawnPhase_) draw();
+    const Uint64 now = SDL_GetTicks64();
+    if (stop_ || !keys_.empty() || now >= deadline) return;
+    int wait = static_cast<int>(deadline - now);
+    if (blinks) wait = std::min(wait, millisecondsToNextPhase());
+    waitForEvents(std::max(wait, 1));
+  }
+}
+
+void Window::waitForEvents(int milliseconds) {
+  // On X11 the wait is a poll on the connection, not SDL_WaitEventTimeout: that one wakes
+  // itself through a second connection whose message can reach the server after the window
+  // is gone, and the X error then ends the program with status 1.
+  if (x11Connection_ >= 0) {
+    // Drawing may have left events in Xlib's queue, where the poll cannot see them.
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    struct pollfd connection {};
+    connection.fd = x11Connection_;
+    connection.events = POLLIN;
+    poll(&connection, 1, milliseconds);
+    SDL_PumpEvents();
+  } else {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+  }
+}
+
+std::vector<Key> Window::takeKeys(bool) {
+  processEvents(0);
+  std::vector<Key> keys;
+  keys.swap(keys_);
+  return keys;
+}
+
+void Window::waitForInput(int milliseconds) {
+  // Keys and stop requests are window events and end the wait at once; short time-outs
+  // only make the program look again, so they are stretched to keep the idle program asleep.
+  if (stop_) return;
+  processEvents(std::max(milliseconds, shortestInputWaitMilliseconds));
+}
+
+void Window::sleepMilliseconds(int milliseconds) {
+  // Keys typed meanwhile wait in the queue; the window keeps answering.
+  std::vector<Key> waiting;
+  waiting.swap(keys_);
+  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
+  for (Uint64 now = SDL_GetTicks64(); now < deadline && !stop_; now = SDL_GetTicks64()) {
+    processEvents(static_cast<int>(deadline - now));
+    waiting.insert(waiting.end(), keys_.begin(), keys_.end());
+    keys_.clear();
+  }
+  keys_.swap(waiting);
+}
+
+bool Window::stopRequested() {
+  const Uint64 now = SDL_GetTicks64();
+  if (!stop_ && now - lastEventCheck_ >= stopCheckMilliseconds) {
+    lastEventCheck_ = now;
+    processEvents(0);
+  }
+  return stop_;
+}
+
+// ---- Sound ----
+
+void Window::queueTone(int frequencyHz, int durationTicks) {
+  // Without an audio device the window flashes instead of the bell.
+  if (!tones_.queue(frequencyHz, durationTicks) && frequencyHz != 0 && durationTicks > 0)
+    SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
+}
+
+void Window::waitForToneQueue(double seconds) {
+  while (!stop_ && tones_.queuedSeconds() > seconds) processEvents(10);
+}
+
+// ---- The Yes/No box ----
+
+std::optional<bool> Window::askNative(const std::string& title, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += '\n';
+    text += cp437::toUtf8(line);
+  }
+  const std::string utf8Title = cp437::toUtf8(title);
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                               window_,
+                               utf8Title.c_str(),
+                               text.c_str(),
+                               SDL_arraysize(buttons),
+                               buttons,
+                               nullptr};
+  int pressed = -1;
+  // The box reads its keys on a connection of its own; keys typed before it stay queued here.
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) return std::nullopt;
+  return pressed == 1;  // closing the box counts as No
+}
+
+bool Window::askDrawn(const std::string& title, const std::vector<std::string>& lines) {
+  const Shown screen = shown_;
+  YesNoBox box(title, lines);
+  std::optional<bool> answer;
+  while (!answer && !stop_) {
+    shown_ = screen;
+    shown_.cursorVisible = false;
+    box.draw(shown_.cells);
+    draw();
+    processEvents(1000);
+    std::vector<Key> keys;
+    keys.swap(keys_);
+    for (const Key& key : keys) {
+      answer = box.press(key);
+      if (answer) break;
+    }
+  }
+  shown_ = screen;
+  draw();
+  return answer.value_or(false);  // a stop request counts as No
+}
+
+bool Window::askYesNo(const std::string& title, const std::vector<std::string>& lines) {
+  if (stop_) return false;
+  if (const auto answer = askNative(title, lines)) return *answer;
+  return askDrawn(title, lines);
+}
+
+// ---- Clock ----
+
+std::optional<LocalTime> Window::readClock() {
+  const std::time_t now = std::time(nullptr);
+  struct tm local {};
+  if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) return std::nullopt;
+  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                   local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+}  // namespace platform

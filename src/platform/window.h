@@ -1,0 +1,82 @@
+// The window: SDL2 video shows the cells in the Unifont glyphs, scaled by whole multiples;
+// keys come from SDL's text input and key events; the tone player shares SDL.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/tone_player.h"
+#include "platform/window_renderer.h"
+
+namespace platform {
+
+// No display, or SDL cannot open a window on it.
+class WindowUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Window : public Platform {
+ public:
+  // Opens the window; throws WindowUnavailable when that is impossible.
+  Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window() override;
+
+  void present(const Frame& frame) override;
+  std::vector<Key> takeKeys(bool forWait) override;
+  void waitForInput(int milliseconds) override;
+  void sleepMilliseconds(int milliseconds) override;
+  void queueTone(int frequencyHz, int durationTicks) override;
+  void waitForToneQueue(double seconds) override;
+  bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;
+  std::optional<LocalTime> readClock() override;
+  bool stopRequested() override;
+
+ private:
+  using Cells = std::array<Cell, screenCellCount>;
+  struct Shown {
+    Cells cells;
+    bool cursorVisible = false;
+    int cursorRow = 1;
+    int cursorColumn = 1;
+    Frame frame() const { return Frame{cells, cursorRow, cursorColumn, cursorVisible}; }
+  };
+
+  // Handles the events that arrive within `milliseconds` (0: those already there) and turns
+  // the blink phase on time; returns once the deadline passes or a key or stop arrives.
+  void processEvents(int milliseconds);
+  void waitForEvents(int milliseconds);
+  void handleEvent(const SDL_Event& event);
+  window::BlinkPhase phaseNow() const;
+  int millisecondsToNextPhase() const;
+  void draw();
+  void showPicture(const SDL_Rect& cellArea);
+  void toggleFullScreen();
+  std::optional<bool> askNative(const std::string& title, const std::vector<std::string>& lines);
+  bool askDrawn(const std::string& title, const std::vector<std::string>& lines);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* picture_ = nullptr;  // wraps pixels_
+  std::vector<std::uint32_t> pixels_;
+  Shown shown_;        // what should be on screen
+  Shown drawn_;        // what pixels_ holds
+  bool drawnValid_ = false;
+  window::BlinkPhase drawnPhase_ = window::BlinkPhase::shown;
+  Uint64 startTicks_ = 0;
+  Uint64 lastEventCheck_ = 0;
+  int x11Connection_ = -1;
+  bool fullScreen_ = false;
+  bool stop_ = false;
+  std::vector<Key> keys_;
+  TonePlayer tones_{TonePlayer::SdlOwner::window};
+};
+
+}  // namespace platform

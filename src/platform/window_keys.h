@@ -1,0 +1,19 @@
+// Pure pieces of the window back-end's keyboard: SDL key presses and text input to program keys.
+#pragma once
+
+#include <SDL_keyboard.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform::window {
+
+// The program key of an SDL key press, if it has one: Enter, Backspace, Tab, Escape, Ctrl with
+// a letter, and the non-character keys as 0 + scan code. Printable characters come as text.
+std::optional<Key> keyOfKeyPress(SDL_Keycode keycode, Uint16 modifiers);
+// The program keys of SDL text input (UTF-8); characters with no CP437 code are dropped.
+std::vector<Key> keysOfText(const char* utf8);
+
+}  // namespace platform::window

@@ -1,0 +1,42 @@
+#include "platform/window_renderer.h"
+
+#include <algorithm>
+
+#include "platform/palette.h"
+
+namespace platform::window {
+
+std::uint32_t argbOfColour(int paletteColour) {
+  const Rgb rgb = paletteRgb[static_cast<std::size_t>(paletteColour & (colourCount - 1))];
+  return 0xFF000000u | (std::uint32_t{rgb.red} << 16) | (std::uint32_t{rgb.green} << 8) | rgb.blue;
+}
+
+void renderCell(const Frame& frame, int row, int column, BlinkPhase phase, Picture picture) {
+  const Cell& cell = frame.cell(row, column);
+  const std::uint32_t background = argbOfColour(cell.background % backgroundColourCount);
+  const std::uint32_t foreground = argbOfColour(cell.foreground);
+  const bool characterShown = !cell.blink || phase == BlinkPhase::shown;
+  const bool cursorShown = frame.cursorVisible && phase == BlinkPhase::shown &&
+                           frame.cursorRow == row && frame.cursorColumn == column;
+  const auto& glyph = glyphRows[cell.character];
+
+  std::uint32_t* line = picture.data() + static_cast<std::size_t>((row - 1) * glyphHeight * pictureWidth +
+                                                                   (column - 1) * glyphWidth);
+  for (int y = 0; y < glyphHeight; ++y, line += pictureWidth) {
+    std::uint8_t bits = characterShown ? glyph[static_cast<std::size_t>(y)] : 0;
+    if (cursorShown && y >= cursorFirstPixelRow && y <= cursorLastPixelRow) bits = 0xFF;
+    for (int x = 0; x < glyphWidth; ++x) line[x] = (bits & (0x80 >> x)) != 0 ? foreground : background;
+  }
+}
+
+void renderFrame(const Frame& frame, BlinkPhase phase, Picture picture) {
+  for (int row = 1; row <= screenRows; ++row)
+    for (int column = 1; column <= screenColumns; ++column) renderCell(frame, row, column, phase, picture);
+}
+
+bool frameBlinks(const Frame& frame) {
+  if (frame.cursorVisible) return true;
+  return std::any_of(frame.cells.begin(), frame.cells.end(), [](const Cell& cell) { return cell.blink; });
+}
+
+}  // namespace platform::window

@@ -1,0 +1,36 @@
+// Pure drawing of the window: a frame and the blink phase become 640x400 pixels.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/platform.h"
+#include "platform/window_glyphs.h"
+
+namespace platform::window {
+
+inline constexpr int pictureWidth = screenColumns * glyphWidth;   // 640
+inline constexpr int pictureHeight = screenRows * glyphHeight;    // 400
+inline constexpr int picturePixelCount = pictureWidth * pictureHeight;
+
+// Pixels as 0xAARRGGBB, row by row from the top left.
+using Picture = std::span<std::uint32_t, picturePixelCount>;
+
+// Blinking text and the cursor are shown in the first half of each blink period.
+enum class BlinkPhase { shown, hidden };
+inline constexpr int blinkHalfPeriodMilliseconds = 267;
+
+// The cursor underline: the two pixel rows above the bottom row of the cell.
+inline constexpr int cursorFirstPixelRow = 13;
+inline constexpr int cursorLastPixelRow = 14;
+
+std::uint32_t argbOfColour(int paletteColour);
+
+// Draws cell (row, column), 1-based, with the cursor when it stands there.
+void renderCell(const Frame& frame, int row, int column, BlinkPhase phase, Picture picture);
+void renderFrame(const Frame& frame, BlinkPhase phase, Picture picture);
+
+// Whether the frame looks different in the two blink phases.
+bool frameBlinks(const Frame& frame);
+
+}  // namespace platform::window

@@ -1,0 +1,32 @@
+// The Yes/No box drawn over the text screen, for back-ends without a native one: its cells and
+// its keys (Y/O yes, N no, Enter or Space the selected button, Tab and the arrows switch).
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+class YesNoBox {
+ public:
+  // Title and lines are CP437 text.
+  YesNoBox(std::string title, std::vector<std::string> lines)
+      : title_(std::move(title)), lines_(std::move(lines)) {}
+
+  // Draws the box, its frame and its shadow over the screen's cells.
+  void draw(std::span<Cell, screenCellCount> cells) const;
+  // The answer a key gives, if any; Tab and the arrows move the selection instead.
+  std::optional<bool> press(Key key);
+  bool yesSelected() const { return yesSelected_; }
+
+ private:
+  std::string title_;
+  std::vector<std::string> lines_;
+  bool yesSelected_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The window under a real X server: its title and size, the banner's colours in a screenshot, a
+# whole Yagi design typed with xdotool and saved as "essai" (the same bytes as the tmux run but
+# for the header's date and time), then the close button, through WM_DELETE_WINDOW as a window
+# manager sends it: status 0 and the results file intact.
+source "$(dirname "$0")/support/xvfb_window.bash" "$1"
+fixture="$(dirname "$0")/../fixtures/yagi_results_worked_example.txt"
+
+start_window
+[ "$(xprop -id "$e2e_window" WM_NAME)" = 'WM_NAME(STRING) = "Untitled"' ] || fail "title: $(xprop -id "$e2e_window" WM_NAME)"
+geometry=$(xwininfo -id "$e2e_window" | sed -n 's/^ *\(Width\|Height\): //p' | tr '\n' ' ')
+[ "$geometry" = "640 400 " ] || fail "window size $geometry, not 640 400"
+
+wait_for_row 2 "      ║                           YAGOPLAN                               ║"
+# Yellow on blue for the banner, white on blue for the prompt, blue paper elsewhere.
+[ "$(cell_colours 1 7)" = "FFFF55 0000AA" ] || fail "banner corner colours $(cell_colours 1 7)"
+[ "$(cell_colours 2 35)" = "FFFF55 0000AA" ] || fail "banner title colours $(cell_colours 2 35)"
+[ "$(cell_colours 24 20)" = "FFFFFF 0000AA" ] || fail "prompt colours $(cell_colours 24 20)"
+[ "$("$e2e_probe" pixel "$e2e_window" 639 399)" = "0000AA" ] || fail "the bottom right pixel is not blue"
+
+go_to_menu
+design_yagi 144 10 6 20 3
+type_line ""
+wait_for_row 23 "       Nom du FICHIER (sans extension) : ?"
+type_line essai
+wait_for_row 4 "                     ***** DÉTAILS DE L'ANTENNE YAGI *****"
+[[ "$(screen_row 2)" =~ $e2e_header_pattern ]] || fail "header row '$(screen_row 2)'"
+wait_for_row 24 "          Continuer avec ces valeurs (<─┘=Oui N=Non ou Q=Quit) :  ?"
+type_line ""
+wait_for_row 2 "                       ***** LONGUEUR DES ÉLÉMENTS *****"
+wait_for_row 24 "             Continuer avec l'espacement des éléments  <O/N/Q>  ?"
+type_line ""
+wait_for_row 2 "             ***** ESPACEMENT DES ÉLÉMENTS (centre à centre) *****"
+wait_for_row 24 "                Continuer avec l'espacement progressif <O/Q>  ?"
+type_line ""
+wait_for_row 15 "   A L'ÉLÉMENT 10  (directeur 8 )        4474.48              176.160"
+wait_for_row 16 "Appuyez sur une touche !"
+xdotool key space
+wait_for_row 4 "             ***** LONGUEUR DE BOOM REQUISE POUR FABRICATION *****"
+wait_for_row 6 "                       4487.48mm   =      176.672 pouces"
+wait_for_row 20 "         Appuyez sur une touche pour revenir au début du programme !"
+xdotool key space
+wait_for_row 23 "             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  ?"
+
+check_results_file "$e2e_dir/essai.txt" "$fixture"
+saved=$(od -An -tx1 "$e2e_dir/essai.txt")
+
+# The close button, at a line input: the program ends at once with status 0.
+"$e2e_probe" close "$e2e_window" || fail "WM_DELETE_WINDOW could not be sent"
+wait_for_end 20
+[ "$(od -An -tx1 "$e2e_dir/essai.txt")" = "$saved" ] || fail "closing the window changed essai.txt"
+[ ! -s "$e2e_dir/stdout" ] || fail "the program wrote on standard output: $(cat "$e2e_dir/stdout")"
+echo "window_yagi_design: passed"

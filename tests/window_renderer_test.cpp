@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/window_renderer.h"
+
+namespace {
+
+using platform::Cell;
+using platform::Frame;
+using platform::window::BlinkPhase;
+using platform::window::pictureWidth;
+
+constexpr std::uint32_t black = 0xFF000000, blue = 0xFF0000AA, yellow = 0xFFFFFF55, white = 0xFFFFFFFF,
+                        lightGrey = 0xFFAAAAAA;
+
+// Unifont's 8x16 bitmaps, as in unifont.hex.
+constexpr const char* unifontA = "0000000018242442427E424242420000";               // U+0041
+constexpr const char* unifontEAcute = "00000C3000003C42427E4040423C0000";          // U+00E9
+constexpr const char* unifontDoubleDownRight = "0000000000001F101714141414141414";  // U+2554
+
+struct Screen {
+  std::array<Cell, platform::screenCellCount> cells{};
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(platform::window::picturePixelCount, 0);
+  Frame frame{cells};
+
+  Cell& at(int row, int column) { return cells[static_cast<std::size_t>((row - 1) * 80 + column - 1)]; }
+  void render(BlinkPhase phase) {
+    platform::window::renderFrame(frame, phase, std::span<std::uint32_t, platform::window::picturePixelCount>(pixels));
+  }
+  // The cell's 16 rows as text: '#' for the ink colour, '.' for the paper colour, '?' otherwise.
+  std::vector<std::string> cellPixels(int row, int column, std::uint32_t ink, std::uint32_t paper) const {
+    std::vector<std::string> rows;
+    for (int y = 0; y < 16; ++y) {
+      std::string line;
+      for (int x = 0; x < 8; ++x) {
+        const std::uint32_t pixel =
+            pixels[static_cast<std::size_t>(((row - 1) * 16 + y) * pictureWidth + (column - 1) * 8 + x)];
+        line += pixel == ink ? '#' : pixel == paper ? '.' : '?';
+      }
+      rows.push_back(line);
+    }
+    return rows;
+  }
+};
+
+std::vector<std::string> bitmapOf(const std::string& hex) {
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < 32; i += 2) {
+    const unsigned bits = static_cast<unsigned>(std::stoul(hex.substr(i, 2), nullptr, 16));
+    std::string line;
+    for (int x = 0; x < 8; ++x) line += (bits & (0x80u >> x)) != 0 ? '#' : '.';
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+std::vector<std::string> withCursor(std::vector<std::string> rows) {
+  rows[13] = rows[14] = "########";
+  return rows;
+}
+
+const std::vector<std::string> blankCell(16, "........");
+
+struct GlyphCase {
+  const char* name;
+  std::uint8_t character;
+  const char* unifontHex;
+};
+
+void PrintTo(const GlyphCase& glyphCase, std::ostream* out) { *out << glyphCase.name; }
+
+class WindowRendererGlyph : public testing::TestWithParam<GlyphCase> {};
+
+TEST_P(WindowRendererGlyph, DrawsTheUnifontGlyphInTheCellColours) {
+  Screen screen;
+  screen.at(2, 3) = Cell{GetParam().character, 14, 1, false};
+  screen.render(BlinkPhase::shown);
+  EXPECT_EQ(screen.cellPixels(2, 3, yellow, blue), bitmapOf(GetParam().unifontHex));
+  // The neighbours keep the initial light grey on black blanks.
+  EXPECT_EQ(screen.cellPixels(2, 2, lightGrey, black), blankCell);
+  EXPECT_EQ(screen.cellPixels(2, 4, lightGrey, black), blankCell);
+  EXPECT_EQ(screen.cellPixels(3, 3, lightGrey, black), blankCell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Glyphs, WindowRendererGlyph,
+                         testing::Values(GlyphCase{"letter_A", 'A', unifontA},
+                                         GlyphCase{"e_acute", 130, unifontEAcute},
+                                         GlyphCase{"double_frame_corner", 201, unifontDoubleDownRight}),
+                         [](const testing::TestParamInfo<GlyphCase>& info) { return std::string(info.param.name); });
+
+TEST(WindowRenderer, HidesABlinkingCharacterInTheOffPhaseOnly) {
+  Screen screen;
+  screen.at(5, 10) = Cell{'A', 15, 1, true};
+  screen.at(5, 11) = Cell{'A', 15, 1, false};
+  screen.render(BlinkPhase::shown);
+  EXPECT_EQ(screen.cellPixels(5, 10, white, blue), bitmapOf(unifontA));
+  EXPECT_EQ(screen.cellPixels(5, 11, white, blue), bitmapOf(unifontA));
+  screen.render(BlinkPhase::hidden);
+  EXPECT_EQ(screen.cellPixels(5, 10, white, blue), blankCell);
+  EXPECT_EQ(screen.cellPixels(5, 11, white, blue), bitmapOf(unifontA));
+}
+
+TEST(WindowRenderer, DrawsTheCursorAsAnUnderlineBlinkingWithTheText) {
+  Screen screen;
+  screen.at(24, 61) = Cell{'A', 15, 1, false};
+  screen.frame.cursorRow = 24;
+  screen.frame.cursorColumn = 61;
+  screen.frame.cursorVisible = true;
+  screen.render(BlinkPhase::shown);
+  EXPECT_EQ(screen.cellPixels(24, 61, white, blue), withCursor(bitmapOf(unifontA)));
+  screen.render(BlinkPhase::hidden);
+  EXPECT_EQ(screen.cellPixels(24, 61, white, blue), bitmapOf(unifontA));
+  screen.frame.cursorVisible = false;
+  screen.render(BlinkPhase::shown);
+  EXPECT_EQ(screen.cellPixels(24, 61, white, blue), bitmapOf(unifontA));
+}
+
+TEST(WindowRenderer, TakesBrightColoursForTheTextOnlyNotForThePaper) {
+  // Background 9 (light blue) shows as blue; foreground 15 is bright white.
+  Screen screen;
+  screen.at(1, 1) = Cell{'A', 15, 9, false};
+  screen.render(BlinkPhase::shown);
+  EXPECT_EQ(screen.cellPixels(1, 1, white, blue), bitmapOf(unifontA));
+}
+
+TEST(WindowRenderer, DrawsEveryPaletteColourAtItsExactValue) {
+  const std::uint32_t expected[16] = {0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA,
+                                      0xFFAA5500, 0xFFAAAAAA, 0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF,
+                                      0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
+  Screen screen;
+  for (int colour = 0; colour < 16; ++colour) screen.at(1, colour + 1) = Cell{219, static_cast<std::uint8_t>(colour), 0, false};
+  screen.render(BlinkPhase::shown);
+  for (int colour = 0; colour < 16; ++colour)
+    EXPECT_EQ(screen.cellPixels(1, colour + 1, expected[colour], 0), std::vector<std::string>(16, "########"))
+        << "colour " << colour;
+}
+
+TEST(WindowRenderer, KnowsWhenAFrameBlinks) {
+  Screen screen;
+  EXPECT_FALSE(platform::window::frameBlinks(screen.frame));
+  screen.at(25, 80).blink = true;
+  EXPECT_TRUE(platform::window::frameBlinks(screen.frame));
+  screen.at(25, 80).blink = false;
+  screen.frame.cursorVisible = true;
+  EXPECT_TRUE(platform::window::frameBlinks(screen.frame));
+}
+
+}  // namespace
