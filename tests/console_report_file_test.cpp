@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <fstream>
@@ -61,6 +63,7 @@ TEST(ReportFile, AnExistingFileIsEmptied) {
   EXPECT_EQ(readFileBytes("old.txt"), "new");  // written through, before any close
 }
 
+#ifndef _WIN32
 TEST(ReportFile, Failures) {
   TempDir dir;
   ReportFiles files;
@@ -114,6 +117,7 @@ TEST(ReportFile, ErrnoMapping) {
   EXPECT_EQ(console::errorNumber(console::runtimeErrorForWrite(EIO)), 75);
   EXPECT_EQ(console::errorNumber(console::runtimeErrorForWrite(EACCES)), 70);
 }
+#endif
 
 TEST(RuntimeError, FailedOpenShowsTheBoxAndLaterWritesGive52) {
   TempDir dir;

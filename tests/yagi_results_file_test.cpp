@@ -1,8 +1,10 @@
 // The results file of a Yagi design: whole files against fixtures, the save dialogue and the
 // file faults.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -162,6 +164,19 @@ TEST(YagiResultsFile, ASecondRunWithTheSameNameEmptiesTheFile) {
 
 // A name whose file cannot be created, whoever runs the test: a read-only file for an
 // ordinary user, a name under /sys (which refuses new files even to root) otherwise.
+#ifdef _WIN32
+// A read-only file; under Wine run by root, which writes read-only files, a name under the
+// build machine's /sys (drive Z:) instead.
+std::string refusedByPermission() {
+  std::FILE* file = std::fopen("lecture.txt", "wb");
+  if (file) std::fclose(file);
+  std::filesystem::permissions("lecture.txt", std::filesystem::perms::all & ~std::filesystem::perms::owner_write);
+  file = std::fopen("lecture.txt", "ab");
+  if (file == nullptr) return "lecture";
+  std::fclose(file);
+  return "Z:\\sys\\yagoplan-essai";
+}
+#else
 std::string refusedByPermission() {
   if (::geteuid() != 0) {
     std::FILE* file = std::fopen("lecture.txt", "wb");
@@ -171,6 +186,7 @@ std::string refusedByPermission() {
   }
   return "/sys/yagoplan-essai";
 }
+#endif
 
 struct FaultCase {
   const char* label;
@@ -227,9 +243,14 @@ TEST_P(FileFault, TheBoxReportsItAndTheScreensGoOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(YagiResultsFile, FileFault,
-                         testing::Values(FaultCase{"MissingDirectory", 76, 52}, FaultCase{"NameRefused", 53, 52},
-                                         FaultCase{"PermissionDenied", 70, 52}, FaultCase{"DiskFull", 0, 75}),
+const FaultCase faultCases[] = {
+    {"MissingDirectory", 76, 52}, {"NameRefused", 53, 52}, {"PermissionDenied", 70, 52},
+#ifndef _WIN32  // /dev/full stands for a full disk
+    {"DiskFull", 0, 75},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(YagiResultsFile, FileFault, testing::ValuesIn(faultCases),
                          [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.label); });
 
 TEST(YagiResultsFile, TheFileHoldsEveryLineShownWhenTheRunStopsAtAPause) {

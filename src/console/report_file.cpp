@@ -3,9 +3,7 @@
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/print_zones.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "console/report_file_system.h"
 
 #include <cerrno>
 
@@ -44,24 +42,21 @@ ErrorResult ReportFiles::openOutputFile(std::string_view name, int fileNumber) {
   if (isOpen(fileNumber)) return RuntimeError::fileAlreadyOpen;
   const std::string path(name);
   if (path.empty() || path.find('\0') != std::string::npos) return RuntimeError::fileNotFound;
-  // Non-blocking so that a FIFO with no reader fails instead of hanging the program.
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (descriptor < 0) return runtimeErrorForOpen(errno);
-  const int flags = ::fcntl(descriptor, F_GETFL);
-  if (flags >= 0) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
-  slots_[fileNumber] = Slot{descriptor, 1};
+  const auto opened = fileSystem::openForOutput(path);
+  if (opened.error) return opened.error;
+  slots_[fileNumber] = Slot{opened.handle, 1};
   return std::nullopt;
 }
 
 void ReportFiles::closeFile(int fileNumber) {
   const auto slot = slots_.find(fileNumber);
   if (slot == slots_.end()) return;
-  ::close(slot->second.descriptor);
+  fileSystem::closeHandle(slot->second.handle);
   slots_.erase(slot);
 }
 
 void ReportFiles::closeAllFiles() {
-  for (const auto& [number, slot] : slots_) ::close(slot.descriptor);
+  for (const auto& [number, slot] : slots_) fileSystem::closeHandle(slot.handle);
   slots_.clear();
 }
 
@@ -76,16 +71,13 @@ ErrorResult ReportFiles::writeText(int fileNumber, std::string_view text) {
   Slot& slot = found->second;
   std::size_t written = 0;
   while (written < text.size()) {
-    const ssize_t result = ::write(slot.descriptor, text.data() + written, text.size() - written);
-    if (result < 0) {
-      if (errno == EINTR) continue;
-      return runtimeErrorForWrite(errno);
-    }
-    for (std::size_t i = written; i < written + static_cast<std::size_t>(result); ++i) {
+    const auto result = fileSystem::writeSome(slot.handle, text.data() + written, text.size() - written);
+    if (result.error) return result.error;
+    for (std::size_t i = written; i < written + result.written; ++i) {
       if (text[i] == '\r') slot.column = 1;
       else if (text[i] != '\n') ++slot.column;
     }
-    written += static_cast<std::size_t>(result);
+    written += result.written;
   }
   return std::nullopt;
 }

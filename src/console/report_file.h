@@ -2,6 +2,7 @@
 // counter, and the failure numbers of each operation.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@ namespace console {
 // Sorts an errno of open() or write() into the run-time errors.
 RuntimeError runtimeErrorForOpen(int errnoValue);
 RuntimeError runtimeErrorForWrite(int errnoValue);
+
+#ifdef _WIN32
+// Sorts a Windows error code (GetLastError) of CreateFileW or WriteFile into the run-time
+// errors; `path` (UTF-16) tells a missing drive from a missing folder.
+RuntimeError runtimeErrorForWindowsOpen(unsigned long errorCode, const std::wstring& path);
+RuntimeError runtimeErrorForWindowsWrite(unsigned long errorCode);
+#endif
 
 // Each operation returns nothing or the run-time error it met; a failed operation writes nothing.
 class ReportFiles {
@@ -36,7 +44,7 @@ class ReportFiles {
 
  private:
   struct Slot {
-    int descriptor;
+    std::intptr_t handle;  // a POSIX descriptor or a Windows handle
     long column;
   };
   std::map<int, Slot> slots_;
