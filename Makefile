@@ -2,7 +2,7 @@ BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-asan run test test-asan fuzz bench install clean package
+.PHONY: all deps build build-asan run test test-asan fuzz bench install clean package windows test-windows
 
 all: build
 
@@ -19,6 +19,7 @@ run: build
 # The whole suite, a short fuzzing run, then the whole suite again under ASan and UBSan.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-windows
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 	@$(MAKE) --no-print-directory test-asan
 
@@ -44,6 +45,13 @@ install: build
 # The Debian package, build/yagoplan_<version>_amd64.deb.
 package: build
 	@cd $(BUILD) && cpack -G DEB
+# Windows: yagoplan.exe cross-built with MinGW-w64, its installer and zip in build-windows/;
+# the Windows tests run them under Wine and Xvfb.
+windows: deps
+	@bash scripts/windows/build.sh build-windows
+
+test-windows: build
+	@bash scripts/windows/test.sh build-windows $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) build-asan build-bench build-fuzz
+	@rm -rf $(BUILD) build-asan build-bench build-fuzz build-windows

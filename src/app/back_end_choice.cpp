@@ -1,17 +1,26 @@
 #include "app/back_end_choice.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 
+#ifndef _WIN32
 #include "platform/terminal.h"
+#endif
 #include "platform/window.h"
 
 namespace app {
 
 namespace {
 
+#ifdef _WIN32
+// Windows has the window only.
+bool terminalAvailable() { return false; }
+bool displayAvailable() { return true; }
+#else
 bool terminalAvailable() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 bool displayAvailable() {
@@ -21,6 +30,7 @@ bool displayAvailable() {
   }
   return false;
 }
+#endif
 
 }  // namespace
 
@@ -42,6 +52,7 @@ std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request) {
   const bool haveDisplay = displayAvailable();
   switch (chooseBackEnd(request, haveTerminal, haveDisplay)) {
     case BackEnd::terminal:
+#ifndef _WIN32
       try {
         return std::make_unique<platform::Terminal>();
       } catch (const platform::TerminalUnavailable& error) {
@@ -49,6 +60,7 @@ std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request) {
         if (request == BackEndRequest::terminal || !haveDisplay) return nullptr;
         std::fprintf(stderr, "yagoplan : ouverture d'une fenêtre à la place.\n");
       }
+#endif
       [[fallthrough]];
     case BackEnd::window:
       try {

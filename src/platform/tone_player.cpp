@@ -3,9 +3,11 @@
 #include "platform/platform.h"
 
 #include <SDL.h>
+#ifndef _WIN32
 #include <dlfcn.h>
 #include <pthread.h>
 #include <signal.h>
+#endif
 
 #include <cmath>
 
@@ -33,6 +35,15 @@ struct SdlFunctions {
 };
 SdlFunctions sdl;
 
+#ifdef _WIN32
+// On Windows SDL is linked into the program.
+bool loadSdl() {
+  sdl = SdlFunctions{SDL_SetHint,          SDL_LogSetOutputFunction, SDL_InitSubSystem, SDL_QuitSubSystem,
+                     SDL_Quit,             SDL_OpenAudioDevice,      SDL_CloseAudioDevice, SDL_PauseAudioDevice,
+                     SDL_QueueAudio,       SDL_GetQueuedAudioSize};
+  return true;
+}
+#else
 template <typename Function>
 bool loadFunction(void* library, const char* name, Function& function) {
   function = reinterpret_cast<Function>(dlsym(library, name));
@@ -56,6 +67,7 @@ bool loadSdl() {
   }();
   return loaded;
 }
+#endif
 
 }  // namespace
 
@@ -84,10 +96,12 @@ bool TonePlayer::open() {
 
   // SDL starts threads; they inherit a full signal mask so that the program's signals
   // (Ctrl+C, resize, hang-up) keep reaching the main thread and wake its waits.
+#ifndef _WIN32
   sigset_t all;
   sigset_t previous;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &previous);
+#endif
 
   bool opened = false;
   if (sdl.initSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -111,7 +125,9 @@ bool TonePlayer::open() {
     releaseSdl();
   }
 
+#ifndef _WIN32
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+#endif
   state_ = opened ? State::open : State::unavailable;
   return opened;
 }

@@ -1,14 +1,17 @@
 #include "platform/window.h"
 
+#ifndef _WIN32
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+#include "platform/local_clock.h"
 #include "platform/window_keys.h"
 #include "platform/window_x11.h"
 #include "platform/yes_no_box.h"
@@ -32,6 +35,9 @@ constexpr int shortestInputWaitMilliseconds = 100;
 void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
 bool displayAvailable() {
+#ifdef _WIN32
+  return true;  // Windows always has its desktop
+#endif
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(name);
     if (value != nullptr && *value != 0) return true;
@@ -60,12 +66,16 @@ Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
 
   // SDL may start threads; they inherit a full signal mask so that Ctrl+C and SIGTERM, which
   // SDL turns into a quit event, reach the main thread.
+#ifdef _WIN32
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+#else
   sigset_t all;
   sigset_t previous;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &previous);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+#endif
   if (!started) {
     const std::string reason = SDL_GetError();
     SDL_Quit();
@@ -261,6 +271,7 @@ void Window::waitForEvents(int milliseconds) {
   // On X11 the wait is a poll on the connection, not SDL_WaitEventTimeout: that one wakes
   // itself through a second connection whose message can reach the server after the window
   // is gone, and the X error then ends the program with status 1.
+#ifndef _WIN32
   if (x11Connection_ >= 0) {
     // Drawing may have left events in Xlib's queue, where the poll cannot see them.
     SDL_PumpEvents();
@@ -270,9 +281,10 @@ void Window::waitForEvents(int milliseconds) {
     connection.events = POLLIN;
     poll(&connection, 1, milliseconds);
     SDL_PumpEvents();
-  } else {
-    SDL_WaitEventTimeout(nullptr, milliseconds);
+    return;
   }
+#endif
+  SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 std::vector<Key> Window::takeKeys(bool) {
@@ -379,12 +391,6 @@ bool Window::askYesNo(const std::string& title, const std::vector<std::string>& 
 
 // ---- Clock ----
 
-std::optional<LocalTime> Window::readClock() {
-  const std::time_t now = std::time(nullptr);
-  struct tm local {};
-  if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) return std::nullopt;
-  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                   local.tm_hour, local.tm_min, local.tm_sec};
-}
+std::optional<LocalTime> Window::readClock() { return readLocalClock(); }
 
 }  // namespace platform

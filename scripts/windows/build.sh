@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# make windows: cross-builds yagoplan.exe with MinGW-w64 (window back-end and tone player, SDL2
+# linked in), then its installer and zip, all in BUILD_DIR:
+#   yagoplan.exe, yagoplan-VERSION-setup.exe, yagoplan-VERSION-win64.zip
+#   scripts/windows/build.sh BUILD_DIR [--with-tests]
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(mkdir -p "$1" && cd "$1" && pwd)
+with_tests=${2:-}
+version=1.0.0
+jobs=$(nproc 2>/dev/null || echo 2)
+
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres makensis zip; do
+  command -v "$tool" >/dev/null || { echo "windows: $tool is missing (make deps installs it)" >&2; exit 1; }
+done
+
+bash "$root/scripts/windows/prerequisites.sh" "$build" $with_tests
+
+# The glyph table is generated on the build machine.
+mkdir -p "$build/generated"
+if [ ! -s "$build/generated/window_glyphs.cpp" ] ||
+  [ "$root/tools/make_glyph_table.cpp" -nt "$build/generated/window_glyphs.cpp" ]; then
+  g++ -std=c++20 -O1 -I"$root/src" "$root/tools/make_glyph_table.cpp" -o "$build/make_glyph_table"
+  "$build/make_glyph_table" /usr/share/unifont/unifont.hex "$build/generated/window_glyphs.cpp"
+fi
+
+tests=OFF
+[ "$with_tests" = --with-tests ] && tests=ON
+cmake -S "$root" -B "$build/cmake" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$build/prefix" -DYAGOPLAN_TESTS=$tests \
+  -DYAGOPLAN_VERSION=$version -DYAGOPLAN_WINDOW_GLYPHS="$build/generated/window_glyphs.cpp" >/dev/null
+nice -n 19 cmake --build "$build/cmake" -j "$jobs"
+x86_64-w64-mingw32-strip -o "$build/yagoplan.exe" "$build/cmake/yagoplan.exe"
+
+# The licence and the French notes, with Windows line ends.
+license=$root/LICENSE
+[ -f "$license" ] || license=/usr/share/common-licenses/GPL-3
+stage=$build/stage
+rm -rf "$stage"
+mkdir -p "$stage"
+cp "$build/yagoplan.exe" "$stage/yagoplan.exe"
+sed 's/\r*$/\r/' "$license" > "$stage/LICENSE.txt"
+sed 's/\r*$/\r/' "$root/packaging/windows/LISEZMOI.txt" > "$stage/LISEZMOI.txt"
+
+makensis -V2 -DVERSION=$version -DEXE="$stage/yagoplan.exe" -DLICENSE="$stage/LICENSE.txt" \
+  -DLISEZMOI="$stage/LISEZMOI.txt" -DICON="$root/packaging/windows/yagoplan.ico" \
+  -DOUTFILE="$build/yagoplan-$version-setup.exe" "$root/packaging/windows/yagoplan.nsi"
+
+rm -f "$build/yagoplan-$version-win64.zip"
+(cd "$stage" && zip -q -X "$build/yagoplan-$version-win64.zip" yagoplan.exe LICENSE.txt LISEZMOI.txt)
+echo "windows: $build/yagoplan.exe, yagoplan-$version-setup.exe, yagoplan-$version-win64.zip"
