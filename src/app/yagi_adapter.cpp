@@ -3,10 +3,14 @@
 #include <stdlib.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -175,6 +179,33 @@ YagiSummary summarise(const YagiCommandInputs& in, const yagi::YagiDesign& d) {
   return s;
 }
 
+#ifdef _WIN32
+// Windows has no mkdtemp: random names under the base until one is new (create_directory fails on
+// a name already there).
+bool makeFreshFolder(const std::filesystem::path& base, std::filesystem::path& folder) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%06x", static_cast<unsigned>(random() & 0xffffffu));
+    std::filesystem::path candidate = base / ("yagoplan-" + std::string(suffix));
+    std::error_code error;
+    if (std::filesystem::create_directory(candidate, error)) {
+      folder = candidate;
+      return true;
+    }
+    if (error) return false;
+  }
+  return false;
+}
+#else
+bool makeFreshFolder(const std::filesystem::path& base, std::filesystem::path& folder) {
+  std::string pattern = (base / "yagoplan-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return false;
+  folder = pattern;
+  return true;
+}
+#endif
+
 // A private folder for the results file, removed on every way out.
 class TemporaryFolder {
  public:
@@ -182,11 +213,10 @@ class TemporaryFolder {
     std::error_code error;
     std::filesystem::path base = std::filesystem::temp_directory_path(error);
     // The name is typed at a 255-character prompt and quoted: keep it short and quote-free.
-    if (error || base.string().size() > 200 || base.string().find('"') != std::string::npos) base = "/tmp";
-    std::string pattern = (base / "yagoplan-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
+    if (error || base.native().size() > 200 || base.native().find('"') != std::filesystem::path::string_type::npos)
+      base = "/tmp";
+    if (!makeFreshFolder(base, path_))
       throw std::runtime_error(utf8Of(std::string("impossible de créer un dossier temporaire"_cp437)));
-    path_ = pattern;
   }
   ~TemporaryFolder() {
     std::error_code ignored;
@@ -199,6 +229,22 @@ class TemporaryFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The file name as typed at the prompt. On Windows the results file's name is CP437 (made
+// UTF-16 when opened), so the wide path is brought to CP437 rather than the ANSI code page.
+std::string typedNameOf(const std::filesystem::path& path) {
+#ifdef _WIN32
+  std::string name;
+  for (wchar_t c : path.native()) {
+    const std::optional<std::uint8_t> byte = cp437::byteOf(static_cast<char32_t>(c));
+    if (!byte) throw std::runtime_error(utf8Of(std::string("impossible de créer un dossier temporaire"_cp437)));
+    name.push_back(static_cast<char>(*byte));
+  }
+  return name;
+#else
+  return path.string();
+#endif
+}
 
 // CP437 with CR LF to UTF-8 with LF; the header's date and time and file name are left out.
 std::string convertResultsFile(const std::string& bytes) {
@@ -229,7 +275,7 @@ std::string writeYagiResultsText(const YagiCommandInputs& inputs) {
   if (auto refused = prepareDesign(inputs, design)) throw std::runtime_error(refused->message);
 
   TemporaryFolder folder;
-  const std::string name = (folder.path() / "resultats").string();
+  const std::string name = typedNameOf(folder.path() / "resultats");
   const bool metric = inputs.units == LengthUnits::millimetres;
   ScriptedPlatform platform({
       {"Nom du FICHIER", "\"" + name + "\"\r"},
@@ -262,7 +308,7 @@ std::string writeYagiResultsText(const YagiCommandInputs& inputs) {
     throw std::runtime_error(reason);
   }
 
-  std::ifstream file(name + ".txt", std::ios::binary);
+  std::ifstream file(folder.path() / "resultats.txt", std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   return convertResultsFile(bytes);
 }
