@@ -197,7 +197,7 @@ void KeyDecoder::groundByte(char byte, std::vector<Key>& keys) {
       case '\n':
         if (!afterReturn) emit(Key{key::enter, 0}, keys);
         return;
-      case 127: case 8:
+      case key::del: case key::backspace:
         if (!pasting_) emit(Key{key::backspace, 0}, keys);
         return;
       default:

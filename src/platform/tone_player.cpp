@@ -1,6 +1,7 @@
 #include "platform/tone_player.h"
 
 #include "platform/platform.h"
+#include "platform/square_wave.h"
 
 #include <SDL.h>
 #ifndef _WIN32
@@ -15,7 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::int16_t amplitude = 6000;
 
 void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
@@ -70,19 +70,6 @@ bool loadSdl() {
 #endif
 
 }  // namespace
-
-std::vector<std::int16_t> TonePlayer::squareWave(int frequencyHz, int durationTicks, int sampleRate) {
-  const auto count = static_cast<std::size_t>(std::llround(durationTicks / toneTicksPerSecond * sampleRate));
-  std::vector<std::int16_t> samples(count, 0);
-  // Silence for 0 Hz and for anything the device cannot reproduce.
-  if (frequencyHz <= 0 || 2.0 * frequencyHz >= sampleRate) return samples;
-  const double cyclesPerSample = static_cast<double>(frequencyHz) / sampleRate;
-  for (std::size_t i = 0; i < count; ++i) {
-    const double phase = static_cast<double>(i) * cyclesPerSample;
-    samples[i] = phase - std::floor(phase) < 0.5 ? amplitude : static_cast<std::int16_t>(-amplitude);
-  }
-  return samples;
-}
 
 bool TonePlayer::open() {
   state_ = State::unavailable;

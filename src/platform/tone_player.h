@@ -25,9 +25,6 @@ class TonePlayer {
   bool available() const { return state_ == State::open; }
   void close();
 
-  // The samples of one tone at `sampleRate` (signed 16-bit, mono).
-  static std::vector<std::int16_t> squareWave(int frequencyHz, int durationTicks, int sampleRate);
-
  private:
   enum class State { unopened, open, unavailable };
   bool open();

@@ -7,6 +7,14 @@
 
 namespace platform {
 
+namespace {
+// The double-line frame in code page 437: ╔ ╗ ╚ ╝ ═ ║.
+namespace frame {
+constexpr std::uint8_t topLeft = 201, topRight = 187, bottomLeft = 200, bottomRight = 188, horizontal = 205,
+                       vertical = 186;
+}  // namespace frame
+}  // namespace
+
 void YesNoBox::draw(std::span<Cell, screenCellCount> cells) const {
   constexpr int rows = screenRows;
   constexpr int columns = screenColumns;
@@ -52,17 +60,17 @@ void YesNoBox::draw(std::span<Cell, screenCellCount> cells) const {
     }
 
   // Frame: ╔═╗ ║ ║ ╚═╝ in CP437, the title in the top edge.
-  put(top, left, 201, ink, paper);
-  put(top, left + width - 1, 187, ink, paper);
-  put(top + height - 1, left, 200, ink, paper);
-  put(top + height - 1, left + width - 1, 188, ink, paper);
+  put(top, left, frame::topLeft, ink, paper);
+  put(top, left + width - 1, frame::topRight, ink, paper);
+  put(top + height - 1, left, frame::bottomLeft, ink, paper);
+  put(top + height - 1, left + width - 1, frame::bottomRight, ink, paper);
   for (int column = left + 1; column < left + width - 1; ++column) {
-    put(top, column, 205, ink, paper);
-    put(top + height - 1, column, 205, ink, paper);
+    put(top, column, frame::horizontal, ink, paper);
+    put(top + height - 1, column, frame::horizontal, ink, paper);
   }
   for (int row = top + 1; row < top + height - 1; ++row) {
-    put(row, left, 186, ink, paper);
-    put(row, left + width - 1, 186, ink, paper);
+    put(row, left, frame::vertical, ink, paper);
+    put(row, left + width - 1, frame::vertical, ink, paper);
     for (int column = left + 1; column < left + width - 1; ++column) put(row, column, ' ', ink, paper);
   }
   const int titleLength = std::min(static_cast<int>(title_.size()), inner - 2);
