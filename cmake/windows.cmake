@@ -21,6 +21,6 @@ list(GET version_parts 2 version_patch)
 configure_file(packaging/windows/yagoplan.rc.in yagoplan.rc @ONLY)
 
 add_executable(yagoplan WIN32 src/app/main.cpp src/app/back_end_choice.cpp src/platform/window.cpp
-  src/platform/window_x11.cpp src/platform/yes_no_box.cpp src/platform/tone_player.cpp
+  src/platform/window_x11.cpp src/platform/tone_player.cpp
   ${CMAKE_BINARY_DIR}/yagoplan.rc)
 target_link_libraries(yagoplan PRIVATE yagoplan_window_renderer)
