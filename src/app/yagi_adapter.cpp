@@ -3,9 +3,9 @@
 #include <stdlib.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
