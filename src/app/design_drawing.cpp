@@ -354,8 +354,6 @@ void drawPolar(Svg& svg, double cx, double cy, const PatternCut& cut, double pea
     svg.raw("<circle cx=\"" + coordinate(cx) + "\" cy=\"" + coordinate(cy) + "\" r=\"" + coordinate(r) +
             "\" fill=\"none\" stroke=\"#999999\" stroke-width=\"0.15\"" +
             (ringDb == 3 ? std::string(" stroke-dasharray=\"1 0.8\"") : std::string()) + "/>\n");
-    svg.text(cx + 0.8, cy - r - 0.5, "-" + wholeText(ringDb) + " dB",
-             {2.0}, "ring-label");
   }
   for (int angle = 0; angle < 180; angle += 30) {
     const double a = angle * M_PI / 180;
@@ -372,6 +370,9 @@ void drawPolar(Svg& svg, double cx, double cy, const PatternCut& cut, double pea
   }
   svg.raw("<polygon class=\"" + std::string(cls) + "\" points=\"" + points +
           "\" fill=\"#c8dcf0\" fill-opacity=\"0.6\" stroke=\"#003c8c\" stroke-width=\"0.35\"/>\n");
+  for (double ringDb : patternRingsDb)
+    svg.text(cx + 0.8, cy - patternRadiusMm * (1 - ringDb / patternRangeDb) - 0.5, "-" + wholeText(ringDb) + " dB", {2.0},
+             "ring-label");
 }
 
 void drawPattern(Svg& svg, PageFlow& flow, const YagiSummary& d, const RadiationPattern& p) {
