@@ -83,6 +83,11 @@ struct CommandError {
   bool pointToHelp;
 };
 
+// The solver could not give the radiation pattern: a CP437 message and status 1.
+struct SolverFailure {
+  std::string message;
+};
+
 [[noreturn]] void usageError(const std::string& message) { throw CommandError{message, true}; }
 [[noreturn]] void refusedValue(const std::string& message) { throw CommandError{message, false}; }
 
@@ -183,8 +188,12 @@ std::string writeDrawing(const YagiSummary& summary, bool withPattern) {
   const auto solver = findNec2c();
   if (!solver)
     refusedValue(std::string("le diagramme de rayonnement demande le solveur nec2c : installez le paquet « nec2c » (apt install nec2c)."_cp437));
-  const RadiationPattern pattern = solvePattern(*solver, writeNecDeck(summary));
-  return writeDesignDrawing(summary, localDateText(), &pattern);
+  try {
+    const RadiationPattern pattern = solvePattern(*solver, writeNecDeck(summary));
+    return writeDesignDrawing(summary, localDateText(), &pattern);
+  } catch (const std::runtime_error& error) {
+    throw SolverFailure{cp437::fromUtf8(error.what())};
+  }
 }
 
 int runYagi(std::span<char* const> allArgs) {
@@ -290,6 +299,8 @@ std::optional<int> runCommandLine(int argc, char** argv) {
   } catch (const CommandError& error) {
     printError(error.message + (error.pointToHelp ? std::string(" Voir « yagoplan --help »."_cp437) : std::string()));
     return statusUsage;
+  } catch (const SolverFailure& failure) {
+    printError(failure.message + ".");
   } catch (const std::bad_alloc&) {
     printError(std::string("mémoire insuffisante."_cp437));
   } catch (const std::exception& error) {

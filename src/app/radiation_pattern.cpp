@@ -1,10 +1,12 @@
 #include "app/radiation_pattern.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -91,6 +93,87 @@ std::string patternDeckOf(const std::string& deck) {
   return end == std::string::npos ? deck : deck.substr(0, end) + "EN\n";
 }
 
+// While the solver runs, a stop signal (Ctrl+C, SIGTERM, a closed terminal) is passed on to it,
+// so that the program still removes its folder and says why it stopped.
+volatile sig_atomic_t runningSolver = 0;
+
+extern "C" void forwardToSolver(int signalNumber) {
+  if (runningSolver > 0) ::kill(static_cast<pid_t>(runningSolver), signalNumber);
+}
+
+constexpr std::array<int, 3> stopSignals = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t stopSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signalNumber : stopSignals) sigaddset(&set, signalNumber);
+  return set;
+}
+
+// Stop signals held from before the fork until the solver's id is known, so that none is lost.
+class HeldStopSignals {
+ public:
+  HeldStopSignals() {
+    const sigset_t set = stopSignalSet();
+    ::sigprocmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~HeldStopSignals() { release(); }
+  HeldStopSignals(const HeldStopSignals&) = delete;
+  HeldStopSignals& operator=(const HeldStopSignals&) = delete;
+  void release() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+
+ private:
+  sigset_t previous_{};
+};
+
+class ForwardedStopSignals {
+ public:
+  explicit ForwardedStopSignals(pid_t solver) {
+    runningSolver = static_cast<sig_atomic_t>(solver);
+    struct sigaction forward {};
+    forward.sa_handler = forwardToSolver;
+    sigemptyset(&forward.sa_mask);
+    for (std::size_t i = 0; i < stopSignals.size(); ++i) ::sigaction(stopSignals[i], &forward, &previous_[i]);
+  }
+  ~ForwardedStopSignals() {
+    for (std::size_t i = 0; i < stopSignals.size(); ++i) ::sigaction(stopSignals[i], &previous_[i], nullptr);
+    runningSolver = 0;
+  }
+  ForwardedStopSignals(const ForwardedStopSignals&) = delete;
+  ForwardedStopSignals& operator=(const ForwardedStopSignals&) = delete;
+
+ private:
+  std::array<struct sigaction, 3> previous_{};
+};
+
+// Runs nec2c on deck.nec in `folder` and returns its wait status.
+int runSolver(const std::string& nec2cPath, const std::string& folderText) {
+  HeldStopSignals held;
+  const pid_t child = ::fork();
+  if (child < 0) fail("impossible de lancer nec2c"_cp437);
+  if (child == 0) {
+    held.release();
+    if (::chdir(folderText.c_str()) != 0) ::_exit(127);
+    const int quietLog = ::open("solver.log", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (quietLog >= 0) {
+      ::dup2(quietLog, STDOUT_FILENO);
+      ::dup2(quietLog, STDERR_FILENO);
+    }
+    const int nothing = ::open("/dev/null", O_RDONLY);
+    if (nothing >= 0) ::dup2(nothing, STDIN_FILENO);
+    char* const argv[] = {const_cast<char*>("nec2c"), const_cast<char*>("-i"), const_cast<char*>("deck.nec"),
+                          const_cast<char*>("-o"), const_cast<char*>("deck.out"), nullptr};
+    ::execv(nec2cPath.c_str(), argv);
+    ::_exit(127);
+  }
+  const ForwardedStopSignals forwarding(child);
+  held.release();
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0)
+    if (errno != EINTR) fail("nec2c ne répond pas"_cp437);
+  return status;
+}
+
 }  // namespace
 
 std::optional<RadiationPattern> readNec2cOutput(std::string_view output) {
@@ -161,29 +244,11 @@ RadiationPattern solvePattern(const std::string& nec2cPath, const std::string& d
     file << patternDeckOf(deck);
     if (!file.flush()) fail("impossible d'écrire le modèle NEC-2 dans le dossier temporaire"_cp437);
   }
-  const std::string folderText = folder.path().string();
-  const pid_t child = ::fork();
-  if (child < 0) fail("impossible de lancer nec2c"_cp437);
-  if (child == 0) {
-    if (::chdir(folderText.c_str()) != 0) ::_exit(127);
-    const int quietLog = ::open("solver.log", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (quietLog >= 0) {
-      ::dup2(quietLog, STDOUT_FILENO);
-      ::dup2(quietLog, STDERR_FILENO);
-    }
-    const int nothing = ::open("/dev/null", O_RDONLY);
-    if (nothing >= 0) ::dup2(nothing, STDIN_FILENO);
-    char* const argv[] = {const_cast<char*>("nec2c"), const_cast<char*>("-i"), const_cast<char*>("deck.nec"),
-                          const_cast<char*>("-o"), const_cast<char*>("deck.out"), nullptr};
-    ::execv(nec2cPath.c_str(), argv);
-    ::_exit(127);
-  }
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0)
-    if (errno != EINTR) fail("nec2c ne répond pas"_cp437);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    fail(std::string("nec2c a échoué sur le modèle NEC-2 (état "_cp437) +
-         (WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : std::string("signal")) + ")");
+  const int status = runSolver(nec2cPath, folder.path().string());
+  if (WIFSIGNALED(status)) fail("calcul de nec2c interrompu"_cp437);
+  if (WEXITSTATUS(status) == 127) fail("impossible de lancer nec2c"_cp437);
+  if (WEXITSTATUS(status) != 0)
+    fail(std::string("nec2c a échoué sur le modèle NEC-2 (état "_cp437) + std::to_string(WEXITSTATUS(status)) + ")");
   std::ifstream file(folder.path() / "deck.out", std::ios::binary);
   const std::string output{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   const auto pattern = readNec2cOutput(output);

@@ -73,6 +73,32 @@ expected="yagoplan : le diagramme de rayonnement demande le solveur nec2c : inst
 [ "$(cat "$work/err")" = "$expected" ] || fail "without nec2c: $(cat "$work/err")"
 [ ! -e "$work/none.svg" ] || fail "without nec2c: a drawing was written"
 
+# A solver that fails, and one stopped by SIGTERM sent to the program: status 1, a French line,
+# no drawing, and the program's temporary folder gone.
+mkdir -p "$work/fake" "$work/tmp"
+printf '#!/bin/sh\nexit 3\n' >"$work/fake/nec2c"
+chmod +x "$work/fake/nec2c"
+set +e
+TMPDIR="$work/tmp" PATH="$work/fake:$PATH" "$yagoplan" "${short[@]}" --format svg --pattern --output "$work/none.svg" 2>"$work/err"
+status=$?
+set -e
+[ "$status" = 1 ] || fail "failing solver: status $status"
+[ "$(cat "$work/err")" = "yagoplan : nec2c a échoué sur le modèle NEC-2 (état 3)." ] || fail "failing solver: $(cat "$work/err")"
+printf '#!/bin/sh\necho $$ >"%s"\nexec sleep 60\n' "$work/solver.pid" >"$work/fake/nec2c"
+TMPDIR="$work/tmp" PATH="$work/fake:$PATH" "$yagoplan" "${short[@]}" --format svg --pattern --output "$work/none.svg" 2>"$work/err" &
+program=$!
+for _ in $(seq 600); do [ -s "$work/solver.pid" ] && break; sleep 0.1; done
+[ -s "$work/solver.pid" ] || fail "the solver never started"
+kill -TERM "$program"
+set +e
+wait "$program"
+status=$?
+set -e
+[ "$status" = 1 ] || fail "stopped solver: status $status"
+[ "$(cat "$work/err")" = "yagoplan : calcul de nec2c interrompu." ] || fail "stopped solver: $(cat "$work/err")"
+[ -z "$(ls -A "$work/tmp")" ] || fail "stopped solver: left $(ls "$work/tmp")"
+[ ! -e "$work/none.svg" ] || fail "stopped solver: a drawing was written"
+
 set +e
 "$yagoplan" "${short[@]}" --format json --pattern >/dev/null 2>"$work/err"
 status=$?
