@@ -269,6 +269,7 @@ void drawAntenna(Svg& svg, PageFlow& flow, const YagiSummary& d, double scale, f
     if (firstX >= 0) svg.line(firstX, dimension, std::max(lastX, firstX), dimension, 0.25, "dimension");
     flow.advance(rowHeight);
   }
+  flow.advance(4);
 }
 
 void drawTable(Svg& svg, PageFlow& flow, const YagiSummary& d) {
@@ -329,7 +330,8 @@ void drawTable(Svg& svg, PageFlow& flow, const YagiSummary& d) {
   while (next < d.elements.size()) {
     const auto rowsDown = static_cast<std::size_t>(std::max(1.0, std::floor((flow.remaining() - headHeight) / rowHeight)));
     const std::size_t left = d.elements.size() - next;
-    const std::size_t perGroup = std::min(rowsDown, (left + groupsAcross - 1) / groupsAcross);
+    const std::size_t perGroup =
+        left <= rowsDown ? left : std::min(rowsDown, (left + groupsAcross - 1) / groupsAcross);  // balanced groups
     std::size_t usedRows = 0;
     for (int group = 0; group < groupsAcross && next < d.elements.size(); ++group) {
       const double groupLeft = marginMm + group * (tableWidth + groupGap);
