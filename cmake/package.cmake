@@ -39,12 +39,15 @@ correction, gain, beam widths and stacking distances. It also computes
 folded dipoles, T-matches and coaxial 4:1 baluns.
 
 The interactive program runs in a terminal of 80 by 25 characters. Its
-command line designs without a screen and writes text, JSON, CSV or a
-NEC-2 model for an electromagnetic solver.")
+command line designs without a screen and writes text, JSON, CSV, a
+NEC-2 model for an electromagnetic solver or a workshop drawing (SVG)
+with the radiation pattern computed by nec2c.")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The drawing's radiation pattern (yagi --format svg --pattern) runs the NEC-2 solver.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS nec2c)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -6,6 +6,8 @@ packages=(g++ make cmake pkg-config libncurses-dev libsdl2-dev libgtest-dev libb
   unifont xvfb xdotool xfonts-base openbox x11-xkb-utils xkb-data)  # the window: glyphs, X server, keys
 # The command line's checks: the NEC-2 solver and the Debian package tools.
 packages+=(nec2c lintian dpkg-dev file)
+# The workshop drawing's checks: an SVG renderer and an XML parser.
+packages+=(librsvg2-bin libxml2-utils)
 # Windows: cross compiler, Wine for the tests, the installer, the zip, Debian's SDL2 sources.
 packages+=(g++-mingw-w64-x86-64 wine64 nsis zip googletest)
 missing=()

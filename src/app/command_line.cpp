@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "app/calculator_commands.h"
+#include "app/design_drawing.h"
 #include "app/design_writers.h"
 #include "app/number_text.h"
+#include "app/radiation_pattern.h"
 #include "app/version.h"
 #include "app/yagi_command.h"
 #include "console/line_input.h"
@@ -50,8 +52,12 @@ constexpr std::string_view usageText =
     "      --units mm|inch            unité des diamètres (mm par défaut)\n"
     "      --shoulder D               ajoute la protubérance des éléments depuis\n"
     "                                 l'épaulement du manchon (montage 1)\n"
-    "      --format text|json|csv|nec résultats, JSON, tableau CSV des éléments ou\n"
-    "                                 modèle NEC-2 (text par défaut)\n"
+    "      --format text|json|csv|nec|svg\n"
+    "                                 résultats, JSON, tableau CSV des éléments,\n"
+    "                                 modèle NEC-2 ou plan d'atelier SVG à imprimer\n"
+    "                                 (text par défaut)\n"
+    "      --pattern                  avec --format svg : ajoute le diagramme de\n"
+    "                                 rayonnement calculé par nec2c\n"
     "      --output FICHIER           écrit dans FICHIER au lieu de la sortie standard\n"
     "  folded-dipole   dipôle replié : --frequency MHZ\n"
     "  t-match         adaptation en T : --frequency MHZ\n"
@@ -75,6 +81,11 @@ constexpr std::string_view licenceText =
 struct CommandError {
   std::string message;
   bool pointToHelp;
+};
+
+// The solver could not give the radiation pattern: a CP437 message and status 1.
+struct SolverFailure {
+  std::string message;
 };
 
 [[noreturn]] void usageError(const std::string& message) { throw CommandError{message, true}; }
@@ -171,11 +182,33 @@ int printUsage() {
   return std::fflush(stdout) == 0 ? statusSuccess : statusFailure;
 }
 
-int runYagi(std::span<char* const> args) {
+// The workshop drawing, with the solver's radiation pattern when asked for.
+std::string writeDrawing(const YagiSummary& summary, bool withPattern) {
+  if (!withPattern) return writeDesignDrawing(summary, localDateText(), nullptr);
+  const auto solver = findNec2c();
+  if (!solver)
+    refusedValue(std::string("le diagramme de rayonnement demande le solveur nec2c : installez le paquet « nec2c » (apt install nec2c)."_cp437));
+  try {
+    const RadiationPattern pattern = solvePattern(*solver, writeNecDeck(summary));
+    return writeDesignDrawing(summary, localDateText(), &pattern);
+  } catch (const std::runtime_error& error) {
+    throw SolverFailure{cp437::fromUtf8(error.what())};
+  }
+}
+
+int runYagi(std::span<char* const> allArgs) {
+  // --pattern is the one option without a value.
+  std::vector<char*> args;
+  bool pattern = false;
+  for (char* arg : allArgs) {
+    if (std::string_view(arg) == "--pattern") pattern = true;
+    else args.push_back(arg);
+  }
   const OptionValues values = parseOptions(args, {"frequency", "elements", "element-diameter", "boom-diameter",
                                                   "mounting", "units", "shoulder", "format", "output"});
   if (values.contains("help")) return printUsage();
-  const std::string format = choiceOption(values, "format", "text", {"text", "json", "csv", "nec"});
+  const std::string format = choiceOption(values, "format", "text", {"text", "json", "csv", "nec", "svg"});
+  if (pattern && format != "svg") usageError(std::string("l'option « --pattern » demande « --format svg »."_cp437));
   const std::string units = choiceOption(values, "units", "mm", {"mm", "inch"});
   requiredOption(values, "frequency");
   requiredOption(values, "elements");
@@ -206,6 +239,7 @@ int runYagi(std::span<char* const> args) {
   if (format == "json") text = writeDesignJson(summary);
   else if (format == "csv") text = writeDesignCsv(summary);
   else if (format == "nec") text = writeNecDeck(summary);
+  else if (format == "svg") text = writeDrawing(summary, pattern);
   else text = writeYagiResultsText(inputs);
   return writeOutput(text, values);
 }
@@ -265,6 +299,8 @@ std::optional<int> runCommandLine(int argc, char** argv) {
   } catch (const CommandError& error) {
     printError(error.message + (error.pointToHelp ? std::string(" Voir « yagoplan --help »."_cp437) : std::string()));
     return statusUsage;
+  } catch (const SolverFailure& failure) {
+    printError(failure.message + ".");
   } catch (const std::bad_alloc&) {
     printError(std::string("mémoire insuffisante."_cp437));
   } catch (const std::exception& error) {

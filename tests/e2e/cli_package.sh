@@ -24,6 +24,7 @@ done
 grep -q '^License: GPL-3+$' "$work/root/usr/share/doc/yagoplan/copyright" || fail "copyright without the licence"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *"libc6 (>="* && "$depends" == *libncursesw6* ]] || fail "dependencies not computed: $depends"
+[ "$(dpkg-deb -f "$deb" Recommends)" = nec2c ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
 echo "cli_package: passed ($(basename "$deb"); Depends: $depends)"

@@ -33,7 +33,7 @@ expect 2 "yagoplan : l'option « --frequency » demande une valeur. $help" yagi 
 expect 2 "yagoplan : l'option « --mounting » est obligatoire. $help" yagi --frequency 144 --elements 10 \
   --element-diameter 6 --boom-diameter 20
 expect 2 "yagoplan : option inconnue « --velocity-factor ». $help" "${design[@]}" --velocity-factor 0.66
-expect 2 "yagoplan : valeur « pdf » de l'option « --format » inconnue (choix : text, json, csv, nec). $help" \
+expect 2 "yagoplan : valeur « pdf » de l'option « --format » inconnue (choix : text, json, csv, nec, svg). $help" \
   "${design[@]}" --format pdf
 expect 2 "yagoplan : trop d'éléments (60) : 48 au plus." "${design[@]}" --elements 60
 expect 2 "yagoplan : valeur refusée pour fréquence (« 1,5 ») : ce n'est pas un nombre accepté." \

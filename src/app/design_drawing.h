@@ -1,0 +1,25 @@
+// The workshop drawing of a Yagi design: one self-contained SVG of A4 landscape pages with the
+// antenna to scale, the table of its numbers, a title block and, when solved, its radiation pattern.
+#pragma once
+
+#include <string>
+
+#include "app/radiation_pattern.h"
+#include "app/yagi_command.h"
+
+namespace app {
+
+// Page geometry in millimetres: the SVG's user unit is one millimetre of paper.
+inline constexpr double drawingPageWidthMm = 297;
+inline constexpr double drawingPageHeightMm = 210;
+// The closest two neighbouring elements may stand on paper, so their labels stay readable.
+inline constexpr double readableElementGapMm = 6;
+
+// The drawing; `dateText` goes in the title block as it is. `pattern` may be null.
+std::string writeDesignDrawing(const YagiSummary& design, const std::string& dateText,
+                               const RadiationPattern* pattern);
+
+// Today's local date as the results file writes it ("24-12-2015").
+std::string localDateText();
+
+}  // namespace app
