@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -358,7 +359,7 @@ void drawPolar(Svg& svg, double cx, double cy, const PatternCut& cut, double pea
             (ringDb == 3 ? std::string(" stroke-dasharray=\"1 0.8\"") : std::string()) + "/>\n");
   }
   for (int angle = 0; angle < 180; angle += 30) {
-    const double a = angle * M_PI / 180;
+    const double a = angle * std::numbers::pi / 180;
     svg.line(cx - patternRadiusMm * std::cos(a), cy + patternRadiusMm * std::sin(a), cx + patternRadiusMm * std::cos(a),
              cy - patternRadiusMm * std::sin(a), 0.1);
   }
@@ -367,7 +368,7 @@ void drawPolar(Svg& svg, double cx, double cy, const PatternCut& cut, double pea
   for (std::size_t i = 0; i < cut.gainDbi.size(); ++i) {
     const double relative = std::max(double(cut.gainDbi[i]) - peakDbi, -patternRangeDb);
     const double r = patternRadiusMm * (1 + relative / patternRangeDb);
-    const double a = double(i) * M_PI / 180;
+    const double a = double(i) * std::numbers::pi / 180;
     points += (points.empty() ? "" : " ") + coordinate(cx + r * std::cos(a)) + "," + coordinate(cy - r * std::sin(a));
   }
   svg.raw("<polygon class=\"" + std::string(cls) + "\" points=\"" + points +
@@ -460,7 +461,11 @@ std::string writeDesignDrawing(const YagiSummary& design, const std::string& dat
 std::string localDateText() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
+#ifdef _WIN32
+  if (::localtime_s(&local, &now) != 0) return "";
+#else
   if (::localtime_r(&now, &local) == nullptr) return "";
+#endif
   std::array<char, 32> buffer{};
   const std::size_t size = std::strftime(buffer.data(), buffer.size(), "%d-%m-%Y", &local);
   return std::string(buffer.data(), size);

@@ -1,10 +1,12 @@
 #include "app/radiation_pattern.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <cerrno>
@@ -59,6 +61,7 @@ std::optional<PatternCut> readCut(std::istringstream& lines, int angleColumn, in
   return cut;
 }
 
+#ifndef _WIN32  // the solver runs as a POSIX child process
 // A private folder removed with everything in it on every way out.
 class SolverFolder {
  public:
@@ -173,6 +176,7 @@ int runSolver(const std::string& nec2cPath, const std::string& folderText) {
     if (errno != EINTR) fail("nec2c ne répond pas"_cp437);
   return status;
 }
+#endif
 
 }  // namespace
 
@@ -222,6 +226,14 @@ float beamWidthDeg(const PatternCut& cut) {
   return static_cast<float>(width);
 }
 
+#ifdef _WIN32
+// No nec2c on Windows: the drawing is offered without the radiation pattern.
+std::optional<std::string> findNec2c() { return std::nullopt; }
+
+RadiationPattern solvePattern(const std::string&, const std::string&) {
+  fail("le calcul du diagramme par nec2c n'est pas disponible sous Windows"_cp437);
+}
+#else
 std::optional<std::string> findNec2c() {
   const char* path = std::getenv("PATH");
   if (path == nullptr) return std::nullopt;
@@ -255,5 +267,7 @@ RadiationPattern solvePattern(const std::string& nec2cPath, const std::string& d
   if (!pattern) fail("la sortie de nec2c ne contient pas les deux diagrammes attendus"_cp437);
   return *pattern;
 }
+
+#endif
 
 }  // namespace app
