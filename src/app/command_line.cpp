@@ -187,7 +187,11 @@ std::string writeDrawing(const YagiSummary& summary, bool withPattern) {
   if (!withPattern) return writeDesignDrawing(summary, localDateText(), nullptr);
   const auto solver = findNec2c();
   if (!solver)
+#ifdef _WIN32
+    refusedValue(std::string("le diagramme de rayonnement demande le solveur nec2c, absent de la version Windows."_cp437));
+#else
     refusedValue(std::string("le diagramme de rayonnement demande le solveur nec2c : installez le paquet « nec2c » (apt install nec2c)."_cp437));
+#endif
   try {
     const RadiationPattern pattern = solvePattern(*solver, writeNecDeck(summary));
     return writeDesignDrawing(summary, localDateText(), &pattern);
