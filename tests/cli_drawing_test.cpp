@@ -15,6 +15,7 @@
 #include "app/version.h"
 #include "app/yagi_command.h"
 #include "console/number_format.h"
+#include "support/yagi_command_design.h"
 
 namespace {
 
@@ -22,21 +23,9 @@ constexpr const char* dateText = "24-12-2015";
 
 app::YagiCommandInputs inputs(float frequencyMhz, float elements, float element, float boom, int mounting,
                               app::LengthUnits units = app::LengthUnits::millimetres) {
-  app::YagiCommandInputs in;
-  in.frequencyMhz = frequencyMhz;
-  in.elementCount = elements;
-  in.elementDiameter = element;
-  in.boomDiameter = boom;
-  in.mounting = mounting;
-  in.units = units;
-  return in;
+  return testsupport::yagiInputs(frequencyMhz, elements, element, boom, mounting, units);
 }
-
-app::YagiSummary design(const app::YagiCommandInputs& in) {
-  auto result = app::designYagi(in);
-  if (auto* refused = std::get_if<app::InputRefusal>(&result)) ADD_FAILURE() << refused->message;
-  return std::get<app::YagiSummary>(result);
-}
+app::YagiSummary design(const app::YagiCommandInputs& in) { return testsupport::acceptedDesign(in); }
 
 // Tags nest and close, attribute values are quoted, and only XML's own entities appear.
 ::testing::AssertionResult isWellFormedXml(const std::string& xml) {

@@ -17,24 +17,15 @@
 #include "app/design_writers.h"
 #include "app/number_text.h"
 #include "app/yagi_command.h"
+#include "support/yagi_command_design.h"
 
 namespace {
 
-app::YagiCommandInputs inputs(float frequencyMhz, float elements, float element, float boom, int mounting) {
-  app::YagiCommandInputs in;
-  in.frequencyMhz = frequencyMhz;
-  in.elementCount = elements;
-  in.elementDiameter = element;
-  in.boomDiameter = boom;
-  in.mounting = mounting;
-  return in;
+app::YagiCommandInputs inputs(float frequencyMhz, float elements, float element, float boom, int mounting,
+                              app::LengthUnits units = app::LengthUnits::millimetres) {
+  return testsupport::yagiInputs(frequencyMhz, elements, element, boom, mounting, units);
 }
-
-app::YagiSummary design(const app::YagiCommandInputs& in) {
-  auto result = app::designYagi(in);
-  if (auto* refused = std::get_if<app::InputRefusal>(&result)) ADD_FAILURE() << refused->message;
-  return std::get<app::YagiSummary>(result);
-}
+app::YagiSummary design(const app::YagiCommandInputs& in) { return testsupport::acceptedDesign(in); }
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
