@@ -2,7 +2,7 @@ BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-asan run test test-asan fuzz bench install clean package windows test-windows
+.PHONY: all deps build build-asan run check test test-asan fuzz bench install clean package windows test-windows
 
 all: build
 
@@ -15,6 +15,12 @@ build: deps
 
 run: build
 	@./$(BUILD)/yagoplan
+
+# The daily loop: the unit and screen tests only (about a minute).
+check: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target yagoplan_tests
+	@cd $(BUILD) && ctest -L check -j $(JOBS) --output-on-failure
 
 # The whole suite, a short fuzzing run, then the whole suite again under ASan and UBSan.
 test: build

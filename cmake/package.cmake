@@ -6,10 +6,10 @@ add_custom_command(OUTPUT ${PACKAGE_STAGING}/yagoplan.1.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGE_STAGING}
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/doc/yagoplan.1 > ${PACKAGE_STAGING}/yagoplan.1.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/doc/yagoplan.1)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${PACKAGE_STAGING}/changelog @ONLY)
 add_custom_command(OUTPUT ${PACKAGE_STAGING}/changelog.gz
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGE_STAGING}
-  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/changelog > ${PACKAGE_STAGING}/changelog.gz
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)
+  COMMAND gzip -9nc ${PACKAGE_STAGING}/changelog > ${PACKAGE_STAGING}/changelog.gz
+  DEPENDS ${PACKAGE_STAGING}/changelog)
 add_custom_target(yagoplan_package_files ALL
   DEPENDS ${PACKAGE_STAGING}/yagoplan.1.gz ${PACKAGE_STAGING}/changelog.gz)
 

@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/design_drawing.h"
-#include "app/design_writers.h"
-#include "app/version.h"
-#include "app/yagi_command.h"
+#include "export/design_drawing.h"
+#include "export/design_writers.h"
+#include "version.h"
+#include "cli/yagi_command.h"
 #include "console/number_format.h"
 #include "support/yagi_command_design.h"
 
@@ -195,7 +195,7 @@ TEST(CliDrawingRows, LongBoomInRowsNeverBelowTheReadableGap) {
   std::smatch height;
   ASSERT_TRUE(std::regex_search(svg, height, std::regex("height=\"([0-9.]+)mm\" viewBox=\"0 0 297.00 ([0-9.]+)\"")));
   EXPECT_EQ(std::fmod(std::stod(height[1]), app::drawingPageHeightMm), 0.0);
-  EXPECT_EQ(textsOfClass(svg, "footer").back(), "YAGOPLAN " + std::string(app::version) + " - 24-12-2015 - page 6 / 6");
+  EXPECT_EQ(textsOfClass(svg, "footer").back(), "YAGOPLAN " + std::string(programVersion) + " - 24-12-2015 - page 6 / 6");
 }
 
 TEST(CliDrawingTitleBlock, FiguresOfTheDesign) {
@@ -213,7 +213,7 @@ TEST(CliDrawingTitleBlock, FiguresOfTheDesign) {
       "Faisceau horizontal à -3 dB : 33°",
       "Faisceau vertical à -3 dB : 38°",
       "Correction du boom : 6.25 mm",
-      "YAGOPLAN " + std::string(app::version) +
+      "YAGOPLAN " + std::string(programVersion) +
           " - 24-12-2015 - Échelle du plan 1:20 - R réflecteur, DR dipôle replié, D1, D2... directeurs"};
   EXPECT_EQ(textsOfClass(svg, "title-field"), expected);
   EXPECT_EQ(tableRows(svg).front(), (std::vector<std::string>{"R", "1026.37", "1020.13", "0.00", ""}));

@@ -13,10 +13,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/design_writers.h"
-#include "app/number_text.h"
-#include "app/yagi_command.h"
+#include "cli/command_line.h"
+#include "export/design_writers.h"
+#include "export/number_text.h"
+#include "cli/yagi_command.h"
 #include "support/yagi_command_design.h"
 
 namespace {

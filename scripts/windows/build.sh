@@ -7,7 +7,7 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(mkdir -p "$1" && cd "$1" && pwd)
 with_tests=${2:-}
-version=1.0.0
+version=$(bash "$root/scripts/project_version.sh")
 jobs=$(nproc 2>/dev/null || echo 2)
 
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres makensis zip; do
@@ -27,8 +27,8 @@ fi
 tests=OFF
 [ "$with_tests" = --with-tests ] && tests=ON
 cmake -S "$root" -B "$build/cmake" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$build/prefix" -DYAGOPLAN_TESTS=$tests \
-  -DYAGOPLAN_VERSION=$version -DYAGOPLAN_WINDOW_GLYPHS="$build/generated/window_glyphs.cpp" >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$(cat "$build/prefix-path")" -DYAGOPLAN_TESTS=$tests \
+  -DYAGOPLAN_WINDOW_GLYPHS="$build/generated/window_glyphs.cpp" >/dev/null
 nice -n 19 cmake --build "$build/cmake" -j "$jobs"
 x86_64-w64-mingw32-strip -o "$build/yagoplan.exe" "$build/cmake/yagoplan.exe"
 
@@ -40,7 +40,7 @@ rm -rf "$stage"
 mkdir -p "$stage"
 cp "$build/yagoplan.exe" "$stage/yagoplan.exe"
 sed 's/\r*$/\r/' "$license" > "$stage/LICENSE.txt"
-sed 's/\r*$/\r/' "$root/packaging/windows/LISEZMOI.txt" > "$stage/LISEZMOI.txt"
+sed "s/@VERSION@/$version/g; s/\r*\$/\r/" "$root/packaging/windows/LISEZMOI.txt" > "$stage/LISEZMOI.txt"
 
 makensis -V2 -DVERSION=$version -DEXE="$stage/yagoplan.exe" -DLICENSE="$stage/LICENSE.txt" \
   -DLISEZMOI="$stage/LISEZMOI.txt" -DICON="$root/packaging/windows/yagoplan.ico" \

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Builds the libraries the Windows build links, once, with the MinGW-w64 cross compiler, into
-# BUILD_DIR/prefix: SDL2 from Debian's own source package of the version the Linux build uses,
-# fetched with a private apt source list and state under BUILD_DIR (the machine's apt setup is
-# left alone), and GoogleTest from /usr/src/googletest. A stamp file per library keeps the
-# result for later runs.
+# Builds the libraries the Windows build links, once per machine, with the MinGW-w64 cross
+# compiler: SDL2 from Debian's own source package of the version the Linux build uses, fetched
+# with a private apt source list and state under BUILD_DIR (the machine's apt setup is left
+# alone), and GoogleTest from /usr/src/googletest. Each is installed in a cache folder outside
+# the clone ($XDG_CACHE_HOME/yagoplan/windows, else ~/.cache/...), named after its version and
+# the compiler's, so that every clone on the machine reuses it. Writes the CMake prefix path of
+# the build to BUILD_DIR/prefix-path.
 #   scripts/windows/prerequisites.sh BUILD_DIR [--with-tests]
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(mkdir -p "$1" && cd "$1" && pwd)
 with_tests=${2:-}
-prefix=$build/prefix
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 jobs=$(nproc 2>/dev/null || echo 2)
-mkdir -p "$prefix"
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/yagoplan/windows
+compiler=gcc-$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
+mkdir -p "$cache"
+# One clone at a time builds into the cache; the others wait and reuse what it built.
+exec 9>"$cache/.lock"
+flock 9
 
 # The deb-src twin of every enabled Debian source of this machine, in a private apt tree.
 private_apt() {
@@ -34,9 +40,11 @@ private_apt() {
   apt-get "${apt_options[@]}" -qq update
 }
 
+# A library counts as built once its folder holds the stamp written after a complete install.
 build_sdl2() {
-  local stamp=$prefix/.sdl2-$version
-  [ -e "$stamp" ] && return 0
+  local prefix=$1
+  [ -e "$prefix/.complete" ] && return 0
+  rm -rf "$prefix"
   echo "SDL2 $version for Windows: fetching Debian's source package"
   private_apt
   rm -rf "$build/sdl2-source" "$build/sdl2-build"
@@ -52,12 +60,13 @@ build_sdl2() {
     { tail -30 "$build/sdl2-build.log"; return 1; }
   cmake --install "$build/sdl2-build" >>"$build/sdl2-build.log" 2>&1
   rm -rf "$build/sdl2-build" "$build/sdl2-source/src"
-  touch "$stamp"
+  touch "$prefix/.complete"
 }
 
 build_googletest() {
-  local stamp=$prefix/.googletest
-  [ -e "$stamp" ] && return 0
+  local prefix=$1
+  [ -e "$prefix/.complete" ] && return 0
+  rm -rf "$prefix"
   echo "GoogleTest for Windows: building from /usr/src/googletest"
   rm -rf "$build/googletest-build"
   nice -n 19 cmake -S /usr/src/googletest -B "$build/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -67,10 +76,17 @@ build_googletest() {
     { tail -30 "$build/googletest-build.log"; return 1; }
   cmake --install "$build/googletest-build" >>"$build/googletest-build.log" 2>&1
   rm -rf "$build/googletest-build"
-  touch "$stamp"
+  touch "$prefix/.complete"
 }
 
 version=$(dpkg-query -W -f='${Version}' libsdl2-dev)
-build_sdl2
-[ "$with_tests" = --with-tests ] && build_googletest
+sdl2_prefix=$cache/sdl2-$version-$compiler
+build_sdl2 "$sdl2_prefix"
+prefix_path=$sdl2_prefix
+if [ "$with_tests" = --with-tests ]; then
+  googletest_prefix=$cache/googletest-$(dpkg-query -W -f='${Version}' googletest)-$compiler
+  build_googletest "$googletest_prefix"
+  prefix_path="$prefix_path;$googletest_prefix"
+fi
+printf '%s\n' "$prefix_path" > "$build/prefix-path"
 exit 0

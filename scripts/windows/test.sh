@@ -55,7 +55,7 @@ fi
 run_script() {
   local script=$1 program
   case $(basename "$script") in
-    installer.sh) program=$build/yagoplan-1.0.0-setup.exe ;;
+    installer.sh) program=$build/yagoplan-$(bash "$root/scripts/project_version.sh")-setup.exe ;;
     *) program=$build/yagoplan.exe ;;
   esac
   timeout 900 bash "$script" "$program" "$probe" "$build" >"$build/e2e.log" 2>&1

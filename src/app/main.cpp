@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/back_end_choice.h"
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "app/main_menu.h"
 #include "console/console.h"
 

@@ -23,7 +23,7 @@ expect() {
 design=(yagi --frequency 144 --elements 10 --element-diameter 6 --boom-diameter 20 --mounting 3)
 help="Voir « yagoplan --help »."
 expect 0 "" --version
-[ "$(head -n 1 "$work/out")" = "yagoplan 1.0.0" ] || fail "--version: $(head -n 1 "$work/out")"
+[ "$(head -n 1 "$work/out")" = "yagoplan $(bash "$(dirname "$0")/../../scripts/project_version.sh")" ] || fail "--version: $(head -n 1 "$work/out")"
 grep -q '^Licence GPL-3.0-or-later' "$work/out" || fail "--version without the licence line"
 expect 0 "" --help
 [ "$(head -n 1 "$work/out")" = "Utilisation : yagoplan [--terminal | --window]" ] || fail "--help: $(head -n 1 "$work/out")"

@@ -5,7 +5,7 @@
 
 #include <variant>
 
-#include "app/yagi_command.h"
+#include "cli/yagi_command.h"
 
 namespace testsupport {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/radiation_pattern.h"
-#include "app/yagi_command.h"
+#include "export/radiation_pattern.h"
+#include "cli/yagi_command.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/scripted_platform.h"
+#include "cli/scripted_platform.h"
 
 #include <utility>
 

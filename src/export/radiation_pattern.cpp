@@ -1,4 +1,4 @@
-#include "app/radiation_pattern.h"
+#include "export/radiation_pattern.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -19,7 +19,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/number_text.h"
+#include "export/number_text.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;

@@ -1,4 +1,4 @@
-#include "app/number_text.h"
+#include "export/number_text.h"
 
 #include <array>
 #include <charconv>

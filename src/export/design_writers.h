@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/yagi_command.h"
+#include "cli/yagi_command.h"
 
 namespace app {
 

@@ -1,5 +1,5 @@
-#include "app/design_writers.h"
-#include "app/number_text.h"
+#include "export/design_writers.h"
+#include "export/number_text.h"
 
 namespace app {
 

@@ -14,9 +14,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/number_text.h"
-#include "app/scripted_platform.h"
-#include "app/yagi_command.h"
+#include "export/number_text.h"
+#include "cli/scripted_platform.h"
+#include "cli/yagi_command.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "shell/bands.h"

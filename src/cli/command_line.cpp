@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,13 +13,13 @@
 #include <variant>
 #include <vector>
 
-#include "app/calculator_commands.h"
-#include "app/design_drawing.h"
-#include "app/design_writers.h"
-#include "app/number_text.h"
-#include "app/radiation_pattern.h"
-#include "app/version.h"
-#include "app/yagi_command.h"
+#include "cli/calculator_commands.h"
+#include "export/design_drawing.h"
+#include "export/design_writers.h"
+#include "export/number_text.h"
+#include "export/radiation_pattern.h"
+#include "version.h"
+#include "cli/yagi_command.h"
 #include "console/line_input.h"
 #include "text/cp437.h"
 
@@ -281,7 +281,7 @@ int runCommand(std::span<char* const> args) {
   const std::string_view first = args.front();
   if (first == "--help" || first == "-h") return printUsage();
   if (first == "--version") {
-    std::fputs(("yagoplan " + std::string(version) + "\n" + utf8Of(licenceText)).c_str(), stdout);
+    std::fputs(("yagoplan " + std::string(programVersion) + "\n" + utf8Of(licenceText)).c_str(), stdout);
     return std::fflush(stdout) == 0 ? statusSuccess : statusFailure;
   }
   if (first.starts_with("-")) usageError("option inconnue " + quote(first) + ".");

@@ -1,4 +1,4 @@
-#include "app/design_drawing.h"
+#include "export/design_drawing.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/number_text.h"
-#include "app/version.h"
+#include "export/number_text.h"
+#include "version.h"
 #include "console/number_format.h"
 #include "shell/units.h"
 #include "text/cp437.h"
@@ -201,7 +201,7 @@ void drawTitleBlock(Svg& svg, PageFlow& flow, const YagiSummary& d, const std::s
     for (std::size_t r = 0; r < columns[c].size(); ++r)
       svg.text(marginMm + 3 + double(c) * columnWidth, top + 13.5 + double(r) * 5, columns[c][r], {}, "title-field");
   svg.text(marginMm + 3, top + 36.5,
-           "YAGOPLAN " + std::string(version) + " - " + dateText + std::string(" - Échelle du plan 1:"_cp437) +
+           "YAGOPLAN " + std::string(programVersion) + " - " + dateText + std::string(" - Échelle du plan 1:"_cp437) +
                wholeText(scale) + std::string(" - R réflecteur, DR dipôle replié, D1, D2... directeurs"_cp437),
            {}, "title-field");
   flow.advance(height + 6);
@@ -450,7 +450,7 @@ std::string writeDesignDrawing(const YagiSummary& design, const std::string& dat
     pagesSvg.rect(frameInsetMm, top + frameInsetMm, drawingPageWidthMm - 2 * frameInsetMm,
                   drawingPageHeightMm - 2 * frameInsetMm, "fill=\"none\" stroke=\"black\" stroke-width=\"0.5\"");
     pagesSvg.text(drawingPageWidthMm - marginMm, top + drawingPageHeightMm - frameInsetMm - 2,
-                  "YAGOPLAN " + std::string(version) + " - " + dateText + " - page " + std::to_string(page + 1) + " / " +
+                  "YAGOPLAN " + std::string(programVersion) + " - " + dateText + " - page " + std::to_string(page + 1) + " / " +
                       std::to_string(pages),
                   {smallFontMm, "end"}, "footer");
   }

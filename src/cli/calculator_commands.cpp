@@ -1,10 +1,10 @@
-#include "app/calculator_commands.h"
+#include "cli/calculator_commands.h"
 
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "app/number_text.h"
+#include "export/number_text.h"
 #include "console/number_format.h"
 #include "feed/coax_balun_design.h"
 #include "feed/folded_dipole_design.h"

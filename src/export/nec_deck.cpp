@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/design_writers.h"
-#include "app/number_text.h"
-#include "app/version.h"
+#include "export/design_writers.h"
+#include "export/number_text.h"
+#include "version.h"
 
 namespace app {
 
@@ -55,7 +55,7 @@ std::string writeNecDeck(const YagiSummary& d) {
   std::string deck;
   const auto card = [&deck](const std::string& text) { deck += text + "\n"; };
 
-  card("CM YAGOPLAN " + std::string(version) + " - DL6WU long-boom Yagi");
+  card("CM YAGOPLAN " + std::string(programVersion) + " - DL6WU long-boom Yagi");
   card("CM Frequency " + shortestText(d.frequencyMhz) + " MHz, " + std::to_string(d.elementCount) + " elements");
   card("CM Element diameter " + mm(d.elementDiameterMm) + " mm, boom diameter " + mm(d.boomDiameterMm) + " mm");
   card("CM Mounting " + std::to_string(d.mounting) + ": elements " + mountingText(d.mounting));
