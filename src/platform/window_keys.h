@@ -1,4 +1,5 @@
-// Pure pieces of the window back-end's keyboard: SDL key presses and text input to program keys.
+// Pure pieces of the window back-end's keyboard: SDL key presses and text input to program keys,
+// through the key table the page shares (key_table.h).
 #pragma once
 
 #include <SDL_keyboard.h>
@@ -6,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/key_table.h"
 #include "platform/platform.h"
 
 namespace platform::window {
