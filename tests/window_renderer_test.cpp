@@ -149,4 +149,43 @@ TEST(WindowRenderer, KnowsWhenAFrameBlinks) {
   EXPECT_TRUE(platform::window::frameBlinks(screen.frame));
 }
 
+// What the page redraws: the cells that changed since the frame drawn, with the same pixels as a
+// whole redraw.
+TEST(WindowRenderer, RedrawsOnlyTheChangedCellsTheTurnedBlinkAndTheMovedCursor) {
+  using platform::window::CellArea;
+  using platform::window::renderChanges;
+  Screen drawn;
+  Screen screen;
+  const auto picture = std::span<std::uint32_t, platform::window::picturePixelCount>(screen.pixels);
+  const auto shown = BlinkPhase::shown;
+  const auto hidden = BlinkPhase::hidden;
+  EXPECT_EQ(renderChanges(screen.frame, nullptr, shown, shown, picture), (CellArea{1, 1, 25, 80}));
+  EXPECT_EQ(renderChanges(screen.frame, &drawn.frame, shown, shown, picture), std::nullopt);
+
+  screen.at(3, 7) = Cell{'A', 14, 1, false};
+  screen.at(9, 2) = Cell{'A', 14, 1, false};
+  EXPECT_EQ(renderChanges(screen.frame, &drawn.frame, shown, shown, picture), (CellArea{3, 2, 9, 7}));
+  EXPECT_EQ(screen.cellPixels(3, 7, yellow, blue), bitmapOf(unifontA));
+  drawn.cells = screen.cells;
+
+  screen.at(12, 40) = drawn.at(12, 40) = Cell{'A', 15, 1, true};
+  EXPECT_EQ(renderChanges(screen.frame, &drawn.frame, shown, shown, picture), std::nullopt);
+  EXPECT_EQ(renderChanges(screen.frame, &drawn.frame, shown, hidden, picture), (CellArea{12, 40, 12, 40}));
+
+  drawn.frame.cursorVisible = screen.frame.cursorVisible = true;
+  drawn.frame.cursorRow = 20;
+  drawn.frame.cursorColumn = 5;
+  screen.frame.cursorRow = 21;
+  screen.frame.cursorColumn = 6;
+  EXPECT_EQ(renderChanges(screen.frame, &drawn.frame, shown, shown, picture), (CellArea{20, 5, 21, 6}));
+  EXPECT_EQ(screen.cellPixels(21, 6, lightGrey, black), withCursor(blankCell));
+  // Back from the hidden phase: the blinking letter and the cursor come back.
+  EXPECT_EQ(renderChanges(screen.frame, &screen.frame, hidden, shown, picture), (CellArea{12, 6, 21, 40}));
+  EXPECT_EQ(screen.cellPixels(12, 40, white, blue), bitmapOf(unifontA));
+
+  std::vector<std::uint32_t> whole(screen.pixels.size());
+  platform::window::renderFrame(screen.frame, shown, std::span<std::uint32_t, platform::window::picturePixelCount>(whole));
+  EXPECT_EQ(screen.pixels, whole);
+}
+
 }  // namespace

@@ -34,6 +34,31 @@ void renderFrame(const Frame& frame, BlinkPhase phase, Picture picture) {
     for (int column = 1; column <= screenColumns; ++column) renderCell(frame, row, column, phase, picture);
 }
 
+std::optional<CellArea> renderChanges(const Frame& shown, const Frame* drawn, BlinkPhase drawnPhase, BlinkPhase phase,
+                                      Picture picture) {
+  const bool phaseTurned = phase != drawnPhase;
+  const auto isCursorCell = [](const Frame& frame, int row, int column) {
+    return frame.cursorVisible && frame.cursorRow == row && frame.cursorColumn == column;
+  };
+  const bool cursorMoved = drawn != nullptr && (shown.cursorVisible != drawn->cursorVisible ||
+                                                shown.cursorRow != drawn->cursorRow ||
+                                                shown.cursorColumn != drawn->cursorColumn);
+  CellArea area{screenRows + 1, screenColumns + 1, 0, 0};
+  for (int row = 1; row <= screenRows; ++row)
+    for (int column = 1; column <= screenColumns; ++column) {
+      const Cell& cell = shown.cell(row, column);
+      const bool cursorHere = isCursorCell(shown, row, column) || (drawn != nullptr && isCursorCell(*drawn, row, column));
+      const bool changed = drawn == nullptr || cell != drawn->cell(row, column) || (phaseTurned && cell.blink) ||
+                           (cursorHere && (phaseTurned || cursorMoved));
+      if (!changed) continue;
+      renderCell(shown, row, column, phase, picture);
+      area = CellArea{std::min(area.top, row), std::min(area.left, column), std::max(area.bottom, row),
+                      std::max(area.right, column)};
+    }
+  if (area.bottom == 0) return std::nullopt;
+  return area;
+}
+
 bool frameBlinks(const Frame& frame) {
   if (frame.cursorVisible) return true;
   return std::any_of(frame.cells.begin(), frame.cells.end(), [](const Cell& cell) { return cell.blink; });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/platform.h"
@@ -29,6 +30,19 @@ std::uint32_t argbOfColour(int paletteColour);
 // Draws cell (row, column), 1-based, with the cursor when it stands there.
 void renderCell(const Frame& frame, int row, int column, BlinkPhase phase, Picture picture);
 void renderFrame(const Frame& frame, BlinkPhase phase, Picture picture);
+
+// A rectangle of cells, 1-based, bounds included.
+struct CellArea {
+  int top, left, bottom, right;
+  bool operator==(const CellArea&) const = default;
+};
+
+// Draws what differs between the picture's frame (`drawn`, drawn in `drawnPhase`; nothing when
+// the picture holds no frame yet, which draws every cell) and `shown` in `phase`: the changed
+// cells, the blinking ones when the phase turned, the cursor's old and new cells. Returns the
+// area drawn, nothing when no cell changed.
+std::optional<CellArea> renderChanges(const Frame& shown, const Frame* drawn, BlinkPhase drawnPhase, BlinkPhase phase,
+                                      Picture picture);
 
 // Whether the frame looks different in the two blink phases.
 bool frameBlinks(const Frame& frame);
