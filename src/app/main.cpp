@@ -2,13 +2,11 @@
 // interactive program exits with 0 for every end it reaches itself, 1 when no back-end can
 // be opened; the commands have their own statuses.
 #include <cstdio>
-#include <exception>
 #include <memory>
 
 #include "app/back_end_choice.h"
+#include "app/interactive_program.h"
 #include "cli/command_line.h"
-#include "app/main_menu.h"
-#include "console/console.h"
 
 int main(int argc, char** argv) {
   // Commands, --help and --version run without any screen.
@@ -18,22 +16,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::Platform> platform = app::openBackEnd(*backEndRequest);
   if (!platform) return 1;
 
-  const char* failure = nullptr;
-  {
-    console::Console con(*platform);
-    try {
-      app::runProgram(con);
-    } catch (const console::ProgramEnded&) {
-      // Confirmed quit, stop request or No in an error box.
-    } catch (const std::bad_alloc&) {
-      failure = "mémoire insuffisante";
-    } catch (const std::exception&) {
-      failure = "erreur interne";
-    } catch (...) {
-      failure = "erreur interne";
-    }
-    con.closeAllFiles();
-  }
+  const char* failure = app::runInteractiveProgram(*platform);
   platform.reset();  // gives the terminal back or closes the window
   if (failure != nullptr) std::fprintf(stderr, "yagoplan : %s, fin du programme.\n", failure);
   return 0;

@@ -1,0 +1,13 @@
+// The interactive program on a back-end, from the banner to its end, as main() and the page run it.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace app {
+
+// Runs the program until it ends (confirmed quit, stop request, No in an error box) and closes
+// its files. Returns the French reason when it ended on a failure instead (memory, internal
+// error), nullptr otherwise.
+const char* runInteractiveProgram(platform::Platform& platform);
+
+}  // namespace app
