@@ -42,8 +42,8 @@ constexpr std::array<std::string_view, 10> adjustmentParagraph = {
 
 // Each text is one screen line: a longer one would wrap and push the rows below it down.
 constexpr auto fitsOneRow = [](std::string_view line) { return line.size() <= 80; };
-static_assert(std::ranges::all_of(feedParagraph, fitsOneRow));
-static_assert(std::ranges::all_of(adjustmentParagraph, fitsOneRow));
+static_assert(std::all_of(feedParagraph.begin(), feedParagraph.end(), fitsOneRow));
+static_assert(std::all_of(adjustmentParagraph.begin(), adjustmentParagraph.end(), fitsOneRow));
 
 }  // namespace
 
