@@ -1,0 +1,224 @@
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/local_clock.h"
+#include "platform/square_wave.h"
+#include "platform/web_keys.h"
+#include "platform/yes_no_box.h"
+#include "text/cp437.h"
+
+namespace platform {
+
+namespace {
+
+using window::BlinkPhase;
+using window::pictureHeight;
+using window::pictureWidth;
+
+// The page's script, Module.page in web/page.js.
+EM_JS(void, drawOnCanvas, (const std::uint8_t* bytes, int imageWidth, int imageHeight, int x, int y, int width,
+                           int height), {
+  const picture = new Uint8ClampedArray(HEAPU8.buffer, bytes, imageWidth * imageHeight * 4);
+  Module.page.drawPicture(new ImageData(picture, imageWidth, imageHeight), x, y, width, height);
+});
+EM_JS(void, setScreenRowText, (int row, const char* utf8), { Module.page.setScreenRow(row, UTF8ToString(utf8)); });
+// The next keydown: its key value into `buffer`, and bits 1 (there is one), 2 Ctrl, 4 Alt, 8 Meta.
+EM_JS(int, takeKeyDown, (char* buffer, int size), {
+  const keyDown = Module.page.takeKeyDown();
+  if (!keyDown) return 0;
+  stringToUTF8(keyDown.key, buffer, size);
+  return keyDown.bits;
+});
+EM_ASYNC_JS(void, waitForPageEvent, (double milliseconds), { await Module.page.waitForEvent(milliseconds); });
+EM_JS(int, soundSampleRate, (), { return Module.page.soundSampleRate(); });
+EM_JS(void, playSamples, (const std::int16_t* samples, int count), {
+  Module.page.playSamples(HEAP16.subarray(samples >> 1, (samples >> 1) + count));
+});
+EM_JS(double, queuedSoundSeconds, (), { return Module.page.queuedSoundSeconds(); });
+EM_JS(void, endInPage, (const char* utf8), { Module.page.end(UTF8ToString(utf8)); });
+
+namespace keyDownBit {
+constexpr int present = 1, control = 2, alt = 4, meta = 8;
+}
+
+constexpr std::size_t longestKeyValue = 64;
+
+}  // namespace
+
+Web::Web()
+    : pixels_(window::picturePixelCount), canvasBytes_(window::picturePixelCount * 4),
+      startMilliseconds_(emscripten_get_now()) {
+  shown_.cells.fill(Cell{});
+}
+
+// ---- Drawing ----
+
+BlinkPhase Web::phaseNow() const {
+  const auto halfPeriods = static_cast<long long>((emscripten_get_now() - startMilliseconds_) /
+                                                  window::blinkHalfPeriodMilliseconds);
+  return halfPeriods % 2 == 0 ? BlinkPhase::shown : BlinkPhase::hidden;
+}
+
+double Web::millisecondsToNextPhase() const {
+  const double elapsed = std::fmod(emscripten_get_now() - startMilliseconds_, window::blinkHalfPeriodMilliseconds);
+  return window::blinkHalfPeriodMilliseconds - elapsed;
+}
+
+void Web::draw() {
+  const BlinkPhase phase = phaseNow();
+  const Frame drawnFrame = drawn_.frame();
+  const auto area = window::renderChanges(shown_.frame(), drawnValid_ ? &drawnFrame : nullptr, drawnPhase_, phase,
+                                          window::Picture(pixels_));
+  drawn_ = shown_;
+  drawnPhase_ = phase;
+  drawnValid_ = true;
+  if (area) showPicture(*area);
+}
+
+void Web::showPicture(const window::CellArea& area) {
+  const int x = (area.left - 1) * window::glyphWidth;
+  const int y = (area.top - 1) * window::glyphHeight;
+  const int width = (area.right - area.left + 1) * window::glyphWidth;
+  const int height = (area.bottom - area.top + 1) * window::glyphHeight;
+  for (int row = y; row < y + height; ++row)
+    for (int column = x; column < x + width; ++column) {
+      const auto index = static_cast<std::size_t>(row * pictureWidth + column);
+      const std::uint32_t argb = pixels_[index];
+      std::uint8_t* bytes = canvasBytes_.data() + index * 4;
+      bytes[0] = static_cast<std::uint8_t>(argb >> 16);
+      bytes[1] = static_cast<std::uint8_t>(argb >> 8);
+      bytes[2] = static_cast<std::uint8_t>(argb);
+      bytes[3] = 0xFF;
+    }
+  drawOnCanvas(canvasBytes_.data(), pictureWidth, pictureHeight, x, y, width, height);
+}
+
+void Web::present(const Frame& frame) {
+  std::copy(frame.cells.begin(), frame.cells.end(), shown_.cells.begin());
+  shown_.cursorVisible = frame.cursorVisible;
+  shown_.cursorRow = frame.cursorRow;
+  shown_.cursorColumn = frame.cursorColumn;
+  draw();
+}
+
+void Web::showScreenText() {
+  for (int row = 1; row <= screenRows; ++row) {
+    std::string bytes;
+    const Cell* cells = shown_.cells.data() + static_cast<std::ptrdiff_t>((row - 1) * screenColumns);
+    for (int column = 0; column < screenColumns; ++column) bytes.push_back(static_cast<char>(cells[column].character));
+    bytes.erase(bytes.find_last_not_of(std::string_view(" \0", 2)) + 1);
+    std::string text = cp437::toUtf8(bytes);
+    std::string& mirrored = screenText_[static_cast<std::size_t>(row - 1)];
+    if (text == mirrored) continue;
+    mirrored = std::move(text);
+    setScreenRowText(row, mirrored.c_str());
+  }
+}
+
+// ---- Keys and waits ----
+
+void Web::takeKeyDowns() {
+  char value[longestKeyValue + 1];
+  for (int bits = takeKeyDown(value, sizeof value); (bits & keyDownBit::present) != 0;
+       bits = takeKeyDown(value, sizeof value)) {
+    const web::KeyDownMeaning meaning = web::meaningOfKeyDown(
+        {value, (bits & keyDownBit::control) != 0, (bits & keyDownBit::alt) != 0, (bits & keyDownBit::meta) != 0});
+    if (meaning.stop) stop_ = true;
+    keys_.insert(keys_.end(), meaning.keys.begin(), meaning.keys.end());
+  }
+}
+
+void Web::processEvents(int milliseconds) {
+  const double deadline = milliseconds < 0 ? std::numeric_limits<double>::infinity() : emscripten_get_now() + milliseconds;
+  for (;;) {
+    takeKeyDowns();
+    const bool blinks = window::frameBlinks(shown_.frame());
+    if (blinks && phaseNow() != drawnPhase_) draw();
+    const double now = emscripten_get_now();
+    if (stop_ || !keys_.empty() || now >= deadline) return;
+    double wait = deadline - now;
+    if (blinks) wait = std::min(wait, millisecondsToNextPhase());
+    showScreenText();
+    waitForPageEvent(std::isinf(wait) ? -1.0 : std::max(wait, 1.0));
+  }
+}
+
+std::vector<Key> Web::takeKeys(bool) {
+  processEvents(0);
+  std::vector<Key> keys;
+  keys.swap(keys_);
+  return keys;
+}
+
+void Web::waitForInput(int milliseconds) {
+  if (!stop_) processEvents(milliseconds);
+}
+
+void Web::sleepMilliseconds(int milliseconds) {
+  // Keys typed meanwhile wait in the queue.
+  std::vector<Key> waiting;
+  waiting.swap(keys_);
+  const double deadline = emscripten_get_now() + std::max(milliseconds, 0);
+  for (double now = emscripten_get_now(); now < deadline && !stop_; now = emscripten_get_now()) {
+    processEvents(static_cast<int>(std::ceil(deadline - now)));
+    waiting.insert(waiting.end(), keys_.begin(), keys_.end());
+    keys_.clear();
+  }
+  keys_.swap(waiting);
+}
+
+// ---- Sound ----
+
+void Web::queueTone(int frequencyHz, int durationTicks) {
+  // Browsers start sound with a key press: the tones before the first key are silent.
+  const int sampleRate = soundSampleRate();
+  if (sampleRate <= 0) return;
+  const std::vector<std::int16_t> samples = squareWave(frequencyHz, durationTicks, sampleRate);
+  if (!samples.empty()) playSamples(samples.data(), static_cast<int>(samples.size()));
+}
+
+void Web::waitForToneQueue(double seconds) {
+  for (double queued = queuedSoundSeconds(); !stop_ && queued > seconds; queued = queuedSoundSeconds())
+    sleepMilliseconds(static_cast<int>(std::ceil((queued - seconds) * 1000)));
+}
+
+// ---- The Yes/No box ----
+
+bool Web::askYesNo(const std::string& title, const std::vector<std::string>& lines) {
+  if (stop_) return false;
+  const Shown screen = shown_;
+  YesNoBox box(title, lines);
+  std::optional<bool> answer;
+  while (!answer && !stop_) {
+    shown_ = screen;
+    shown_.cursorVisible = false;
+    box.draw(shown_.cells);
+    draw();
+    processEvents(noTimeLimit);
+    // The keys after the answer stay for the program.
+    auto key = keys_.begin();
+    while (!answer && key != keys_.end()) answer = box.press(*key++);
+    keys_.erase(keys_.begin(), key);
+  }
+  shown_ = screen;
+  draw();
+  return answer.value_or(false);  // a stop request counts as No
+}
+
+// ---- Clock and end ----
+
+std::optional<LocalTime> Web::readClock() { return readLocalClock(); }
+
+void Web::showEnd(const std::string& line) {
+  showScreenText();
+  endInPage(line.c_str());
+}
+
+}  // namespace platform
+#endif

@@ -1,0 +1,142 @@
+// The page around YAGOPLAN (yagoplan.js and yagoplan.wasm, compiled from the program's C++):
+// the canvas and its scaling, the keys, the sound, the screen's text for screen readers, the
+// results files offered as downloads, and the end. The program calls Module.page.
+'use strict';
+
+var Module = (() => {
+  const pictureWidth = 640;
+  const pictureHeight = 400;
+  const screenRows = 25;
+  const longestKeyQueue = 256;
+
+  const canvas = document.getElementById('ecran');
+  const context = canvas.getContext('2d', {alpha: false});
+  const screenText = document.getElementById('texte-ecran');
+  const endSection = document.getElementById('fin');
+  const endLine = document.getElementById('fin-texte');
+  const restartButton = document.getElementById('recommencer');
+
+  const rows = [];
+  for (let row = 0; row < screenRows; ++row) rows.push(screenText.appendChild(document.createElement('div')));
+
+  // ---- The screen: whole multiples of 640x400 device pixels, centred by the style sheet ----
+  function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / pictureWidth,
+                                                  window.innerHeight * ratio / pictureHeight)));
+    canvas.style.width = `${pictureWidth * scale / ratio}px`;
+    canvas.style.height = `${pictureHeight * scale / ratio}px`;
+  }
+  window.addEventListener('resize', fitCanvas);
+  fitCanvas();
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(() => {});
+  }
+
+  // ---- Sound: Web Audio, started by the first key as browsers require ----
+  const sound = {context: null, queueEnd: 0};
+  function startSound() {
+    if (sound.context) {
+      if (sound.context.state === 'suspended') sound.context.resume();
+      return;
+    }
+    if (window.AudioContext) sound.context = new AudioContext();
+  }
+  function soundRunning() { return sound.context !== null && sound.context.state === 'running'; }
+
+  // ---- Keys: every keydown goes to the program, which maps it as the window maps its keys ----
+  const keyDowns = [];
+  let wakeProgram = null;
+  let ended = false;
+
+  // Shortcuts the browser keeps: Command (Windows key) combinations, Ctrl with a digit or a
+  // sign (tabs, zoom), full screen and the developer tools.
+  function browserKeeps(event) {
+    if (event.metaKey || event.key === 'F11' || event.key === 'F12') return true;
+    return event.ctrlKey && !event.altKey && event.key.length === 1 && !/[a-z]/i.test(event.key);
+  }
+
+  window.addEventListener('keydown', (event) => {
+    if (ended || event.isComposing) return;
+    startSound();
+    if (event.altKey && !event.ctrlKey && event.key === 'Enter') {
+      event.preventDefault();
+      toggleFullScreen();
+      return;
+    }
+    if (!browserKeeps(event)) event.preventDefault();
+    if (keyDowns.length < longestKeyQueue) {
+      keyDowns.push({key: event.key,
+                     bits: 1 | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0)});
+    }
+    if (wakeProgram) wakeProgram();
+  });
+
+  // ---- Results files: each closed file is offered as a download ----
+  let downloadUrl = null;
+  function offerDownload(name, bytes) {
+    if (downloadUrl) URL.revokeObjectURL(downloadUrl);
+    downloadUrl = URL.createObjectURL(new Blob([bytes], {type: 'text/plain'}));
+    const link = document.createElement('a');
+    link.href = downloadUrl;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+  }
+
+  // ---- The end: a French line and a button to start again ----
+  function end(line) {
+    ended = true;
+    wakeProgram = null;
+    canvas.hidden = true;
+    screenText.hidden = true;
+    endLine.textContent = line;
+    endSection.hidden = false;
+    restartButton.focus();
+  }
+  restartButton.addEventListener('click', () => window.location.reload());
+
+  canvas.focus();
+
+  return {
+    page: {
+      drawPicture(image, x, y, width, height) { context.putImageData(image, 0, 0, x, y, width, height); },
+      setScreenRow(row, text) { rows[row - 1].textContent = text; },
+      takeKeyDown() { return keyDowns.shift() || null; },
+      // Resolves at the next keydown or after `milliseconds` (none when negative).
+      waitForEvent(milliseconds) {
+        if (keyDowns.length > 0 || ended) return Promise.resolve();
+        return new Promise((resolve) => {
+          let timer = 0;
+          const wake = () => {
+            clearTimeout(timer);
+            wakeProgram = null;
+            resolve();
+          };
+          if (milliseconds >= 0) timer = setTimeout(wake, milliseconds);
+          wakeProgram = wake;
+        });
+      },
+      soundSampleRate() { return soundRunning() ? sound.context.sampleRate : 0; },
+      playSamples(samples) {
+        const audio = sound.context;
+        const buffer = audio.createBuffer(1, samples.length, audio.sampleRate);
+        const channel = buffer.getChannelData(0);
+        for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
+        const source = audio.createBufferSource();
+        source.buffer = buffer;
+        source.connect(audio.destination);
+        const start = Math.max(audio.currentTime, sound.queueEnd);
+        source.start(start);
+        sound.queueEnd = start + buffer.duration;
+      },
+      queuedSoundSeconds() { return soundRunning() ? Math.max(0, sound.queueEnd - sound.context.currentTime) : 0; },
+      end,
+    },
+    onResultsFileClosed: offerDownload,
+    onAbort() { end('YAGOPLAN s\'est arrêté sur une erreur interne.'); },
+  };
+})();
