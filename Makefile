@@ -1,8 +1,9 @@
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
+WEB_PORT ?= 8024
 
-.PHONY: all deps build build-asan run check test test-asan fuzz bench install clean package windows test-windows
+.PHONY: all deps build build-asan run check test test-asan fuzz bench install clean package windows test-windows web serve-web test-web
 
 all: build
 
@@ -26,6 +27,7 @@ check: deps
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-windows
+	@$(MAKE) --no-print-directory test-web
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 	@$(MAKE) --no-print-directory test-asan
 
@@ -59,5 +61,17 @@ windows: deps
 test-windows: build
 	@bash scripts/windows/test.sh build-windows $(BUILD)
 
+# The program in a web page: build-web/ is a static folder for any static host (README).
+web: deps
+	@bash scripts/web/build.sh build-web
+
+# Serves build-web/ on http://127.0.0.1:$(WEB_PORT)/ for a local try; Ctrl+C stops it.
+serve-web: web
+	@python3 scripts/web/serve.py build-web $(WEB_PORT)
+
+# The page in headless Chromium (Debian's python3-selenium, hence Debian's python3).
+test-web: web
+	@/usr/bin/python3 tests/web/page_test.py build-web
+
 clean:
-	@rm -rf $(BUILD) build-asan build-bench build-fuzz build-windows
+	@rm -rf $(BUILD) build-asan build-bench build-fuzz build-windows build-web build-web-cmake

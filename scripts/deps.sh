@@ -10,6 +10,8 @@ packages+=(nec2c lintian dpkg-dev file)
 packages+=(librsvg2-bin libxml2-utils)
 # Windows: cross compiler, Wine for the tests, the installer, the zip, Debian's SDL2 sources.
 packages+=(g++-mingw-w64-x86-64 wine64 nsis zip googletest)
+# The web page: Emscripten (with the acorn its tools need) and headless Chromium for the tests.
+packages+=(emscripten node-acorn chromium chromium-driver python3-selenium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

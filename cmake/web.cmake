@@ -1,0 +1,31 @@
+# The web pages, compiled to WebAssembly with Debian's Emscripten (make web runs
+# scripts/web/build.sh, which configures this with emcmake and hands in the glyph table made on
+# the build machine). Only the libraries a page needs are built; C++ exceptions are turned on
+# (Emscripten ignores them by default) and the program's waits resume through Asyncify.
+if(NOT YAGOPLAN_WINDOW_GLYPHS)
+  message(FATAL_ERROR "The web build needs YAGOPLAN_WINDOW_GLYPHS, the glyph table made on the build machine.")
+endif()
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# ---- The program's page (index.html): the interactive program on the page's back-end ----
+set(PAGE_PLATFORM_SOURCES key_table.cpp web_keys.cpp web.cpp window_renderer.cpp yes_no_box.cpp square_wave.cpp)
+list(TRANSFORM PAGE_PLATFORM_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/)
+layer(yagoplan_text FOLDERS text)
+add_library(yagoplan_page_platform STATIC ${PAGE_PLATFORM_SOURCES} ${YAGOPLAN_WINDOW_GLYPHS})
+target_include_directories(yagoplan_page_platform PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(yagoplan_page_platform PUBLIC yagoplan_text)
+layer(yagoplan_console FOLDERS console EXCLUDE console/report_file_posix.cpp console/report_file_windows.cpp
+  DEPENDS yagoplan_page_platform)
+layer(yagoplan_shell FOLDERS shell DEPENDS yagoplan_console)
+layer(yagoplan_sections FOLDERS yagi feed reference DEPENDS yagoplan_shell)
+layer(yagoplan_menu FOLDERS app EXCLUDE app/main.cpp app/back_end_choice.cpp app/web_main.cpp
+  DEPENDS yagoplan_sections)
+
+add_executable(yagoplan_page src/app/web_main.cpp)
+set_target_properties(yagoplan_page PROPERTIES OUTPUT_NAME yagoplan SUFFIX .js)
+target_link_libraries(yagoplan_page PRIVATE yagoplan_menu)
+# The browser only; no eval (the page's Content-Security-Policy allows WebAssembly alone); the
+# Asyncify stack holds the program's calls down to a wait.
+target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sASYNCIFY
+  -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1)

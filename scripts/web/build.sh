@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# make web: the static pages in OUT_DIR, ready for any static host:
+#   index.html, yagoplan.css, page.js (written by hand, web/), yagoplan.js and yagoplan.wasm
+#   (the program compiled with Debian's Emscripten), the icon and the licence.
+#   scripts/web/build.sh OUT_DIR    (the CMake tree goes to OUT_DIR-cmake)
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=$(mkdir -p "$1" && cd "$1" && pwd)
+tree=$out-cmake
+jobs=$(nproc 2>/dev/null || echo 2)
+
+for tool in emcmake em++ g++ node; do
+  command -v "$tool" >/dev/null || { echo "web: $tool is missing (make deps installs it)" >&2; exit 1; }
+done
+# Emscripten's JavaScript tools need Debian's Node modules (acorn) when node is not Debian's.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# The glyph table is generated on the build machine.
+mkdir -p "$tree/generated"
+glyphs=$tree/generated/window_glyphs.cpp
+if [ ! -s "$glyphs" ] || [ "$root/tools/make_glyph_table.cpp" -nt "$glyphs" ]; then
+  g++ -std=c++20 -O1 -I"$root/src" "$root/tools/make_glyph_table.cpp" -o "$tree/make_glyph_table"
+  "$tree/make_glyph_table" /usr/share/unifont/unifont.hex "$glyphs"
+fi
+
+emcmake cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=MinSizeRel -DYAGOPLAN_TESTS=OFF \
+  -DYAGOPLAN_WINDOW_GLYPHS="$glyphs" >/dev/null
+nice -n 19 cmake --build "$tree" -j "$jobs"
+
+cp "$root"/web/index.html "$root"/web/yagoplan.css "$root"/web/page.js "$out"/
+cp "$tree"/yagoplan.js "$tree"/yagoplan.wasm "$out"/
+cp "$root"/share/yagoplan.svg "$out"/
+cp "$root"/LICENSE "$out"/LICENSE.txt
+echo "web: $out/index.html"
