@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+"""The program's page (make web) in Debian's headless Chromium, driven by real key events
+through chromedriver, the page served by a private HTTP server on 127.0.0.1.
+
+    /usr/bin/python3 tests/web/page_test.py BUILD_WEB_DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+ROOT = Path(__file__).resolve().parents[2]
+FIXTURES = ROOT / 'tests' / 'fixtures'
+ENTER = Keys.ENTER
+
+# The clock of the fixtures, 24 December 2015 at 9:05:03 local time, set before the page runs.
+FIXED_CLOCK = """
+(() => {
+  const fixed = new Date(2015, 11, 24, 9, 5, 3).getTime();
+  const RealDate = Date;
+  class FixedDate extends RealDate {
+    constructor(...values) { if (values.length === 0) super(fixed); else super(...values); }
+    static now() { return fixed; }
+  }
+  window.Date = FixedDate;
+})();
+"""
+# Each sound the page schedules: its length, sample rate, peak and zero crossings.
+SOUND_RECORDER = """
+window.soundsPlayed = [];
+const startSound = AudioBufferSourceNode.prototype.start;
+AudioBufferSourceNode.prototype.start = function (...values) {
+  const samples = this.buffer.getChannelData(0);
+  let crossings = 0;
+  let peak = 0;
+  for (let i = 0; i < samples.length; ++i) {
+    peak = Math.max(peak, Math.abs(samples[i]));
+    if (i > 0 && (samples[i - 1] < 0) !== (samples[i] < 0)) ++crossings;
+  }
+  window.soundsPlayed.push({seconds: this.buffer.duration, crossings, peak});
+  return startSound.apply(this, values);
+};
+"""
+
+server = None
+driver = None
+address = None
+
+
+def setUpModule():
+    global server, driver, address
+    server = subprocess.Popen([sys.executable, str(ROOT / 'scripts' / 'web' / 'serve.py'), WEB_DIR],
+                              stdout=subprocess.PIPE, text=True)
+    address = server.stdout.readline().strip()
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    profile = tempfile.mkdtemp(prefix='yagoplan-web-profile-')
+    for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                     f'--user-data-dir={profile}', '--window-size=1400,1000'):
+        options.add_argument(argument)
+    options.add_experimental_option('prefs', {'profile.default_content_setting_values.automatic_downloads': 1})
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': FIXED_CLOCK + SOUND_RECORDER})
+    driver.profile = profile
+
+
+def tearDownModule():
+    if driver is not None:
+        driver.quit()
+        shutil.rmtree(driver.profile, ignore_errors=True)
+    if server is not None:
+        server.terminate()
+        server.wait()
+
+
+class PageTest(unittest.TestCase):
+    def setUp(self):
+        self.downloads = Path(tempfile.mkdtemp(prefix='yagoplan-web-downloads-'))
+        self.addCleanup(shutil.rmtree, self.downloads, ignore_errors=True)
+        driver.execute_cdp_cmd('Browser.setDownloadBehavior',
+                               {'behavior': 'allow', 'downloadPath': str(self.downloads)})
+        driver.get_log('browser')  # forget the messages of the tests before
+        driver.get(address)
+        self.wait_for_screen('Voulez-vous continuer')
+
+    def tearDown(self):
+        problems = [entry['message'] for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
+        self.assertEqual(problems, [], 'the page reported errors')
+
+    # ---- Reading the page ----
+    def screen_rows(self):
+        return driver.execute_script(
+            "return [...document.querySelectorAll('#texte-ecran > div')].map((row) => row.textContent);")
+
+    def wait_for(self, condition, what, seconds=15):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        self.fail(f'{what} never came; the screen:\n' + '\n'.join(self.screen_rows()))
+
+    def wait_for_screen(self, text):
+        self.wait_for(lambda: any(text in row for row in self.screen_rows()), repr(text))
+
+    def pixel(self, x, y):
+        return tuple(driver.execute_script(
+            "return [...document.getElementById('ecran').getContext('2d').getImageData(arguments[0], arguments[1], 1, 1).data];",
+            x, y)[:3])
+
+    def cell_colours(self, row, column):
+        """The colours of a cell's 8x16 pixels."""
+        data = driver.execute_script(
+            "return [...document.getElementById('ecran').getContext('2d')"
+            ".getImageData(arguments[0], arguments[1], 8, 16).data];", (column - 1) * 8, (row - 1) * 16)
+        return {tuple(data[i:i + 3]) for i in range(0, len(data), 4)}
+
+    # ---- Typing ----
+    def type(self, keys):
+        ActionChains(driver).send_keys(keys).perform()
+
+    def answer(self, prompt, keys):
+        self.wait_for_screen(prompt)
+        self.type(keys)
+
+    def type_dead_key_then(self, letter, composed):
+        """A French keyboard's ^ dead key, then the letter that gives `composed`."""
+        for event in ({'type': 'keyDown', 'key': 'Dead', 'code': 'BracketLeft', 'windowsVirtualKeyCode': 221},
+                      {'type': 'keyUp', 'key': 'Dead', 'code': 'BracketLeft', 'windowsVirtualKeyCode': 221},
+                      {'type': 'keyDown', 'key': composed, 'code': f'Key{letter.upper()}', 'text': composed,
+                       'windowsVirtualKeyCode': ord(letter.upper())},
+                      {'type': 'keyUp', 'key': letter, 'code': f'Key{letter.upper()}',
+                       'windowsVirtualKeyCode': ord(letter.upper())}):
+            driver.execute_cdp_cmd('Input.dispatchKeyEvent', event)
+
+    def design_up_to_file_name(self, frequency, elements, element_mm, boom_mm, mounting):
+        self.answer('Voulez-vous continuer', ENTER)
+        self.answer('Votre CHOIX (<─┘=1', '1' + ENTER)
+        self.answer('Fréquence centrale', frequency + ENTER)
+        self.answer("Combien d'éléments", elements + ENTER)
+        self.answer('Quelle unité', 'M' + ENTER)
+        self.answer('Diamètre des éléments', element_mm + ENTER)
+        self.answer('Diamètre ou arête du boom', boom_mm + ENTER)
+        self.answer('Votre CHOIX (1 ou 2 ou 3)', mounting + ENTER)
+        self.answer('Acceptez-vous ces données', ENTER)
+        self.answer('Voulez-vous ENREGISTRER', ENTER)
+        self.wait_for_screen('Nom du FICHIER')
+
+    def downloaded(self, name):
+        path = self.downloads / name
+        self.wait_for(lambda: path.exists() and not any(self.downloads.glob('*.crdownload')), f'the download {name}')
+        return path.read_bytes()
+
+    def wait_for_end(self):
+        self.wait_for(lambda: driver.find_element(By.ID, 'fin').is_displayed(), 'the end of the program')
+
+    # ---- The tests ----
+    def test_banner_in_its_colours_scaled_centred_with_the_blinking_cursor(self):
+        blue, yellow, white = (0, 0, 0xAA), (0xFF, 0xFF, 0x55), (0xFF, 0xFF, 0xFF)
+        self.assertEqual(self.pixel(0, 0), blue)
+        self.assertEqual(self.cell_colours(1, 7), {yellow, blue})    # ╔
+        self.assertEqual(self.cell_colours(24, 20), {white, blue})   # V of the prompt
+        # The cursor after "? " on row 24: an underline in one blink phase only.
+        underline_rows = set()
+        for _ in range(12):
+            underline_rows.add(self.pixel(60 * 8 + 3, 23 * 16 + 13))
+            time.sleep(0.1)
+        self.assertEqual(underline_rows, {yellow, blue})  # the ink of the blank cell under it
+        box = driver.execute_script(
+            "const canvas = document.getElementById('ecran'); const box = canvas.getBoundingClientRect();"
+            "return [box.left, box.top, box.width, box.height, innerWidth, innerHeight,"
+            " getComputedStyle(canvas).imageRendering, getComputedStyle(document.body).backgroundColor];")
+        left, top, width, height, page_width, page_height, rendering, paper = box
+        scale = min(page_width // 640, page_height // 400)
+        self.assertEqual((width, height), (640 * scale, 400 * scale))
+        self.assertAlmostEqual(left, (page_width - width) / 2, delta=0.5)
+        self.assertAlmostEqual(top, (page_height - height) / 2, delta=0.5)
+        self.assertEqual((rendering, paper), ('pixelated', 'rgb(0, 0, 0)'))
+
+    def test_screen_text_language_label_and_focus_for_screen_readers(self):
+        rows = self.screen_rows()
+        self.assertEqual(len(rows), 25)
+        self.assertEqual(rows[1], '      ║                           YAGOPLAN                               ║')
+        self.assertEqual(rows[23], '                   Voulez-vous continuer (N ou <─┘=Oui) : ?')
+        region = driver.find_element(By.ID, 'texte-ecran')
+        self.assertEqual(region.get_attribute('aria-live'), 'polite')
+        canvas = driver.find_element(By.ID, 'ecran')
+        self.assertIn('Écran de YAGOPLAN', canvas.get_attribute('aria-label'))
+        self.assertEqual(driver.execute_script('return document.activeElement.id;'), 'ecran')
+        self.assertEqual(driver.execute_script('return [document.documentElement.lang, document.title];'),
+                         ['fr', 'YAGOPLAN'])
+        # The text follows the screen.
+        self.type(ENTER)
+        self.wait_for_screen('***** MENU PRINCIPAL *****')
+        self.assertEqual(self.screen_rows()[5], '          1 - Calculer une YAGI pour VHF/UHF et Fréquences Micro-Ondes')
+
+    def test_same_origin_page_under_its_content_security_policy(self):
+        html = (Path(WEB_DIR) / 'index.html').read_text(encoding='utf-8')
+        self.assertIn('<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; '
+                      'script-src \'self\' \'wasm-unsafe-eval\'">', html)
+        self.assertNotIn(' style=', html)
+        self.assertNotIn('<style', html)
+        scripts = driver.execute_script("return [...document.scripts].map((script) => [script.src, script.text]);")
+        self.assertTrue(scripts and all(source and not text.strip() for source, text in scripts))
+        origin = address.rstrip('/')
+        loaded = driver.execute_script(
+            "return performance.getEntriesByType('resource').map((entry) => entry.name);")
+        self.assertIn(origin + '/yagoplan.wasm', loaded)
+        self.assertEqual([url for url in loaded if not url.startswith(origin + '/')], [])
+
+    def test_a_whole_yagi_design_downloads_the_results_file_of_the_fixture(self):
+        self.design_up_to_file_name('144', '10', '6', '20', '3')
+        self.type('essai' + ENTER)
+        self.answer('Continuer avec ces valeurs', ENTER)
+        self.answer("Continuer avec l'espacement des éléments", ENTER)
+        self.answer("Continuer avec l'espacement progressif", ENTER)
+        self.answer('Appuyez sur une touche !', ' ')
+        self.answer('pour revenir au début du programme', ' ')
+        self.wait_for_screen('***** MENU PRINCIPAL *****')
+        self.assertEqual(self.downloaded('essai.txt'), (FIXTURES / 'yagi_results_worked_example.txt').read_bytes())
+        self.assertEqual(driver.execute_script(
+            'return [localStorage.length, sessionStorage.length, document.cookie];'), [0, 0, ''])
+
+    def test_accented_name_by_dead_key_then_the_end_of_the_program_and_start_again(self):
+        self.design_up_to_file_name('1000', '12', '3', '10', '2')
+        self.type('f' + 'e' + 'n')
+        self.type_dead_key_then('e', 'ê')
+        self.type('tre-été' + ENTER)
+        self.answer('Continuer avec ces valeurs', 'Q' + ENTER)
+        self.answer('SOUHAITEZ-VOUS VRAIMENT QUITTER', 'O' + ENTER)
+        self.answer('Press any key to continue', 'x')
+        self.wait_for_end()
+        self.assertEqual(driver.find_element(By.ID, 'fin-texte').text, 'Fin du programme YAGOPLAN.')
+        self.assertFalse(driver.find_element(By.ID, 'ecran').is_displayed())
+        self.assertEqual(driver.execute_script('return document.activeElement.id;'), 'recommencer')
+        expected = (FIXTURES / 'yagi_results_quit_at_details.txt').read_bytes().replace(
+            b'quitte.txt', 'fenêtre-été.txt'.encode('cp437'))
+        self.assertEqual(self.downloaded('fenêtre-été.txt'), expected)
+        # The button starts the program again.
+        self.type(ENTER)
+        self.wait_for_screen('Voulez-vous continuer')
+        self.assertTrue(driver.find_element(By.ID, 'ecran').is_displayed())
+
+    def test_run_time_error_boxes_answered_yes_then_no(self):
+        self.design_up_to_file_name('144', '10', '6', '20', '3')
+        self.type('nulle\\part' + ENTER)
+        self.wait_for_screen('Unhandled Error #76')
+        self.wait_for_screen('Path not found')
+        self.wait_for_screen('[ Yes ]    [ No ]')
+        self.type(ENTER)  # Yes: the result screens go on, and the first write fails
+        self.wait_for_screen('Unhandled Error #52')
+        self.wait_for_screen('Bad file name or number')
+        self.type('n')
+        self.wait_for_end()
+        self.assertEqual(driver.find_element(By.ID, 'fin-texte').text, 'Fin du programme YAGOPLAN.')
+        self.assertEqual(list(self.downloads.iterdir()), [])
+
+    def test_a_refused_frequency_sounds_the_three_tones(self):
+        self.answer('Voulez-vous continuer', ENTER)
+        self.answer('Votre CHOIX (<─┘=1', '1' + ENTER)
+        self.answer('Fréquence centrale', '0' + ENTER)
+        self.wait_for(lambda: len(driver.execute_script('return soundsPlayed;')) == 3, 'three tones')
+        for sound, hertz in zip(driver.execute_script('return soundsPlayed;'), (1500, 1200, 1500)):
+            self.assertAlmostEqual(sound['seconds'], 3 / 18.2, delta=0.001)
+            self.assertAlmostEqual(sound['crossings'] / 2 / sound['seconds'], hertz, delta=hertz * 0.01)
+            self.assertAlmostEqual(sound['peak'], 6000 / 32768, delta=0.001)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], 'index.html')):
+        sys.exit(__doc__)
+    WEB_DIR = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
