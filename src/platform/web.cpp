@@ -145,7 +145,8 @@ void Web::processEvents(int milliseconds) {
     double wait = deadline - now;
     if (blinks) wait = std::min(wait, millisecondsToNextPhase());
     showScreenText();
-    waitForPageEvent(std::isinf(wait) ? -1.0 : std::max(wait, 1.0));
+    // Whole milliseconds, rounded up: a timer rounded down would wake before the phase turns.
+    waitForPageEvent(std::isinf(wait) ? -1.0 : std::max(std::ceil(wait), 1.0));
   }
 }
 
