@@ -5,8 +5,9 @@
 if(NOT YAGOPLAN_WINDOW_GLYPHS)
   message(FATAL_ERROR "The web build needs YAGOPLAN_WINDOW_GLYPHS, the glyph table made on the build machine.")
 endif()
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Bulk memory: memset and memcpy as single WebAssembly instructions, not byte loops.
+add_compile_options(-fexceptions -mbulk-memory)
+add_link_options(-fexceptions -mbulk-memory)
 
 # ---- The program's page (index.html): the interactive program on the page's back-end ----
 set(PAGE_PLATFORM_SOURCES key_table.cpp web_keys.cpp web.cpp window_renderer.cpp yes_no_box.cpp square_wave.cpp)
@@ -25,9 +26,10 @@ layer(yagoplan_menu FOLDERS app EXCLUDE app/main.cpp app/back_end_choice.cpp app
 add_executable(yagoplan_page src/app/web_main.cpp)
 set_target_properties(yagoplan_page PROPERTIES OUTPUT_NAME yagoplan SUFFIX .js)
 target_link_libraries(yagoplan_page PRIVATE yagoplan_menu)
-# The browser only; no eval (the page's Content-Security-Policy allows WebAssembly alone); the
-# Asyncify stack holds the program's calls down to a wait. The standard library never waits
-# (nothing in it calls back into the program's waits), so it stays out of Asyncify's
-# instrumentation: a fifth less code to load.
-target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sASYNCIFY
-  -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[\"std::*\"]" -sALLOW_MEMORY_GROWTH=1)
+# The browser only; no eval (the page's Content-Security-Policy allows WebAssembly alone); no
+# Emscripten file system (results files have the page's own, console/web_files). The Asyncify
+# stack holds the program's calls down to a wait. The standard library never waits (nothing in it
+# calls back into the program's waits), so it stays out of Asyncify's instrumentation: a fifth
+# less code to load.
+target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[\"std::*\"]" -sALLOW_MEMORY_GROWTH=1)
