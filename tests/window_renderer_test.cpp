@@ -188,4 +188,15 @@ TEST(WindowRenderer, RedrawsOnlyTheChangedCellsTheTurnedBlinkAndTheMovedCursor) 
   EXPECT_EQ(screen.pixels, whole);
 }
 
+TEST(WindowRenderer, DrawsInTheCanvasByteOrderWithItsPalette) {
+  // Yellow (FF FF 55) and blue (00 00 AA) as the bytes R, G, B, A of little-endian words.
+  constexpr std::uint32_t canvasYellow = 0xFF55FFFF, canvasBlue = 0xFFAA0000;
+  Screen screen;
+  screen.at(2, 3) = Cell{'A', 14, 1, false};
+  platform::window::renderCell(screen.frame, 2, 3, BlinkPhase::shown,
+                               std::span<std::uint32_t, platform::window::picturePixelCount>(screen.pixels),
+                               platform::window::canvasPixels);
+  EXPECT_EQ(screen.cellPixels(2, 3, canvasYellow, canvasBlue), bitmapOf(unifontA));
+}
+
 }  // namespace

@@ -22,9 +22,9 @@ using window::pictureHeight;
 using window::pictureWidth;
 
 // The page's script, Module.page in web/page.js.
-EM_JS(void, drawOnCanvas, (const std::uint8_t* bytes, int imageWidth, int imageHeight, int x, int y, int width,
+EM_JS(void, drawOnCanvas, (const std::uint32_t* pixels, int imageWidth, int imageHeight, int x, int y, int width,
                            int height), {
-  const picture = new Uint8ClampedArray(HEAPU8.buffer, bytes, imageWidth * imageHeight * 4);
+  const picture = new Uint8ClampedArray(HEAPU8.buffer, pixels, imageWidth * imageHeight * 4);
   Module.page.drawPicture(new ImageData(picture, imageWidth, imageHeight), x, y, width, height);
 });
 EM_JS(void, setScreenRowText, (int row, const char* utf8), { Module.page.setScreenRow(row, UTF8ToString(utf8)); });
@@ -51,9 +51,8 @@ constexpr std::size_t longestKeyValue = 64;
 
 }  // namespace
 
-Web::Web()
-    : pixels_(window::picturePixelCount), canvasBytes_(window::picturePixelCount * 4),
-      startMilliseconds_(emscripten_get_now()) {
+// The picture is left uncleared: the first frame draws every pixel.
+Web::Web() : pixels_(new std::uint32_t[window::picturePixelCount]), startMilliseconds_(emscripten_get_now()) {
   shown_.cells.fill(Cell{});
 }
 
@@ -74,7 +73,8 @@ void Web::draw() {
   const BlinkPhase phase = phaseNow();
   const Frame drawnFrame = drawn_.frame();
   const auto area = window::renderChanges(shown_.frame(), drawnValid_ ? &drawnFrame : nullptr, drawnPhase_, phase,
-                                          window::Picture(pixels_));
+                                          window::Picture(pixels_.get(), window::picturePixelCount),
+                                          window::canvasPixels);
   drawn_ = shown_;
   drawnPhase_ = phase;
   drawnValid_ = true;
@@ -86,17 +86,7 @@ void Web::showPicture(const window::CellArea& area) {
   const int y = (area.top - 1) * window::glyphHeight;
   const int width = (area.right - area.left + 1) * window::glyphWidth;
   const int height = (area.bottom - area.top + 1) * window::glyphHeight;
-  for (int row = y; row < y + height; ++row)
-    for (int column = x; column < x + width; ++column) {
-      const auto index = static_cast<std::size_t>(row * pictureWidth + column);
-      const std::uint32_t argb = pixels_[index];
-      std::uint8_t* bytes = canvasBytes_.data() + index * 4;
-      bytes[0] = static_cast<std::uint8_t>(argb >> 16);
-      bytes[1] = static_cast<std::uint8_t>(argb >> 8);
-      bytes[2] = static_cast<std::uint8_t>(argb);
-      bytes[3] = 0xFF;
-    }
-  drawOnCanvas(canvasBytes_.data(), pictureWidth, pictureHeight, x, y, width, height);
+  drawOnCanvas(pixels_.get(), pictureWidth, pictureHeight, x, y, width, height);
 }
 
 void Web::present(const Frame& frame) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +54,7 @@ class Web : public Platform {
   void showPicture(const window::CellArea& area);
   void showScreenText();
 
-  std::vector<std::uint32_t> pixels_;  // the renderer's picture
-  std::vector<std::uint8_t> canvasBytes_;  // the same in the canvas's red, green, blue, alpha order
+  std::unique_ptr<std::uint32_t[]> pixels_;  // in the canvas's byte order
   Shown shown_;   // what should be on screen
   Shown drawn_;   // what the canvas shows
   bool drawnValid_ = false;

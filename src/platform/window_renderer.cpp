@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
-#include "platform/palette.h"
-
 namespace platform::window {
 
 std::uint32_t argbOfColour(int paletteColour) {
-  const Rgb rgb = paletteRgb[static_cast<std::size_t>(paletteColour & (colourCount - 1))];
-  return 0xFF000000u | (std::uint32_t{rgb.red} << 16) | (std::uint32_t{rgb.green} << 8) | rgb.blue;
+  return argbPixels[static_cast<std::size_t>(paletteColour & (colourCount - 1))];
 }
 
-void renderCell(const Frame& frame, int row, int column, BlinkPhase phase, Picture picture) {
+void renderCell(const Frame& frame, int row, int column, BlinkPhase phase, Picture picture,
+                const PixelPalette& palette) {
   const Cell& cell = frame.cell(row, column);
-  const std::uint32_t background = argbOfColour(cell.background % backgroundColourCount);
-  const std::uint32_t foreground = argbOfColour(cell.foreground);
+  const std::uint32_t background = palette[cell.background % backgroundColourCount];
+  const std::uint32_t foreground = palette[cell.foreground & (colourCount - 1)];
   const bool characterShown = !cell.blink || phase == BlinkPhase::shown;
   const bool cursorShown = frame.cursorVisible && phase == BlinkPhase::shown &&
                            frame.cursorRow == row && frame.cursorColumn == column;
@@ -35,7 +33,7 @@ void renderFrame(const Frame& frame, BlinkPhase phase, Picture picture) {
 }
 
 std::optional<CellArea> renderChanges(const Frame& shown, const Frame* drawn, BlinkPhase drawnPhase, BlinkPhase phase,
-                                      Picture picture) {
+                                      Picture picture, const PixelPalette& palette) {
   const bool phaseTurned = phase != drawnPhase;
   const auto isCursorCell = [](const Frame& frame, int row, int column) {
     return frame.cursorVisible && frame.cursorRow == row && frame.cursorColumn == column;
@@ -51,7 +49,7 @@ std::optional<CellArea> renderChanges(const Frame& shown, const Frame* drawn, Bl
       const bool changed = drawn == nullptr || cell != drawn->cell(row, column) || (phaseTurned && cell.blink) ||
                            (cursorHere && (phaseTurned || cursorMoved));
       if (!changed) continue;
-      renderCell(shown, row, column, phase, picture);
+      renderCell(shown, row, column, phase, picture, palette);
       area = CellArea{std::min(area.top, row), std::min(area.left, column), std::max(area.bottom, row),
                       std::max(area.right, column)};
     }
