@@ -14,7 +14,7 @@ floor=$web-floor
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 mkdir -p "$floor"
-em++ -std=c++20 -Os -fexceptions -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 \
+em++ -std=c++20 -Os -fexceptions -mbulk-memory -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 \
   "$root/bench/web_floor/floor.cpp" -o "$floor/floor.js"
 cp "$root/bench/web_floor/index.html" "$root/web/yagoplan.css" "$floor"/
 /usr/bin/python3 "$root/bench/web_figures.py" "$web" "$floor"

@@ -99,8 +99,6 @@ var Module = (() => {
   }
   restartButton.addEventListener('click', () => window.location.reload());
 
-  canvas.focus();
-
   return {
     page: {
       drawPicture(image, x, y, width, height) { context.putImageData(image, 0, 0, x, y, width, height); },

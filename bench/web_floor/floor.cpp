@@ -3,22 +3,23 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <vector>
 
-EM_JS(void, paintCanvas, (const std::uint8_t* bytes, int width, int height), {
+namespace {
+
+constexpr int width = 640;
+constexpr int height = 400;
+std::uint32_t pixels[width * height];
+
+}  // namespace
+
+EM_JS(void, paintCanvas, (const std::uint32_t* picture, int imageWidth, int imageHeight), {
   const canvas = document.getElementById('ecran');
-  const picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, bytes, width * height * 4), width, height);
-  canvas.getContext('2d', {alpha: false}).putImageData(picture, 0, 0);
+  const bytes = new Uint8ClampedArray(HEAPU8.buffer, picture, imageWidth * imageHeight * 4);
+  canvas.getContext('2d', {alpha: false}).putImageData(new ImageData(bytes, imageWidth, imageHeight), 0, 0);
 });
 
 int main() {
-  constexpr int width = 640;
-  constexpr int height = 400;
-  std::vector<std::uint8_t> bytes(width * height * 4);
-  for (std::size_t i = 0; i < bytes.size(); i += 4) {
-    bytes[i + 2] = 0xAA;
-    bytes[i + 3] = 0xFF;
-  }
-  paintCanvas(bytes.data(), width, height);
+  for (std::uint32_t& pixel : pixels) pixel = 0xFFAA0000u;  // red 0, green 0, blue 0xAA, opaque
+  paintCanvas(pixels, width, height);
   return 0;
 }
