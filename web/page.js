@@ -22,8 +22,9 @@ var Module = (() => {
   // ---- The screen: whole multiples of 640x400 device pixels, centred by the style sheet ----
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
-    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / pictureWidth,
-                                                  window.innerHeight * ratio / pictureHeight)));
+    const page = document.documentElement;
+    const scale = Math.max(1, Math.floor(Math.min(page.clientWidth * ratio / pictureWidth,
+                                                  page.clientHeight * ratio / pictureHeight)));
     canvas.style.width = `${pictureWidth * scale / ratio}px`;
     canvas.style.height = `${pictureHeight * scale / ratio}px`;
   }

@@ -178,16 +178,21 @@ class PageTest(unittest.TestCase):
             underline_rows.add(self.pixel(60 * 8 + 3, 23 * 16 + 13))
             time.sleep(0.1)
         self.assertEqual(underline_rows, {yellow, blue})  # the ink of the blank cell under it
-        box = driver.execute_script(
-            "const canvas = document.getElementById('ecran'); const box = canvas.getBoundingClientRect();"
-            "return [box.left, box.top, box.width, box.height, innerWidth, innerHeight,"
-            " getComputedStyle(canvas).imageRendering, getComputedStyle(document.body).backgroundColor];")
-        left, top, width, height, page_width, page_height, rendering, paper = box
-        scale = min(page_width // 640, page_height // 400)
-        self.assertEqual((width, height), (640 * scale, 400 * scale))
-        self.assertAlmostEqual(left, (page_width - width) / 2, delta=0.5)
-        self.assertAlmostEqual(top, (page_height - height) / 2, delta=0.5)
-        self.assertEqual((rendering, paper), ('pixelated', 'rgb(0, 0, 0)'))
+        # Whole multiples, centred on black; a page too small keeps the screen's top left in view.
+        self.addCleanup(driver.set_window_size, 1400, 1000)
+        for window_size in ((1400, 1000), (700, 500)):
+            driver.set_window_size(*window_size)
+            box = driver.execute_script(
+                "const canvas = document.getElementById('ecran'); const box = canvas.getBoundingClientRect();"
+                "const page = document.documentElement;"
+                "return [box.left, box.top, box.width, box.height, page.clientWidth, page.clientHeight,"
+                " getComputedStyle(canvas).imageRendering, getComputedStyle(document.body).backgroundColor];")
+            left, top, width, height, page_width, page_height, rendering, paper = box
+            scale = max(1, min(page_width // 640, page_height // 400))
+            self.assertEqual((width, height), (640 * scale, 400 * scale), window_size)
+            self.assertAlmostEqual(left, max(0, (page_width - width) / 2), delta=0.5)
+            self.assertAlmostEqual(top, max(0, (page_height - height) / 2), delta=0.5)
+            self.assertEqual((rendering, paper), ('pixelated', 'rgb(0, 0, 0)'))
 
     def test_screen_text_language_label_and_focus_for_screen_readers(self):
         rows = self.screen_rows()
