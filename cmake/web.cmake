@@ -28,8 +28,8 @@ set_target_properties(yagoplan_page PROPERTIES OUTPUT_NAME yagoplan SUFFIX .js)
 target_link_libraries(yagoplan_page PRIVATE yagoplan_menu)
 # The browser only; no eval (the page's Content-Security-Policy allows WebAssembly alone); no
 # Emscripten file system (results files have the page's own, console/web_files). The Asyncify
-# stack holds the program's calls down to a wait. The standard library never waits (nothing in it
-# calls back into the program's waits), so it stays out of Asyncify's instrumentation: a fifth
-# less code to load.
+# stack holds the program's calls down to a wait. The standard library's functions stay out of
+# Asyncify's instrumentation (a fifth less code to load): none of them is on the stack during a
+# wait, as long as no wait is called through a wrapper such as std::function.
 target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[\"std::*\"]" -sALLOW_MEMORY_GROWTH=1)
