@@ -99,7 +99,8 @@ def main():
     options.binary_location = '/usr/bin/chromium'
     profile = tempfile.mkdtemp(prefix='yagoplan-bench-profile-')
     for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                     '--disable-dev-shm-usage',
                      f'--user-data-dir={profile}', '--window-size=1400,1000'):
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)

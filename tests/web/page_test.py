@@ -66,7 +66,8 @@ def setUpModule():
     options.binary_location = '/usr/bin/chromium'
     profile = tempfile.mkdtemp(prefix='yagoplan-web-profile-')
     for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                     '--disable-dev-shm-usage',
                      f'--user-data-dir={profile}', '--window-size=1400,1000'):
         options.add_argument(argument)
     options.add_experimental_option('prefs', {'profile.default_content_setting_values.automatic_downloads': 1})
