@@ -4,6 +4,7 @@
     web_figures.py BUILD_WEB_DIR FLOOR_DIR
 """
 import gzip
+import math
 import shutil
 import statistics
 import subprocess
@@ -18,7 +19,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 ROOT = Path(__file__).resolve().parents[1]
-LOADS = 9
+LOADS = 21
 IDLE_SECONDS = 10
 
 # Before any script of the page: the time of the first drawing that leaves the top left pixel
@@ -134,7 +135,7 @@ def main():
         page_server.terminate()
         floor_server.terminate()
 
-    blink_phases = IDLE_SECONDS * 1000 / 267
+    blink_phases = math.ceil(IDLE_SECONDS * 1000 / 267)  # phase turns a window of that length can hold
     print('| figure | value | goal |')
     print('|---|---|---|')
     print(f'| load to the banner, page (median of {LOADS}) | {page_ms:.1f} ms | |')
@@ -143,7 +144,7 @@ def main():
     print(f'| build-web/ size | {raw / 1e6:.3f} MB | <= 1.5 MB |')
     print(f'| build-web/ gzip -9, file by file | {compressed / 1e3:.0f} KB | <= 500 KB |')
     print(f'| timers fired idle at the menu ({IDLE_SECONDS} s, cursor blinking) | {menu_timers} | '
-          f'<= {blink_phases:.0f} (blink phases) |')
+          f'<= {blink_phases} (blink phase turns) |')
     print(f'| script time in those {IDLE_SECONDS} s | {menu_script * 1000:.1f} ms | |')
     print(f'| timers fired idle at the last key wait ({IDLE_SECONDS} s, nothing blinking) | {still_timers} | 0 |')
     print(f'| script time in those {IDLE_SECONDS} s | {still_script * 1000:.1f} ms | |')

@@ -9,15 +9,16 @@ var Module = (() => {
   const screenRows = 25;
   const longestKeyQueue = 256;
 
+  // What the program's first frame does not need waits until it is drawn (the 2D context, the
+  // rows of text) or until the browser lays the page out (the scale), so that the page starts as
+  // fast as it can.
   const canvas = document.getElementById('ecran');
-  const context = canvas.getContext('2d', {alpha: false});
+  let context = null;
   const screenText = document.getElementById('texte-ecran');
   const endSection = document.getElementById('fin');
   const endLine = document.getElementById('fin-texte');
   const restartButton = document.getElementById('recommencer');
-
   const rows = [];
-  for (let row = 0; row < screenRows; ++row) rows.push(screenText.appendChild(document.createElement('div')));
 
   // ---- The screen: whole multiples of 640x400 device pixels, centred by the style sheet ----
   function fitCanvas() {
@@ -29,7 +30,7 @@ var Module = (() => {
     canvas.style.height = `${pictureHeight * scale / ratio}px`;
   }
   window.addEventListener('resize', fitCanvas);
-  fitCanvas();
+  window.requestAnimationFrame(fitCanvas);
 
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
@@ -102,8 +103,14 @@ var Module = (() => {
 
   return {
     page: {
-      drawPicture(image, x, y, width, height) { context.putImageData(image, 0, 0, x, y, width, height); },
-      setScreenRow(row, text) { rows[row - 1].textContent = text; },
+      drawPicture(image, x, y, width, height) {
+        if (context === null) context = canvas.getContext('2d', {alpha: false});
+        context.putImageData(image, 0, 0, x, y, width, height);
+      },
+      setScreenRow(row, text) {
+        while (rows.length < screenRows) rows.push(screenText.appendChild(document.createElement('div')));
+        rows[row - 1].textContent = text;
+      },
       takeKeyDown() { return keyDowns.shift() || null; },
       // Resolves at the next keydown or after `milliseconds` (none when negative).
       waitForEvent(milliseconds) {
