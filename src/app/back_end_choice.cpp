@@ -34,19 +34,6 @@ bool displayAvailable() {
 
 }  // namespace
 
-std::optional<BackEndRequest> backEndRequestOfArguments(int argc, char** argv) {
-  BackEndRequest request = BackEndRequest::automatic;
-  for (int i = 1; i < argc; ++i) {
-    const auto given = backEndRequestOf(argv[i]);
-    if (!given) {
-      std::fprintf(stderr, "yagoplan : option inconnue « %s » (options : --terminal, --window).\n", argv[i]);
-      return std::nullopt;
-    }
-    request = *given;
-  }
-  return request;
-}
-
 std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request) {
   const bool haveTerminal = terminalAvailable();
   const bool haveDisplay = displayAvailable();

@@ -6,16 +6,16 @@
 #include <memory>
 
 #include "app/back_end_choice.h"
-#include "cli/command_line.h"
 #include "app/main_menu.h"
+#include "cli/command_line.h"
 #include "console/console.h"
+#include "console/program_end.h"
 
 int main(int argc, char** argv) {
   // Commands, --help and --version run without any screen.
-  if (const auto status = app::runCommandLine(argc, argv)) return *status;
-  const auto backEndRequest = app::backEndRequestOfArguments(argc, argv);
-  if (!backEndRequest) return 2;
-  std::unique_ptr<platform::Platform> platform = app::openBackEnd(*backEndRequest);
+  const cli::CommandLineOutcome commandLine = cli::runCommandLine(argc, argv);
+  if (commandLine.exitStatus) return *commandLine.exitStatus;
+  std::unique_ptr<platform::Platform> platform = app::openBackEnd(commandLine.interface);
   if (!platform) return 1;
 
   const char* failure = nullptr;

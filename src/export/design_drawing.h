@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "export/radiation_pattern.h"
-#include "cli/yagi_command.h"
+#include "export/nec2c_output.h"
+#include "yagi/design.h"
 
-namespace app {
+namespace exports {
 
 // Page geometry in millimetres: the SVG's user unit is one millimetre of paper.
 inline constexpr double drawingPageWidthMm = 297;
@@ -16,10 +16,10 @@ inline constexpr double drawingPageHeightMm = 210;
 inline constexpr double readableElementGapMm = 6;
 
 // The drawing; `dateText` goes in the title block as it is. `pattern` may be null.
-std::string writeDesignDrawing(const YagiSummary& design, const std::string& dateText,
+std::string writeDesignDrawing(const yagi::YagiDesign& design, const std::string& dateText,
                                const RadiationPattern* pattern);
 
 // Today's local date as the results file writes it ("24-12-2015").
 std::string localDateText();
 
-}  // namespace app
+}  // namespace exports

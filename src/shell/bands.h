@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace shell {
 
@@ -13,17 +14,18 @@ struct Band {
   float centreMhz;
   float lowestMhz;   // recognition range, both ends included
   float highestMhz;
+  std::string_view name;  // the band by its wavelength, as the antenna details name it
 };
 
 inline constexpr std::array<Band, bandCount> bands = {{
-    {50, 50, 54},
-    {144, 144, 148},
-    {222, 222, 225},
-    {432, 420, 450},
-    {903, 902, 928},
-    {1296, 1240, 1300},
-    {1420, 1400, 1440},
-    {2304, 2300, 2310},
+    {50, 50, 54, "6 m"},
+    {144, 144, 148, "2 m"},
+    {222, 222, 225, "1.25 m"},
+    {432, 420, 450, "70 cm"},
+    {903, 902, 928, "33 cm"},
+    {1296, 1240, 1300, "23 cm"},
+    {1420, 1400, 1440, "21 cm"},
+    {2304, 2300, 2310, "13 cm"},
 }};
 
 // The highest frequency any section accepts: the top of the highest band.
