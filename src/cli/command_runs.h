@@ -7,7 +7,7 @@
 
 namespace cli {
 
-// The solver could not give the radiation pattern: a CP437 message and status 1.
+// The solver could not give the radiation pattern: a UTF-8 message and status 1.
 struct SolverFailure {
   std::string message;
 };

@@ -1,4 +1,6 @@
 // yagoplan yagi: the design from its options, in the format asked for.
+#include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 #include <variant>
 
@@ -25,27 +27,41 @@ std::string resultsText(const yagi::YagiDesign& design) {
   return text;
 }
 
+// The drawing's date: SOURCE_DATE_EPOCH's day in universal time when it is set (for output that
+// is the same at every run), else today.
+std::string drawingDateText() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr || *epoch == 0) return exports::dayFirstDateText(std::time(nullptr), false);
+  char* end = nullptr;
+  const long long seconds = std::strtoll(epoch, &end, 10);
+  if (*end != 0 || *epoch < '0' || *epoch > '9' || seconds < 0)
+    refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) +
+                 fr(") : un nombre entier de secondes depuis 1970 est demandé."_cp437));
+  return exports::dayFirstDateText(static_cast<std::time_t>(seconds), true);
+}
+
 // The workshop drawing, with the solver's radiation pattern when asked for.
 std::string drawing(const yagi::YagiDesign& design, bool withPattern) {
-  if (!withPattern) return exports::writeDesignDrawing(design, exports::localDateText(), nullptr);
+  const std::string date = drawingDateText();
+  if (!withPattern) return exports::writeDesignDrawing(design, date, nullptr);
   const auto solver = exports::findNec2c();
   if (!solver)
 #ifdef _WIN32
-    refusedValue(std::string("le diagramme de rayonnement demande le solveur nec2c, absent de la version Windows."_cp437));
+    refusedValue(fr("le diagramme de rayonnement demande le solveur nec2c, absent de la version Windows."_cp437));
 #else
-    refusedValue(std::string(
+    refusedValue(fr(
         "le diagramme de rayonnement demande le solveur nec2c : installez le paquet « nec2c » (apt install nec2c)."_cp437));
 #endif
   try {
     const exports::RadiationPattern pattern = exports::solvePattern(*solver, exports::writeNecDeck(design));
-    return exports::writeDesignDrawing(design, exports::localDateText(), &pattern);
+    return exports::writeDesignDrawing(design, date, &pattern);
   } catch (const std::runtime_error& error) {
-    throw SolverFailure{cp437::fromUtf8(error.what())};
+    throw SolverFailure{error.what()};
   }
 }
 
 void refuse(const std::optional<yagi::DesignRefusal>& refusal) {
-  if (refusal) refusedValue(yagi::refusalMessage(*refusal));
+  if (refusal) refusedValue(fr(yagi::refusalMessage(*refusal)));
 }
 
 }  // namespace
@@ -54,7 +70,7 @@ std::string runYagiCommand(const Arguments& arguments) {
   const CommandSpec& command = specOf(CommandId::yagi);
   const std::string format = choiceOption(arguments, OptionId::format, command.formats, command.formats.front());
   const bool pattern = arguments.has(OptionId::pattern);
-  if (pattern && format != "svg") usageError(std::string("l'option « --pattern » demande « --format svg »."_cp437));
+  if (pattern && format != "svg") usageError(fr("l'option « --pattern » demande « --format svg »."_cp437));
   const std::string units =
       choiceOption(arguments, OptionId::units, specOf(OptionId::units).choices, specOf(OptionId::units).choices.front());
   for (OptionId id : command.required) requiredOption(arguments, id);
@@ -70,8 +86,8 @@ std::string runYagiCommand(const Arguments& arguments) {
   if (arguments.has(OptionId::shoulder)) {
     const float shoulder = numberOption(arguments, OptionId::shoulder);
     if (inputs.mounting != yagi::Mounting::insulatedThroughBoom)
-      refusedValue(std::string(
-          "l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, fixés à travers le boom)."_cp437));
+      refusedValue(
+          fr("l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, fixés à travers le boom)."_cp437));
     inputs.shoulder = yagi::Shoulder{shoulder, inputs.units};
   }
 

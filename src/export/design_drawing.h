@@ -2,6 +2,7 @@
 // antenna to scale, the table of its numbers, a title block and, when solved, its radiation pattern.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 #include "export/nec2c_output.h"
@@ -19,7 +20,7 @@ inline constexpr double readableElementGapMm = 6;
 std::string writeDesignDrawing(const yagi::YagiDesign& design, const std::string& dateText,
                                const RadiationPattern* pattern);
 
-// Today's local date as the results file writes it ("24-12-2015").
-std::string localDateText();
+// A date as the results file writes it ("24-12-2015"), in local or universal time.
+std::string dayFirstDateText(std::time_t when, bool universalTime);
 
 }  // namespace exports

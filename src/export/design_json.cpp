@@ -18,6 +18,8 @@ std::string writeDesignJson(const yagi::YagiDesign& d) {
         .number("positionMm", d.positionMm[at]);
     if (i > 0) element.number("spacingMm", d.spacingMm[at - 1]);
     else element.null("spacingMm");
+    if (d.protrusions) element.number("protrusionMm", d.protrusions->protrusionMm[at]);
+    else element.null("protrusionMm");
     elements.raw(element.close());
   }
 
@@ -41,6 +43,8 @@ std::string writeDesignJson(const yagi::YagiDesign& d) {
       .number("toleranceMm", d.toleranceMm);
   if (d.band) design.string("band", shell::bands[*d.band].name);
   else design.null("band");
+  if (d.protrusions) design.number("shoulderMm", d.protrusions->shoulderLengthMm);
+  else design.null("shoulderMm");
   design.raw("elements", elements.close());
   return design.close() + "\n";
 }
