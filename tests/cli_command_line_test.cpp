@@ -124,15 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"InterfaceThenCommand", {"--window", "yagi"}, 2, "argument inattendu « yagi »." + help, ""}),
     [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.label); });
 
+// Sets an environment variable, or removes it for nothing.
+void setVariable(const char* name, const char* value) {
+#ifdef _WIN32
+  ::_putenv_s(name, value ? value : "");
+#else
+  if (value) ::setenv(name, value, 1);
+  else ::unsetenv(name);
+#endif
+}
+
 TEST(CliEdges, SourceDateEpochDatesTheDrawing) {
   const auto drawing = [] {
     return cli::runCommand(yagi({"3", "--format", "svg"}));
   };
-  ::setenv("SOURCE_DATE_EPOCH", "1450915200", 1);  // 24 December 2015, 00:00 UTC
+  setVariable("SOURCE_DATE_EPOCH", "1450915200");  // 24 December 2015, 00:00 UTC
   const auto dated = drawing();
-  ::setenv("SOURCE_DATE_EPOCH", "demain", 1);
+  setVariable("SOURCE_DATE_EPOCH", "demain");
   const auto refused = drawing();
-  ::unsetenv("SOURCE_DATE_EPOCH");
+  setVariable("SOURCE_DATE_EPOCH", nullptr);
   ASSERT_TRUE(dated && refused);
   EXPECT_NE(dated->output.find(" - 24-12-2015 - page 1 / "), std::string::npos);
   EXPECT_EQ(refused->status, 2);
