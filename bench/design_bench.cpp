@@ -1,24 +1,19 @@
 #include <benchmark/benchmark.h>
 
-#include "yagi/design.h"
+#include "yagi/design_checks.h"
 
 namespace {
 
-// The whole DL6WU computation of a 48-element design at 144 MHz.
-void computeDesignValuesFor48Elements(benchmark::State& benchState) {
-  yagi::YagiDesign inputs;
-  yagi::setCentreFrequency(inputs, 144);
+// The whole DL6WU design of 48 elements at 144 MHz, checks included.
+void designFor48Elements(benchmark::State& benchState) {
+  yagi::YagiInputs inputs;
+  inputs.centreFrequencyMhz = 144;
   inputs.elementCount = 48;
-  yagi::setElementDiameter(inputs, 6);
-  inputs.boomDiameterMm = 20;
-  inputs.mountingCode = 1;
-  inputs.boomCorrectionMm = 6.245676f;
-  for (auto _ : benchState) {
-    yagi::YagiDesign design = inputs;
-    benchmark::DoNotOptimize(yagi::computeDesignValues(design, yagi::referenceSpacingMm));
-    benchmark::DoNotOptimize(design.elementLengthMm);
-  }
+  inputs.elementDiameter = 6;
+  inputs.boomDiameter = 20;
+  inputs.mounting = yagi::Mounting::notInsulatedOnBoom;
+  for (auto _ : benchState) benchmark::DoNotOptimize(yagi::designYagi(inputs));
 }
-BENCHMARK(computeDesignValuesFor48Elements);
+BENCHMARK(designFor48Elements);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/program_end.h"
 #include "platform/headless.h"
 #include "app/main_menu.h"
 

@@ -10,22 +10,20 @@
 #include <variant>
 #include <vector>
 
+#include "console/number_format.h"
 #include "export/design_drawing.h"
 #include "export/design_writers.h"
+#include "support/yagi_design_setup.h"
 #include "version.h"
-#include "cli/yagi_command.h"
-#include "console/number_format.h"
-#include "support/yagi_command_design.h"
 
 namespace {
 
 constexpr const char* dateText = "24-12-2015";
 
-app::YagiCommandInputs inputs(float frequencyMhz, float elements, float element, float boom, int mounting,
-                              app::LengthUnits units = app::LengthUnits::millimetres) {
-  return testsupport::yagiInputs(frequencyMhz, elements, element, boom, mounting, units);
-}
-app::YagiSummary design(const app::YagiCommandInputs& in) { return testsupport::acceptedDesign(in); }
+using testsupport::acceptedDesign;
+using testsupport::yagiInputs;
+
+std::size_t elementCountOf(const yagi::YagiDesign& d) { return static_cast<std::size_t>(d.inputs.elementCount); }
 
 // Tags nest and close, attribute values are quoted, and only XML's own entities appear.
 ::testing::AssertionResult isWellFormedXml(const std::string& xml) {
@@ -97,8 +95,8 @@ double scaleOf(const std::string& svg) {
 }
 
 // The JSON output's numbers of each element, in order.
-std::vector<std::map<std::string, std::string>> jsonElements(const app::YagiSummary& d) {
-  const std::string json = app::writeDesignJson(d);
+std::vector<std::map<std::string, std::string>> jsonElements(const yagi::YagiDesign& d) {
+  const std::string json = exports::writeDesignJson(d);
   static const std::regex field("\"(name|lengthMm|electricalLengthMm|positionMm|spacingMm)\": \"?([^\",\n]*)\"?");
   std::vector<std::map<std::string, std::string>> elements;
   for (auto it = std::sregex_iterator(json.begin(), json.end(), field); it != std::sregex_iterator(); ++it) {
@@ -118,7 +116,7 @@ std::string rounded(const std::string& jsonNumber, const char* picture = "######
 
 struct DrawingCase {
   const char* label;
-  app::YagiCommandInputs in;
+  yagi::YagiInputs in;
   int scale;
 };
 
@@ -127,24 +125,24 @@ void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.label; }
 class CliDrawing : public testing::TestWithParam<DrawingCase> {};
 
 TEST_P(CliDrawing, ElementLinesToScaleAndTableAsTheJsonOutput) {
-  const app::YagiSummary d = design(GetParam().in);
-  const std::string svg = app::writeDesignDrawing(d, dateText, nullptr);
+  const yagi::YagiDesign d = acceptedDesign(GetParam().in);
+  const std::string svg = exports::writeDesignDrawing(d, dateText, nullptr);
   ASSERT_TRUE(isWellFormedXml(svg));
 
   EXPECT_EQ(scaleOf(svg), GetParam().scale);
   const std::vector<ElementLine> lines = elementLines(svg);
-  ASSERT_EQ(lines.size(), d.elements.size());
+  ASSERT_EQ(lines.size(), elementCountOf(d));
   const auto json = jsonElements(d);
-  ASSERT_EQ(json.size(), d.elements.size());
+  ASSERT_EQ(json.size(), elementCountOf(d));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const double cutMm = std::stod(json[i].at("lengthMm"));
     // Coordinates carry two decimals: the drawn length is within 0.01 mm of the cut length to scale.
     EXPECT_NEAR(lines[i].y2 - lines[i].y1, cutMm / GetParam().scale, 0.011) << "element " << i;
   }
 
-  const bool inches = GetParam().in.units == app::LengthUnits::inches;
+  const bool inches = GetParam().in.units == shell::LengthUnit::inches;
   const std::vector<std::vector<std::string>> rows = tableRows(svg);
-  ASSERT_EQ(rows.size(), d.elements.size());
+  ASSERT_EQ(rows.size(), elementCountOf(d));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& e = json[i];
     const std::string name = i == 0 ? "R" : i == 1 ? "DR" : "D" + std::to_string(i - 1);
@@ -157,22 +155,22 @@ TEST_P(CliDrawing, ElementLinesToScaleAndTableAsTheJsonOutput) {
     if (inches) expected.push_back(rounded(e.at("spacingMm"), "#####.###", 0.03937f));
     EXPECT_EQ(rows[i], expected) << "row " << i;
   }
-  EXPECT_EQ(textsOfClass(svg, "element-length").size(), d.elements.size());
-  EXPECT_EQ(textsOfClass(svg, "position").size(), d.elements.size());
+  EXPECT_EQ(textsOfClass(svg, "element-length").size(), elementCountOf(d));
+  EXPECT_EQ(textsOfClass(svg, "position").size(), elementCountOf(d));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliDrawing,
-    testing::Values(DrawingCase{"TenElements144Mhz", inputs(144, 10, 6, 20, 3), 20},
-                    DrawingCase{"TenElementsInInches", inputs(144, 10, 0.25f, 0.75f, 1, app::LengthUnits::inches), 20},
-                    DrawingCase{"TwoElements50Mhz", inputs(50, 2, 12, 30, 2), 50},
-                    DrawingCase{"FortyEightElements50Mhz", inputs(50, 48, 12, 40, 3), 50},
-                    DrawingCase{"FortyEightElements432Mhz", inputs(432, 48, 4, 15, 1), 5}),
+    testing::Values(DrawingCase{"TenElements144Mhz", yagiInputs(144, 10, 6, 20, 3), 20},
+                    DrawingCase{"TenElementsInInches", yagiInputs(144, 10, 0.25f, 0.75f, 1, shell::LengthUnit::inches), 20},
+                    DrawingCase{"TwoElements50Mhz", yagiInputs(50, 2, 12, 30, 2), 50},
+                    DrawingCase{"FortyEightElements50Mhz", yagiInputs(50, 48, 12, 40, 3), 50},
+                    DrawingCase{"FortyEightElements432Mhz", yagiInputs(432, 48, 4, 15, 1), 5}),
     [](const testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.label); });
 
 TEST(CliDrawingRows, LongBoomInRowsNeverBelowTheReadableGap) {
-  const app::YagiSummary d = design(inputs(50, 48, 12, 40, 3));
-  const std::string svg = app::writeDesignDrawing(d, dateText, nullptr);
+  const yagi::YagiDesign d = acceptedDesign(50, 48, 12, 40, 3);
+  const std::string svg = exports::writeDesignDrawing(d, dateText, nullptr);
   const std::vector<ElementLine> lines = elementLines(svg);
   ASSERT_EQ(lines.size(), 48u);
   int rows = 1;
@@ -180,8 +178,8 @@ TEST(CliDrawingRows, LongBoomInRowsNeverBelowTheReadableGap) {
     const ElementLine& e = lines[i];
     // Inside the page's frame, and on a single page.
     EXPECT_GE(e.x, 15.0);
-    EXPECT_LE(e.x, app::drawingPageWidthMm - 15.0);
-    EXPECT_EQ(std::floor(e.y1 / app::drawingPageHeightMm), std::floor(e.y2 / app::drawingPageHeightMm)) << i;
+    EXPECT_LE(e.x, exports::drawingPageWidthMm - 15.0);
+    EXPECT_EQ(std::floor(e.y1 / exports::drawingPageHeightMm), std::floor(e.y2 / exports::drawingPageHeightMm)) << i;
     if (i == 0) continue;
     const ElementLine& before = lines[i - 1];
     if (std::abs((e.y1 + e.y2) / 2 - (before.y1 + before.y2) / 2) > 0.02) {  // another boom axis
@@ -189,17 +187,17 @@ TEST(CliDrawingRows, LongBoomInRowsNeverBelowTheReadableGap) {
       EXPECT_GT(e.y1, before.y2) << "row " << rows << " does not start below the previous one";
       continue;
     }
-    EXPECT_GE(e.x - before.x, app::readableElementGapMm - 0.01) << "elements " << i - 1 << " and " << i;
+    EXPECT_GE(e.x - before.x, exports::readableElementGapMm - 0.01) << "elements " << i - 1 << " and " << i;
   }
   EXPECT_EQ(rows, 8);
   std::smatch height;
   ASSERT_TRUE(std::regex_search(svg, height, std::regex("height=\"([0-9.]+)mm\" viewBox=\"0 0 297.00 ([0-9.]+)\"")));
-  EXPECT_EQ(std::fmod(std::stod(height[1]), app::drawingPageHeightMm), 0.0);
+  EXPECT_EQ(std::fmod(std::stod(height[1]), exports::drawingPageHeightMm), 0.0);
   EXPECT_EQ(textsOfClass(svg, "footer").back(), "YAGOPLAN " + std::string(programVersion) + " - 24-12-2015 - page 6 / 6");
 }
 
 TEST(CliDrawingTitleBlock, FiguresOfTheDesign) {
-  const std::string svg = app::writeDesignDrawing(design(inputs(144, 10, 6, 20, 3)), dateText, nullptr);
+  const std::string svg = exports::writeDesignDrawing(acceptedDesign(144, 10, 6, 20, 3), dateText, nullptr);
   const std::vector<std::string> expected = {
       "Fréquence : 144.00 MHz",
       "Bande : 2 m",
@@ -222,7 +220,7 @@ TEST(CliDrawingTitleBlock, FiguresOfTheDesign) {
 
 TEST(CliDrawingTitleBlock, InchDesignGivesInchesBesideMillimetres) {
   const std::string svg =
-      app::writeDesignDrawing(design(inputs(144, 10, 0.25f, 0.75f, 1, app::LengthUnits::inches)), dateText, nullptr);
+      exports::writeDesignDrawing(acceptedDesign(144, 10, 0.25f, 0.75f, 1, shell::LengthUnit::inches), dateText, nullptr);
   const std::vector<std::string> fields = textsOfClass(svg, "title-field");
   ASSERT_EQ(fields.size(), 13u);
   EXPECT_EQ(fields[3], "Montage : éléments isolés, fixés à travers le boom");

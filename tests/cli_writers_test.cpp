@@ -1,31 +1,30 @@
-// The command line's pure parts: the Yagi design and its refusals, the JSON, CSV and NEC-2
+// The command line's pure parts: the Yagi command and its refusals, the JSON, CSV and NEC-2
 // writers, and the text output against the results-file fixtures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
-#include <ostream>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "cli/command_line.h"
 #include "export/design_writers.h"
 #include "export/number_text.h"
-#include "cli/yagi_command.h"
-#include "support/yagi_command_design.h"
+#include "support/yagi_design_setup.h"
+#include "text/cp437.h"
 
 namespace {
 
-app::YagiCommandInputs inputs(float frequencyMhz, float elements, float element, float boom, int mounting,
-                              app::LengthUnits units = app::LengthUnits::millimetres) {
-  return testsupport::yagiInputs(frequencyMhz, elements, element, boom, mounting, units);
-}
-app::YagiSummary design(const app::YagiCommandInputs& in) { return testsupport::acceptedDesign(in); }
+using testsupport::acceptedDesign;
+using testsupport::yagiInputs;
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -34,26 +33,56 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// A command run in memory.
+cli::CommandResult run(const std::vector<std::string_view>& args) {
+  const auto result = cli::runCommand(args);
+  if (!result) {
+    ADD_FAILURE() << "the arguments started the interactive program";
+    return {};
+  }
+  return *result;
+}
+
 // ---- Numbers ----
 
 TEST(CliNumberText, ShortestFormReadsBackAndFixedAlwaysHasAPoint) {
-  EXPECT_EQ(app::shortestText(144.0f), "144");
-  EXPECT_EQ(app::shortestText(0.1f), "0.1");
-  EXPECT_EQ(app::shortestText(1026.3728f), "1026.3728");
+  EXPECT_EQ(exports::shortestText(144.0f), "144");
+  EXPECT_EQ(exports::shortestText(20.0f), "20");
+  EXPECT_EQ(exports::shortestText(0.1f), "0.1");
+  EXPECT_EQ(exports::shortestText(1026.3728f), "1026.3728");
+  EXPECT_EQ(exports::shortestText(1e20f), "1e+20");
+  EXPECT_EQ(exports::shortestText(-0.00012f), "-0.00012");
   for (float value : {0.1f, 2081.892f, 6.245676f, 1.0e-7f, 3.4e38f, 0.2639964f})
-    EXPECT_EQ(std::strtof(app::shortestText(value).c_str(), nullptr), value) << app::shortestText(value);
-  EXPECT_EQ(app::fixedText(0.5, 6), "0.500000");
-  EXPECT_EQ(app::fixedText(-0.0000001, 6), "0.000000");
-  EXPECT_EQ(app::fixedText(-0.51006357, 6), "-0.510064");
-  EXPECT_EQ(app::fixedText(12.0, 0), "12.0");
+    EXPECT_EQ(std::strtof(exports::shortestText(value).c_str(), nullptr), value) << exports::shortestText(value);
+  EXPECT_EQ(exports::fixedText(0.5, 6), "0.500000");
+  EXPECT_EQ(exports::fixedText(-0.0000001, 6), "0.000000");
+  EXPECT_EQ(exports::fixedText(-0.51006357, 6), "-0.510064");
+  EXPECT_EQ(exports::fixedText(12.0, 0), "12.0");
 }
+
+#if defined(__cpp_lib_to_chars) && !defined(_WIN32)
+// The portable writer gives what the standard library's shortest form gives, on every kind of float.
+TEST(CliNumberText, ShortestFormIsTheStandardShortestForm) {
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  for (int i = 0; i < 20000; ++i) {
+    std::uint32_t pattern = bits(random);
+    float value = 0;
+    std::memcpy(&value, &pattern, sizeof value);
+    if (!std::isfinite(value)) continue;
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    ASSERT_EQ(exports::shortestText(value), std::string(buffer, end)) << pattern;
+  }
+}
+#endif
 
 // ---- Refusals: the design dialogue's checks, in its order ----
 
 struct RefusalCase {
   const char* label;
-  app::YagiCommandInputs in;
-  const char* message;  // empty: accepted
+  std::vector<std::string_view> args;  // after "yagi"
+  const char* message;                 // empty: accepted
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
@@ -62,45 +91,58 @@ class CliYagiRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(CliYagiRefusal, SaysWhichValueAndWhy) {
   const RefusalCase& c = GetParam();
-  const auto result = app::designYagi(c.in);
-  if (*c.message == '\0') {
-    EXPECT_TRUE(std::holds_alternative<app::YagiSummary>(result));
-    return;
-  }
-  ASSERT_TRUE(std::holds_alternative<app::InputRefusal>(result));
-  EXPECT_EQ(std::get<app::InputRefusal>(result).message, c.message);
+  std::vector<std::string_view> args = {"yagi", "--format", "json"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const cli::CommandResult result = run(args);
+  EXPECT_EQ(result.errorMessage, c.message);
+  EXPECT_EQ(result.status, *c.message == '\0' ? 0 : 2);
 }
 
-app::YagiCommandInputs inches(app::YagiCommandInputs in) {
-  in.units = app::LengthUnits::inches;
-  return in;
+// The design's options: frequency, elements, element and boom diameters, mounting.
+std::vector<std::string_view> design(std::string_view frequency, std::string_view elements, std::string_view element,
+                                     std::string_view boom, std::string_view mounting) {
+  return {"--frequency", frequency, "--elements", elements, "--element-diameter", element,
+          "--boom-diameter", boom, "--mounting", mounting};
+}
+std::vector<std::string_view> inches(std::vector<std::string_view> args) {
+  args.insert(args.end(), {"--units", "inch"});
+  return args;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliYagiRefusal,
     testing::Values(
-        RefusalCase{"FrequencyZero", inputs(0, 10, 6, 20, 3),
-                    "fréquence refusée (0 MHz) : elle doit être supérieure à 0 et au plus 2310 MHz."},
-        RefusalCase{"FrequencyAboveTheTop", inputs(2310.01f, 10, 6, 20, 3),
-                    "fréquence refusée (2310.01 MHz) : elle doit être supérieure à 0 et au plus 2310 MHz."},
-        RefusalCase{"TopFrequency", inputs(2310, 10, 1, 5, 3), ""},
-        RefusalCase{"FortyNineElements", inputs(144, 49, 6, 20, 3), "trop d'éléments (49) : 48 au plus."},
-        RefusalCase{"OneElement", inputs(144, 1, 6, 20, 3),
+        RefusalCase{"FrequencyZero", design("0", "10", "6", "20", "3"),
+                    "fréquence refusée (0 MHz) : elle doit être d'au moins 0.1 MHz et d'au plus 2310 MHz."},
+        RefusalCase{"FrequencyAboveTheTop", design("2310.01", "10", "6", "20", "3"),
+                    "fréquence refusée (2310.01 MHz) : elle doit être d'au moins 0.1 MHz et d'au plus 2310 MHz."},
+        RefusalCase{"TopFrequency", design("2310", "10", "1", "5", "3"), ""},
+        RefusalCase{"FortyNineElements", design("144", "49", "6", "20", "3"), "trop d'éléments (49) : 48 au plus."},
+        RefusalCase{"OneElement", design("144", "1", "6", "20", "3"),
                     "nombre d'éléments refusé (1) : un nombre entier de 2 à 48 est demandé."},
-        RefusalCase{"HalfAnElement", inputs(144, 2.5f, 6, 20, 3),
+        RefusalCase{"HalfAnElement", design("144", "2.5", "6", "20", "3"),
                     "nombre d'éléments refusé (2.5) : un nombre entier de 2 à 48 est demandé."},
-        RefusalCase{"ElementDiameterZero", inputs(144, 10, 0, 20, 3),
+        RefusalCase{"ElementDiameterZero", design("144", "10", "0", "20", "3"),
                     "diamètre des éléments refusé (0 mm) : il doit être supérieur à 0."},
-        RefusalCase{"ElementsTooThick", inputs(144, 10, 750, 20, 3),
+        RefusalCase{"ElementsTooThick", design("144", "10", "750", "20", "3"),
                     "diamètre des éléments refusé (750 mm) : il doit rester sous 0.36 longueur d'onde, soit "
                     "749.4811 mm à 144 MHz."},
-        RefusalCase{"BoomNegativeInInches", inches(inputs(144, 10, 0.25f, -1, 3)),
+        RefusalCase{"BoomNegativeInInches", inches(design("144", "10", "0.25", "-1", "3")),
                     "diamètre du boom refusé (-1 pouce(s)) : il doit être supérieur à 0."},
-        RefusalCase{"BoomBeyondTheCorrection", inputs(144, 10, 6, 150, 1),
+        RefusalCase{"BoomBeyondTheCorrection", design("144", "10", "6", "150", "1"),
                     "diamètre du boom trop grand pour la correction (150 mm) : il doit rester sous 0.07 "
                     "longueur d'onde, soit 145.7325 mm à 144 MHz."},
-        RefusalCase{"SameBoomInsulatedOnTheBoom", inputs(144, 10, 6, 150, 2), ""}),
+        RefusalCase{"SameBoomInsulatedOnTheBoom", design("144", "10", "6", "150", "2"), ""}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
+
+TEST(YagiModel, TooLongABoomIsRefusedWithItsLimit) {
+  yagi::SpacingTable spacings = yagi::referenceSpacingMm;
+  spacings[0] = 5000;  // more than 21 wavelengths at 1296 MHz
+  const auto result = yagi::designYagi(yagiInputs(1296, 2, 3, 10, 2), spacings);
+  ASSERT_TRUE(std::holds_alternative<yagi::DesignRefusal>(result));
+  EXPECT_EQ(cp437::utf8Of(yagi::refusalMessage(std::get<yagi::DesignRefusal>(result))),
+            "boom de plus de 18 longueurs d'onde : trop d'éléments pour cette méthode.");
+}
 
 // ---- JSON and CSV ----
 
@@ -124,52 +166,56 @@ TEST(CliDesignJson, ThreeElementsWholeObject) {
   "bandwidthMhz": 2.016,
   "toleranceMm": 6.245676,
   "band": "2 m",
+  "shoulderMm": null,
   "elements": [
     {
       "name": "reflector",
       "lengthMm": 1026.3728,
       "electricalLengthMm": 1020.12714,
       "positionMm": 0,
-      "spacingMm": null
+      "spacingMm": null,
+      "protrusionMm": null
     },
     {
       "name": "driven",
       "lengthMm": 984.7349,
       "electricalLengthMm": 984.7349,
       "positionMm": 385.146,
-      "spacingMm": 385.146
+      "spacingMm": 385.146,
+      "protrusionMm": null
     },
     {
       "name": "director1",
       "lengthMm": 936.2313,
       "electricalLengthMm": 929.98566,
       "positionMm": 549.612,
-      "spacingMm": 164.466
+      "spacingMm": 164.466,
+      "protrusionMm": null
     }
   ]
 }
 )";
-  EXPECT_EQ(app::writeDesignJson(design(inputs(144, 3, 6, 20, 3))), expected);
+  EXPECT_EQ(exports::writeDesignJson(acceptedDesign(144, 3, 6, 20, 3)), expected);
 }
 
 TEST(CliDesignJson, OutsideEveryBandTheBandIsNull) {
-  const std::string json = app::writeDesignJson(design(inputs(1000, 12, 3, 10, 2)));
+  const std::string json = exports::writeDesignJson(acceptedDesign(1000, 12, 3, 10, 2));
   EXPECT_NE(json.find("\n  \"band\": null,\n"), std::string::npos) << json;
   EXPECT_NE(json.find("\n  \"boomCorrectionMm\": 0,\n"), std::string::npos) << json;
 }
 
 TEST(CliDesignCsv, HeaderThenOneRowPerElement) {
-  EXPECT_EQ(app::writeDesignCsv(design(inputs(144, 3, 6, 20, 3))),
-            "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm\n"
-            "reflector,1026.3728,40.4083,1020.12714,0,\n"
-            "driven,984.7349,38.769012,984.7349,385.146,385.146\n"
-            "director1,936.2313,36.85943,929.98566,549.612,164.466\n");
+  EXPECT_EQ(exports::writeDesignCsv(acceptedDesign(144, 3, 6, 20, 3)),
+            "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm,protrusionMm\n"
+            "reflector,1026.3728,40.4083,1020.12714,0,,\n"
+            "driven,984.7349,38.769012,984.7349,385.146,385.146,\n"
+            "director1,936.2313,36.85943,929.98566,549.612,164.466,\n");
 }
 
 // ---- NEC-2 deck ----
 
 TEST(CliNecDeck, WorkedExampleCarriesTheElectricalLengths) {
-  const std::vector<std::string> lines = linesOf(app::writeNecDeck(design(inputs(144, 10, 6, 20, 3))));
+  const std::vector<std::string> lines = linesOf(exports::writeNecDeck(acceptedDesign(144, 10, 6, 20, 3)));
   std::vector<std::string> cards;
   for (const std::string& line : lines) {
     EXPECT_LE(line.size(), 80u) << line;
@@ -204,7 +250,7 @@ TEST(CliNecDeck, WorkedExampleCarriesTheElectricalLengths) {
 
 struct SegmentCase {
   const char* label;
-  app::YagiCommandInputs in;
+  yagi::YagiInputs in;
   bool warned;
 };
 
@@ -213,13 +259,13 @@ void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.label; }
 class CliNecSegments : public testing::TestWithParam<SegmentCase> {};
 
 TEST_P(CliNecSegments, ShortSegmentsAgainstTheRadiusAreFlagged) {
-  const std::string deck = app::writeNecDeck(design(GetParam().in));
+  const std::string deck = exports::writeNecDeck(acceptedDesign(GetParam().in));
   EXPECT_EQ(deck.find("CM Warning: segments of ") != std::string::npos, GetParam().warned) << deck;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliNecSegments,
-                         testing::Values(SegmentCase{"ThinElementsAt144", inputs(144, 10, 6, 20, 3), false},
-                                         SegmentCase{"ThreeMillimetresAt1296", inputs(1296, 25, 3, 15, 1), true}),
+                         testing::Values(SegmentCase{"ThinElementsAt144", yagiInputs(144, 10, 6, 20, 3), false},
+                                         SegmentCase{"ThreeMillimetresAt1296", yagiInputs(1296, 25, 3, 15, 1), true}),
                          [](const testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.label); });
 
 // ---- Text: the results file itself ----
@@ -228,7 +274,7 @@ std::string fixtureAsText(const std::string& name) {
   std::ifstream file(std::filesystem::path(YAGOPLAN_FIXTURE_DIR) / name, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::string text;
-  for (char c : app::utf8Of(bytes))
+  for (char c : cp437::utf8Of(bytes))
     if (c != '\r') text.push_back(c);
   // The header without its date, time and file name.
   std::size_t pos = 0;
@@ -238,8 +284,7 @@ std::string fixtureAsText(const std::string& name) {
 
 struct TextCase {
   const char* label;
-  app::YagiCommandInputs in;
-  const char* shoulder;
+  std::vector<std::string_view> args;  // after "yagi"
   const char* fixture;
 };
 
@@ -248,26 +293,41 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.label; }
 class CliYagiText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(CliYagiText, IsTheResultsFileInUtf8) {
-  app::YagiCommandInputs in = GetParam().in;
-  if (*GetParam().shoulder != '\0') in.shoulderText = GetParam().shoulder;
-  EXPECT_EQ(app::writeYagiResultsText(in), fixtureAsText(GetParam().fixture));
+  std::vector<std::string_view> args = {"yagi"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const cli::CommandResult result = run(args);
+  EXPECT_EQ(result.status, 0) << result.errorMessage;
+  EXPECT_EQ(result.output, fixtureAsText(GetParam().fixture));
+}
+
+std::vector<std::string_view> withShoulder(std::vector<std::string_view> args, std::string_view shoulder) {
+  args.insert(args.end(), {"--shoulder", shoulder});
+  return args;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliYagiText,
-    testing::Values(TextCase{"WorkedExample", inputs(144, 10, 6, 20, 3), "", "yagi_results_worked_example.txt"},
-                    TextCase{"ShoulderInMillimetres", inputs(144, 10, 6, 20, 1), "10", "yagi_results_shoulder_mm.txt"},
-                    TextCase{"FortyEightElements", inputs(432, 48, 4, 15, 1), "5", "yagi_results_48_elements.txt"}),
+    testing::Values(TextCase{"WorkedExample", design("144", "10", "6", "20", "3"), "yagi_results_worked_example.txt"},
+                    TextCase{"ShoulderInMillimetres", withShoulder(design("144", "10", "6", "20", "1"), "10"),
+                             "yagi_results_shoulder_mm.txt"},
+                    TextCase{"FortyEightElements", withShoulder(design("432", "48", "4", "15", "1"), "5"),
+                             "yagi_results_48_elements.txt"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.label); });
 
 // ---- The interactive program's own arguments ----
 
 TEST(CliCommandLine, LeavesTheInteractiveStartToMain) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"yagoplan"}, {"yagoplan", "--terminal"},
-                                        {"yagoplan", "--window"}}) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    EXPECT_EQ(app::runCommandLine(static_cast<int>(argv.size()), argv.data()), std::nullopt) << args.back();
+  struct Case {
+    std::vector<std::string_view> args;
+    cli::InterfaceRequest interface;
+  };
+  const Case cases[] = {{{}, cli::InterfaceRequest::automatic},
+                        {{"--terminal"}, cli::InterfaceRequest::terminal},
+                        {{"--window"}, cli::InterfaceRequest::window}};
+  for (const Case& c : cases) {
+    cli::InterfaceRequest interface = cli::InterfaceRequest::automatic;
+    EXPECT_EQ(cli::runCommand(c.args, &interface), std::nullopt);
+    EXPECT_EQ(interface, c.interface);
   }
 }
 

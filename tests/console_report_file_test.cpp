@@ -186,7 +186,7 @@ TEST(ProgramEnd, PressAnyKeyAloneOnRow25AndTypeAheadDiscarded) {
   // The only key was discarded, so the wait ran out of script instead of ending on it.
   EXPECT_EQ(run.endReason, console::EndReason::stopRequest);
   EXPECT_EQ(run.rowTrimmed(25), "Press any key to continue");
-  EXPECT_EQ(run.cell(25, 1).background, 0);
+  EXPECT_EQ(run.cell(25, 1).backgroundColour(), platform::Colour::black);
   EXPECT_EQ(run.rowTrimmed(1), "kept on row 1");
 
   HeadlessRun keyed;

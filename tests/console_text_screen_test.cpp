@@ -91,7 +91,7 @@ TEST(TextScreen, LineEndOnRow24ScrollsRows1To24AndKeepsRow25) {
   EXPECT_EQ(trimmed(screen, 1), "second");
   EXPECT_EQ(trimmed(screen, 23), "last");
   EXPECT_EQ(trimmed(screen, 24), "");
-  EXPECT_EQ(screen.cell(24, 1).background, 4);  // blanked in the current colours
+  EXPECT_EQ(screen.cell(24, 1).backgroundColour(), platform::Colour::red);  // blanked in the current colours
   EXPECT_EQ(trimmed(screen, 25), "bottom");
   EXPECT_EQ(screen.cursorRow(), 24);
 }
@@ -158,15 +158,15 @@ TEST(TextScreen, ColoursAndClear) {
   TextScreen screen;
   EXPECT_TRUE(screen.setColours(14, 1));
   screen.clearScreen();
-  for (int r = 1; r <= 25; ++r) EXPECT_EQ(screen.cell(r, 80).background, 1);
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(screen.cell(r, 80).backgroundColour(), platform::Colour::blue);
   EXPECT_TRUE(screen.setColours(15, 9));  // background 9 is taken as 1
   screen.printText("A", false);
-  EXPECT_EQ(screen.cell(1, 1).foreground, 15);
-  EXPECT_EQ(screen.cell(1, 1).background, 1);
+  EXPECT_EQ(screen.cell(1, 1).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(screen.cell(1, 1).backgroundColour(), platform::Colour::blue);
   EXPECT_TRUE(screen.setColours(31, std::nullopt));
   screen.printText("B", false);
   EXPECT_TRUE(screen.cell(1, 2).blink);
-  EXPECT_EQ(screen.cell(1, 2).foreground, 15);
+  EXPECT_EQ(screen.cell(1, 2).foregroundColour(), platform::Colour::white);
   EXPECT_FALSE(screen.setColours(32, 1));
   EXPECT_FALSE(screen.setColours(1, 16));
   EXPECT_FALSE(screen.moveCursor(26, 1));

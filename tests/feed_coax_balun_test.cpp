@@ -33,8 +33,8 @@ void expectBlinkingInitials(const HeadlessRun& run, int row, const std::vector<i
     const bool initial =
         std::find(initialColumns.begin(), initialColumns.end(), column) != initialColumns.end();
     EXPECT_EQ(run.cell(row, column).blink, initial) << "column " << column;
-    EXPECT_EQ(run.cell(row, column).foreground, 15) << "column " << column;
-    EXPECT_EQ(run.cell(row, column).background, 1) << "column " << column;
+    EXPECT_EQ(run.cell(row, column).foregroundColour(), platform::Colour::white) << "column " << column;
+    EXPECT_EQ(run.cell(row, column).backgroundColour(), platform::Colour::blue) << "column " << column;
   }
 }
 
@@ -86,7 +86,7 @@ TEST(CoaxBalunScreens, IntroductionOffersTheChoiceWithBlinkingInitials) {
       {24, introductionChoice},
   });
   expectBlinkingInitials(run, 24, {13, 26, 47, 58});
-  EXPECT_EQ(run.cell(5, 3).foreground, 14);
+  EXPECT_EQ(run.cell(5, 3).foregroundColour(), platform::Colour::yellow);
 }
 
 TEST(CoaxBalunScreens, FrequencyScreenShowsTheCableTable) {
@@ -118,9 +118,9 @@ TEST(CoaxBalunScreens, FrequencyScreenShowsTheCableTable) {
       {23, ""},
       {24, "                   Quel coaxial projetez-vous d'utiliser ?"},
   });
-  EXPECT_EQ(run.cell(9, 9).foreground, 15);
-  EXPECT_EQ(run.cell(10, 11).foreground, 14);
-  EXPECT_EQ(run.cell(24, 20).foreground, 14);
+  EXPECT_EQ(run.cell(9, 9).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(run.cell(10, 11).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 20).foregroundColour(), platform::Colour::yellow);
 }
 
 TEST(CoaxBalunScreens, RefusedFrequencyBeepsAndShowsAFreshScreen) {
@@ -180,9 +180,9 @@ TEST(CoaxBalunScreens, ResultScreenShowsTheBalunLength) {
       {21, ""},
       {22, "       Souhaitez-vous utiliser un autre type de coaxial  <O/N/Q> ?"},
   });
-  EXPECT_EQ(run.cell(9, 8).foreground, 14);
-  EXPECT_EQ(run.cell(22, 8).foreground, 15);
-  EXPECT_EQ(run.cell(22, 8).background, 1);
+  EXPECT_EQ(run.cell(9, 8).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(22, 8).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(run.cell(22, 8).backgroundColour(), platform::Colour::blue);
 }
 
 TEST(CoaxBalunScreens, NoOnTheResultOffersTheChoiceOnRow2OfAWhiteOnBlueScreen) {
@@ -190,8 +190,8 @@ TEST(CoaxBalunScreens, NoOnTheResultOffersTheChoiceOnRow2OfAWhiteOnBlueScreen) {
   EXPECT_EQ(runCoaxBalun(run, "c\r432\rRG-8/U\r0.66\rn\r"), std::nullopt);
   expectRows(run, {{1, ""}, {2, introductionChoice}, {3, ""}, {22, ""}});
   expectBlinkingInitials(run, 2, {13, 26, 47, 58});
-  EXPECT_EQ(run.cell(1, 1).foreground, 15);
-  EXPECT_EQ(run.cell(25, 80).background, 1);
+  EXPECT_EQ(run.cell(1, 1).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(run.cell(25, 80).backgroundColour(), platform::Colour::blue);
 }
 
 TEST(CoaxBalunScreens, VerificationProcedure) {
@@ -214,7 +214,7 @@ TEST(CoaxBalunScreens, VerificationProcedure) {
       {24, verificationChoice},
   });
   expectBlinkingInitials(run, 24, {13, 33, 44});
-  EXPECT_EQ(run.cell(4, 2).foreground, 14);
+  EXPECT_EQ(run.cell(4, 2).foregroundColour(), platform::Colour::yellow);
 }
 
 TEST(CoaxBalunScreens, PathsThatStayShowTheNextPrompt) {

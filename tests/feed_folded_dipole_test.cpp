@@ -83,8 +83,8 @@ TEST(FoldedDipoleScreens, IntroductionAsksToContinueOnRow24) {
       {24, "                     Souhaitez-vous continuer  <O/N/Q>  ?"},
   });
   EXPECT_EQ(run.cursorColumn(), 59);
-  EXPECT_EQ(run.cell(7, 2).foreground, 14);
-  EXPECT_EQ(run.cell(24, 22).foreground, 15);
+  EXPECT_EQ(run.cell(7, 2).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 22).foregroundColour(), platform::Colour::white);
 }
 
 TEST(FoldedDipoleScreens, DesignScreenShowsTheValuesAndTheDrawing) {
@@ -116,8 +116,8 @@ TEST(FoldedDipoleScreens, DesignScreenShowsTheValuesAndTheDrawing) {
       {23, ""},
       {24, "          Souhaitez-vous concevoir un autre dipôle replié <O/N/Q> ?"},
   });
-  EXPECT_EQ(run.cell(6, 3).foreground, 14);
-  EXPECT_EQ(run.cell(24, 11).foreground, 15);
+  EXPECT_EQ(run.cell(6, 3).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 11).foregroundColour(), platform::Colour::white);
 }
 
 TEST(FoldedDipoleScreens, RefusedFrequencyBeepsAndShowsAFreshScreen) {
@@ -150,7 +150,7 @@ TEST(FoldedDipoleScreens, OfferOfTheExampleStandsOnRow3OfAClearedScreen) {
       {24, ""},
   });
   EXPECT_EQ(run.cursorColumn(), 66);
-  EXPECT_EQ(run.cell(3, 3).foreground, 15);
+  EXPECT_EQ(run.cell(3, 3).foregroundColour(), platform::Colour::white);
 }
 
 TEST(FoldedDipoleScreens, ExampleScreenIsFixed) {
@@ -178,16 +178,16 @@ TEST(FoldedDipoleScreens, ExampleScreenIsFixed) {
       {24, "             Souhaitez-vous revenir au menu principal <O/Q> ?"},
   });
   EXPECT_EQ(run.row(4).substr(0, 60), "                  COMBINAISON SIMPLE DIPOLE REPLIÉ / BALUN ");
-  EXPECT_EQ(run.cell(6, 7).foreground, 14);
-  EXPECT_EQ(run.cell(24, 14).foreground, 15);
+  EXPECT_EQ(run.cell(6, 7).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 14).foregroundColour(), platform::Colour::white);
 }
 
 TEST(FoldedDipoleScreens, TheMenuIsReachedOnAClearedScreen) {
   HeadlessRun run;
   EXPECT_EQ(runFoldedDipole(run, "\r1296\rn\r\r\r"), shell::SectionExit::toMainMenu);
   EXPECT_EQ(run.rowTrimmed(24), "");
-  EXPECT_EQ(run.con.screen().foreground(), 14);
-  EXPECT_EQ(run.cell(1, 1).background, 1);
+  EXPECT_EQ(run.con.screen().foreground(), platform::colourNumber(platform::Colour::yellow));
+  EXPECT_EQ(run.cell(1, 1).backgroundColour(), platform::Colour::blue);
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ TEST(TMatchScreens, IntroductionScrollsUpOneRowBeforeThePrompt) {
       {24, "       Voulez-vous calculer un T-MATCH pour un dipôle équilibré <O/N> ?"},
   });
   EXPECT_EQ(run.cursorColumn(), 73);
-  EXPECT_EQ(run.cell(24, 8).foreground, 15);
-  EXPECT_EQ(run.cell(18, 3).foreground, 14);
-  EXPECT_EQ(run.cell(23, 1).background, 1);
+  EXPECT_EQ(run.cell(24, 8).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(run.cell(18, 3).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(23, 1).backgroundColour(), platform::Colour::blue);
 }
 
 TEST(TMatchScreens, DesignScreenAt432ShowsLengthsAndDiameters) {
@@ -109,8 +109,8 @@ TEST(TMatchScreens, DesignScreenAt432ShowsLengthsAndDiameters) {
       {23, ""},
       {24, "             Souhaitez-vous revenir au menu principal  <O/Q>  ?"},
   });
-  EXPECT_EQ(run.cell(8, 7).foreground, 14);
-  EXPECT_EQ(run.cell(24, 14).foreground, 15);
+  EXPECT_EQ(run.cell(8, 7).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 14).foregroundColour(), platform::Colour::white);
 }
 
 TEST(TMatchScreens, OutsideEveryBandTheDiameterRowsHoldOnlyTheirLabels) {

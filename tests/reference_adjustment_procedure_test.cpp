@@ -52,17 +52,17 @@ TEST(AdjustmentProcedure, FinishedScreenAfterTheClosingScroll) {
 
   EXPECT_EQ(run.cursorRow(), 24);
   EXPECT_EQ(run.cursorColumn(), 66);
-  EXPECT_EQ(run.cell(2, 8).foreground, 14);
-  EXPECT_EQ(run.cell(24, 13).foreground, 15);
-  EXPECT_EQ(run.cell(24, 13).background, 1);
+  EXPECT_EQ(run.cell(2, 8).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 13).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(run.cell(24, 13).backgroundColour(), platform::Colour::blue);
 }
 
 TEST(AdjustmentProcedure, TheMenuIsReachedOnAClearedScreen) {
   HeadlessRun run;
   EXPECT_EQ(runScreen(run, "Menu\r"), SectionExit::toMainMenu);
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "row " << r;
-  EXPECT_EQ(run.con.screen().foreground(), 14);
-  EXPECT_EQ(run.con.screen().background(), 1);
+  EXPECT_EQ(run.con.screen().foreground(), platform::colourNumber(platform::Colour::yellow));
+  EXPECT_EQ(run.con.screen().background(), platform::colourNumber(platform::Colour::blue));
 }
 
 }  // namespace

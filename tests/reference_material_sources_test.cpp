@@ -54,8 +54,8 @@ TEST(MaterialSources, FirstPage) {
   for (const RowCase& c : rows) EXPECT_EQ(run.rowTrimmed(c.row), c.text) << "row " << c.row << "\n" << run.screenDump();
   EXPECT_EQ(run.cursorRow(), 24);
   EXPECT_EQ(run.cursorColumn(), 62);
-  EXPECT_EQ(run.cell(8, 2).foreground, 14);
-  EXPECT_EQ(run.cell(24, 18).foreground, 15);
+  EXPECT_EQ(run.cell(8, 2).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 18).foregroundColour(), platform::Colour::white);
 }
 
 TEST(MaterialSources, ThirdPage) {

@@ -50,8 +50,8 @@ TEST(WavelengthTable, WholeScreen) {
 
   EXPECT_EQ(run.cursorRow(), 24);
   EXPECT_EQ(run.cursorColumn(), 65);
-  EXPECT_EQ(run.cell(18, 38).foreground, 14);
-  EXPECT_EQ(run.cell(24, 15).foreground, 15);
+  EXPECT_EQ(run.cell(18, 38).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 15).foregroundColour(), platform::Colour::white);
 }
 
 TEST(WavelengthTable, SinglePrecisionWavelengths) {
@@ -80,7 +80,7 @@ TEST(WavelengthTable, TheMenuIsReachedOnAClearedScreen) {
   HeadlessRun run;
   EXPECT_EQ(runScreen(run, "N\r"), SectionExit::toMainMenu);
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "row " << r;
-  EXPECT_EQ(run.con.screen().foreground(), 14);
+  EXPECT_EQ(run.con.screen().foreground(), platform::colourNumber(platform::Colour::yellow));
 }
 
 }  // namespace

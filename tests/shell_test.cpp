@@ -40,9 +40,9 @@ TEST(Banner, StandsOnRows1To22WithThePromptOnRow24) {
   EXPECT_EQ(run.rowTrimmed(23), "");
   EXPECT_EQ(run.rowTrimmed(24), "                   Voulez-vous continuer (N ou <─┘=Oui) : ?");
   EXPECT_EQ(run.cursorColumn(), 61);
-  EXPECT_EQ(run.cell(2, 7).foreground, 14);
-  EXPECT_EQ(run.cell(24, 20).foreground, 15);
-  EXPECT_EQ(run.cell(25, 1).background, 1);
+  EXPECT_EQ(run.cell(2, 7).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 20).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(run.cell(25, 1).backgroundColour(), platform::Colour::blue);
 }
 
 }  // namespace
@@ -87,9 +87,9 @@ TEST(MainMenu, RowsAndPrompt) {
   for (int r = 1; r <= 23; ++r) EXPECT_EQ(run.rowTrimmed(r), menuRows[r - 1]) << "row " << r;
   EXPECT_EQ(run.cursorRow(), 23);
   EXPECT_EQ(run.cursorColumn(), 67);
-  EXPECT_EQ(run.cell(6, 11).foreground, 14);
-  EXPECT_EQ(run.cell(23, 14).foreground, 15);
-  EXPECT_EQ(run.cell(1, 1).background, 1);
+  EXPECT_EQ(run.cell(6, 11).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(23, 14).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(run.cell(1, 1).backgroundColour(), platform::Colour::blue);
 }
 
 TEST(StartPrompt, AnswersLeadToTheMenuOrTheQuitConfirmation) {
@@ -141,8 +141,8 @@ TEST(QuitConfirmation, OEndsNReturnsAnythingElseBeepsAndAsksAgain) {
     EXPECT_EQ(quit.endReason, console::EndReason::confirmedQuit) << yes;
     for (int r = 1; r <= 24; ++r) EXPECT_EQ(quit.rowTrimmed(r), "") << r;
     EXPECT_EQ(quit.rowTrimmed(25), "Press any key to continue");
-    EXPECT_EQ(quit.cell(1, 1).background, 0);
-    EXPECT_EQ(quit.cell(25, 1).foreground, 7);
+    EXPECT_EQ(quit.cell(1, 1).backgroundColour(), platform::Colour::black);
+    EXPECT_EQ(quit.cell(25, 1).foregroundColour(), platform::Colour::lightGrey);
   }
 }
 
@@ -175,9 +175,9 @@ TEST(KeyPause, PrintsTheMessageWaitsAndSetsYellow) {
   });
   EXPECT_TRUE(done);
   EXPECT_EQ(run.rowTrimmed(1), "Appuyez sur une touche !");
-  EXPECT_EQ(run.cell(1, 1).foreground, 15);
+  EXPECT_EQ(run.cell(1, 1).foregroundColour(), platform::Colour::white);
   EXPECT_EQ(run.cursorRow(), 2);
-  EXPECT_EQ(run.con.screen().foreground(), 14);
+  EXPECT_EQ(run.con.screen().foreground(), platform::colourNumber(platform::Colour::yellow));
 }
 
 }  // namespace

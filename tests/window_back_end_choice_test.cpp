@@ -27,9 +27,6 @@ TEST(BackEndChoice, TakesTheTerminalFirstThenTheWindow) {
       {"--terminal in a terminal", BackEndRequest::terminal, true, false, BackEnd::terminal},
   };
   for (const ChoiceCase& c : cases) EXPECT_EQ(app::chooseBackEnd(c.request, c.terminal, c.display), c.expected) << c.name;
-  EXPECT_EQ(app::backEndRequestOf("--window"), BackEndRequest::window);
-  EXPECT_EQ(app::backEndRequestOf("--terminal"), BackEndRequest::terminal);
-  EXPECT_EQ(app::backEndRequestOf("--fenetre"), std::nullopt);
 }
 
 }  // namespace

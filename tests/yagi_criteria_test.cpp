@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "console/number_format.h"
 #include "support/headless_run.h"
+#include "support/yagi_design_setup.h"
 #include "yagi/criteria.h"
 #include "yagi/criteria_screen.h"
 #include "yagi/design.h"
@@ -16,42 +18,38 @@ using console::formatPicture;
 
 namespace {
 
-yagi::YagiDesign boomCorrected(float frequencyMhz, float boomDiameterMm, int mountingCode) {
-  yagi::YagiDesign d;
-  yagi::setCentreFrequency(d, frequencyMhz);
-  d.boomDiameterMm = boomDiameterMm;
-  d.mountingCode = mountingCode;
-  yagi::computeBoomCorrection(d);
-  return d;
+yagi::BoomCorrection boomCorrected(float frequencyMhz, float boomDiameterMm, int mountingChoice) {
+  return yagi::designBasisOf(testsupport::yagiInputs(frequencyMhz, 10, 3, boomDiameterMm, mountingChoice)).boomCorrection;
 }
 
 TEST(YagiBoomCorrection, Examples) {
   struct Case {
     float frequencyMhz;
     float boomDiameterMm;
-    int mountingCode;
+    int mountingChoice;
     const char* boomDiameterWl;  // "#.#######"
     float correctionWl;
     const char* correctionMm;    // "#####.##"
     const char* correctionInch;  // "####.###" of mm / 25.4
   };
   const Case cases[] = {
-      {144, 20, 1, "0.0096066", 0.003f, "    6.25", "   0.246"},
-      {144, 20, 2, "0.0096066", 0.003f, "    3.12", "   0.123"},
-      {50, 25, 1, "0.0041696", 0.0018f, "   10.79", "   0.425"},
-      {2304, 10, 1, "0.0768532", 0.0f, "    0.00", "   0.000"},  // beyond the table
+      {144, 20, 3, "0.0096066", 0.003f, "    6.25", "   0.246"},
+      {144, 20, 1, "0.0096066", 0.003f, "    3.12", "   0.123"},
+      {50, 25, 3, "0.0041696", 0.0018f, "   10.79", "   0.425"},
+      {2304, 10, 3, "0.0768532", 0.0f, "    0.00", "   0.000"},  // beyond the table
   };
   for (const Case& c : cases) {
-    const yagi::YagiDesign d = boomCorrected(c.frequencyMhz, c.boomDiameterMm, c.mountingCode);
+    const yagi::BoomCorrection d = boomCorrected(c.frequencyMhz, c.boomDiameterMm, c.mountingChoice);
     EXPECT_EQ(formatPicture("#.#######", d.boomDiameterWl), c.boomDiameterWl) << c.frequencyMhz;
-    EXPECT_EQ(d.boomCorrectionWl, c.correctionWl) << c.frequencyMhz;
-    EXPECT_EQ(formatPicture("#####.##", d.boomCorrectionMm), c.correctionMm) << c.frequencyMhz;
-    EXPECT_EQ(formatPicture("####.###", static_cast<float>(double(d.boomCorrectionMm) / double(25.4f))),
-              c.correctionInch)
-        << c.frequencyMhz;
+    EXPECT_EQ(d.correctionWl, c.correctionWl) << c.frequencyMhz;
+    EXPECT_EQ(formatPicture("#####.##", d.correctionMm), c.correctionMm) << c.frequencyMhz;
+    EXPECT_EQ(formatPicture("####.###", d.correctionInch), c.correctionInch) << c.frequencyMhz;
   }
-  EXPECT_EQ(formatPicture("##.######", boomCorrected(144, 20, 1).boomCorrectionMm), " 6.245676");
-  EXPECT_EQ(formatPicture("##.######", boomCorrected(144, 20, 2).boomCorrectionMm), " 3.122838");
+  EXPECT_EQ(formatPicture("##.######", boomCorrected(144, 20, 3).correctionMm), " 6.245676");
+  EXPECT_EQ(formatPicture("##.######", boomCorrected(144, 20, 1).correctionMm), " 3.122838");
+  // Elements insulated on the boom take no correction.
+  EXPECT_EQ(boomCorrected(144, 20, 2).boomDiameterWl, 0.0f);
+  EXPECT_EQ(boomCorrected(144, 20, 2).correctionMm, 0.0f);
 }
 
 TEST(YagiBoomCorrection, FirstRowWhoseBoundIsAboveWins) {
@@ -63,12 +61,11 @@ TEST(YagiBoomCorrection, FirstRowWhoseBoundIsAboveWins) {
   const Case cases[] = {{4.9f, 0.0018f}, {5.0f, 0.003f}, {14.99f, 0.005f}, {49.0f, 0.032f}, {69.9f, 0.055f},
                         {70.0f, 0.0f}};
   for (const Case& c : cases) {
-    yagi::YagiDesign d;
+    yagi::DesignBasis d;
     d.wavelengthM = 1;
     d.boomDiameterMm = c.boomDiameterMm;
-    d.mountingCode = 1;
-    yagi::computeBoomCorrection(d);
-    EXPECT_EQ(d.boomCorrectionWl, c.correctionWl) << c.boomDiameterMm;
+    d.inputs.mounting = yagi::Mounting::notInsulatedOnBoom;
+    EXPECT_EQ(yagi::computeBoomCorrection(d).correctionWl, c.correctionWl) << c.boomDiameterMm;
   }
 }
 
@@ -88,18 +85,18 @@ TEST(YagiBandTable, MaximumBoomColumns) {
 TEST(YagiLengthConversion, FeetAndInches) {
   struct Case {
     float length;
-    yagi::LengthUnit unit;
+    shell::LengthUnit unit;
     const char* totalInches;  // "####.###"
     float wholeFeet;
     const char* remainingInches;
   };
   const Case cases[] = {
-      {6, yagi::LengthUnit::millimetres, "   0.236", 0, "   0.236"},
-      {20, yagi::LengthUnit::millimetres, "   0.787", 0, "   0.787"},
-      {400, yagi::LengthUnit::millimetres, "  15.748", 1, "   3.748"},
-      {304.8f, yagi::LengthUnit::millimetres, "  12.000", 0, "  12.000"},  // 11.999976 inches
-      {446.148f, yagi::LengthUnit::centimetres, " 175.648", 14, "   7.648"},
-      {4.46148f, yagi::LengthUnit::metres, " 175.648", 14, "   7.648"},
+      {6, shell::LengthUnit::millimetres, "   0.236", 0, "   0.236"},
+      {20, shell::LengthUnit::millimetres, "   0.787", 0, "   0.787"},
+      {400, shell::LengthUnit::millimetres, "  15.748", 1, "   3.748"},
+      {304.8f, shell::LengthUnit::millimetres, "  12.000", 0, "  12.000"},  // 11.999976 inches
+      {446.148f, shell::LengthUnit::centimetres, " 175.648", 14, "   7.648"},
+      {4.46148f, shell::LengthUnit::metres, " 175.648", 14, "   7.648"},
   };
   for (const Case& c : cases) {
     const yagi::FeetAndInches f = yagi::lengthToFeetAndInches(c.length, c.unit);
@@ -110,13 +107,17 @@ TEST(YagiLengthConversion, FeetAndInches) {
 }
 
 // The dialogue, the boom correction and the criteria screen, as the designer runs them.
-std::optional<shell::ResultsOutcome> runCriteria(HeadlessRun& run, std::string_view keys) {
+std::optional<shell::ResultsOutcome> runCriteria(HeadlessRun& run, std::string_view keys, yagi::YagiInputs& inputs) {
   run.platform.typeKeys(keys);
   return run.run<shell::ResultsOutcome>([&] {
-    const yagi::DesignInputsOutcome inputs = yagi::collectDesignInputs(run.con, run.design);
-    if (inputs == yagi::DesignInputsOutcome::boomCorrectionNeeded) yagi::computeBoomCorrection(run.design);
-    return yagi::showCriteriaScreen(run.con, run.design);
+    yagi::collectDesignInputs(run.con, inputs);
+    return yagi::showCriteriaScreen(run.con, inputs);
   });
+}
+
+std::optional<shell::ResultsOutcome> runCriteria(HeadlessRun& run, std::string_view keys) {
+  yagi::YagiInputs inputs;
+  return runCriteria(run, keys, inputs);
 }
 
 TEST(YagiCriteriaScreen, RowsForEachMounting) {
@@ -163,9 +164,9 @@ TEST(YagiCriteriaScreen, RowsForEachMounting) {
     EXPECT_EQ(run.rowTrimmed(23), "               Acceptez-vous ces données (<─┘=Oui ou N=Non) : ?");
     EXPECT_EQ(run.cursorRow(), 23);
     EXPECT_EQ(run.cursorColumn(), 65);
-    EXPECT_EQ(run.cell(23, 16).foreground, 15);
+    EXPECT_EQ(run.cell(23, 16).foregroundColour(), platform::Colour::white);
     EXPECT_EQ(run.cell(23, 15).character, ' ');
-    EXPECT_EQ(run.cell(6, 7).foreground, 14);
+    EXPECT_EQ(run.cell(6, 7).foregroundColour(), platform::Colour::yellow);
   }
 }
 
@@ -224,36 +225,35 @@ void expectBoomLimitRows(const HeadlessRun& run, int first, const char* frequenc
   EXPECT_EQ(run.rowTrimmed(24), "             Souhaitez-vous modifier le diamètre du boom  <O/Q> ?");
   EXPECT_EQ(run.cursorRow(), 24);
   EXPECT_EQ(run.cursorColumn(), 67);
-  EXPECT_EQ(run.cell(24, 14).foreground, 15);
+  EXPECT_EQ(run.cell(24, 14).foregroundColour(), platform::Colour::white);
 }
 
 TEST(YagiBoomLimitScreen, BoomTooThickAt2304Mhz) {
   HeadlessRun run;
-  EXPECT_FALSE(runCriteria(run, "2304\r10\rm\r3\r10\r3\r"));
+  yagi::YagiInputs inputs;
+  EXPECT_FALSE(runCriteria(run, "2304\r10\rm\r3\r10\r3\r", inputs));
   EXPECT_EQ(run.rowTrimmed(1), "");
   EXPECT_EQ(run.rowTrimmed(2), "              ***** BOOM TROP LARGE POUR CALCULS CORRECTIFS *****");
   EXPECT_TRUE(run.cell(2, 15).blink);
-  EXPECT_EQ(run.cell(2, 15).foreground, 15);
-  EXPECT_EQ(run.cell(2, 15).background, 1);
+  EXPECT_EQ(run.cell(2, 15).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(run.cell(2, 15).backgroundColour(), platform::Colour::blue);
   EXPECT_EQ(run.rowTrimmed(3), "");
   EXPECT_EQ(run.rowTrimmed(4), "");
   expectBoomLimitRows(run, 5, "       Fréquence souhaitée ...............:   2304.00  MHz",
                       "       Diamètre de boom souhaité .........:     10.00 mm =   0.394 pouces");
   EXPECT_FALSE(run.cell(5, 8).blink);
-  EXPECT_EQ(run.cell(5, 8).foreground, 14);
-  EXPECT_EQ(run.design.boomCorrectionWl, 0.0f);
+  EXPECT_EQ(run.cell(5, 8).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(yagi::designBasisOf(inputs).boomCorrection.correctionWl, 0.0f);
 }
 
 TEST(YagiBoomLimitScreen, ExactlyAtTheLimitHasNoWarning) {
+  // The boom whose diameter is 0.07 wavelength to the last bit, at 144 MHz.
+  yagi::YagiInputs inputs = testsupport::yagiInputs(144, 10, 6, 145.73f, 3);
+  while (yagi::designBasisOf(inputs).boomCorrection.boomDiameterWl < yagi::boomLimitWl)
+    inputs.boomDiameter = std::nextafter(inputs.boomDiameter, 200.0f);
+  ASSERT_EQ(yagi::designBasisOf(inputs).boomCorrection.boomDiameterWl, yagi::boomLimitWl);
   HeadlessRun run;
-  yagi::YagiDesign& d = run.design;
-  yagi::setCentreFrequency(d, 144);
-  d.elementCount = 10;
-  yagi::setElementDiameter(d, 6);
-  d.boomDiameterMm = 145.73f;
-  d.mountingCode = 1;
-  d.boomDiameterWl = 0.07f;
-  EXPECT_FALSE(run.run<shell::ResultsOutcome>([&] { return yagi::showCriteriaScreen(run.con, run.design); }));
+  EXPECT_FALSE(run.run<shell::ResultsOutcome>([&] { return yagi::showCriteriaScreen(run.con, inputs); }));
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "row " << r;
   expectBoomLimitRows(run, 4, "       Fréquence souhaitée ...............:    144.00  MHz",
                       "       Diamètre de boom souhaité .........:    145.73 mm =   5.737 pouces");

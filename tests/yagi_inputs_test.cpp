@@ -5,6 +5,7 @@
 
 #include "console/number_format.h"
 #include "support/headless_run.h"
+#include "yagi/design.h"
 #include "yagi/design_inputs.h"
 #include "yagi/too_many_elements.h"
 #include "yagi/yagi_designer.h"
@@ -16,9 +17,14 @@ namespace {
 
 const std::vector<platform::Tone> errorTones = {{1500, 3}, {1200, 3}, {1500, 3}};
 
-std::optional<DesignInputsOutcome> collect(HeadlessRun& run, std::string_view keys) {
+std::optional<DesignInputsOutcome> collect(HeadlessRun& run, std::string_view keys, yagi::YagiInputs& inputs) {
   run.platform.typeKeys(keys);
-  return run.run<DesignInputsOutcome>([&] { return yagi::collectDesignInputs(run.con, run.design); });
+  return run.run<DesignInputsOutcome>([&] { return yagi::collectDesignInputs(run.con, inputs); });
+}
+
+std::optional<DesignInputsOutcome> collect(HeadlessRun& run, std::string_view keys) {
+  yagi::YagiInputs inputs;
+  return collect(run, keys, inputs);
 }
 
 TEST(YagiInputs, DialogueRows) {
@@ -54,35 +60,37 @@ TEST(YagiInputs, DialogueRows) {
   EXPECT_EQ(run.cursorRow(), 23);
   EXPECT_EQ(run.cursorColumn(), 48);
   EXPECT_EQ(run.cell(15, 16).character, 144);  // the É of ÉLÉMENTS
-  EXPECT_EQ(run.cell(21, 18).foreground, 14);
-  EXPECT_EQ(run.cell(23, 18).foreground, 15);
-  EXPECT_EQ(run.cell(23, 18).background, 1);
+  EXPECT_EQ(run.cell(21, 18).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(23, 18).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(run.cell(23, 18).backgroundColour(), platform::Colour::blue);
   EXPECT_TRUE(run.platform.tones().empty());
 }
 
 TEST(YagiInputs, AcceptedAnswersFillTheRecord) {
   struct Case {
     const char* keys;
-    DesignInputsOutcome outcome;
-    int mountingCode;
+    yagi::Mounting mounting;
+    shell::LengthUnit units;
     float elementDiameterMm;
     float boomDiameterMm;
   };
   const Case cases[] = {
-      {"144\r10\rm\r6\r20\r1\r", DesignInputsOutcome::boomCorrectionNeeded, 2, 6, 20},
-      {"144\r10\rM\r6\r20\r2\r", DesignInputsOutcome::noBoomCorrection, 0, 6, 20},
-      {"144\r10\rm\r6\r20\r3\r", DesignInputsOutcome::boomCorrectionNeeded, 1, 6, 20},
-      {"144\r10\ra\r.5\r1\r3\r", DesignInputsOutcome::boomCorrectionNeeded, 1, 12.7f, 25.4f},
+      {"144\r10\rm\r6\r20\r1\r", yagi::Mounting::insulatedThroughBoom, shell::LengthUnit::millimetres, 6, 20},
+      {"144\r10\rM\r6\r20\r2\r", yagi::Mounting::insulatedOnBoom, shell::LengthUnit::millimetres, 6, 20},
+      {"144\r10\rm\r6\r20\r3\r", yagi::Mounting::notInsulatedOnBoom, shell::LengthUnit::millimetres, 6, 20},
+      {"144\r10\ra\r.5\r1\r3\r", yagi::Mounting::notInsulatedOnBoom, shell::LengthUnit::inches, 12.7f, 25.4f},
   };
   for (const Case& c : cases) {
     HeadlessRun run;
-    EXPECT_EQ(collect(run, c.keys), c.outcome) << c.keys;
-    const yagi::YagiDesign& d = run.design;
-    EXPECT_EQ(d.centreFrequencyMhz, 144.0f);
+    yagi::YagiInputs inputs;
+    EXPECT_EQ(collect(run, c.keys, inputs), DesignInputsOutcome::complete) << c.keys;
+    EXPECT_EQ(inputs.centreFrequencyMhz, 144.0f);
+    EXPECT_EQ(inputs.elementCount, 10);
+    EXPECT_EQ(inputs.mounting, c.mounting) << c.keys;
+    EXPECT_EQ(inputs.units, c.units) << c.keys;
+    const yagi::DesignBasis d = yagi::designBasisOf(inputs);
     EXPECT_EQ(d.wavelengthM, static_cast<float>(299.792458 / 144.0));
     EXPECT_EQ(console::formatPicture("####.###", d.wavelengthMm), "2081.892");
-    EXPECT_EQ(d.elementCount, 10.0f);
-    EXPECT_EQ(d.mountingCode, c.mountingCode) << c.keys;
     EXPECT_EQ(d.elementDiameterMm, c.elementDiameterMm) << c.keys;
     EXPECT_EQ(d.boomDiameterMm, c.boomDiameterMm) << c.keys;
     EXPECT_EQ(d.elementRadiusWl,
@@ -93,11 +101,12 @@ TEST(YagiInputs, AcceptedAnswersFillTheRecord) {
 
 TEST(YagiInputs, InchBranchRows) {
   HeadlessRun run;
-  EXPECT_FALSE(collect(run, "144\r10\rA\r.5\r1\r"));
+  yagi::YagiInputs inputs;
+  EXPECT_FALSE(collect(run, "144\r10\rA\r.5\r1\r", inputs));
   EXPECT_EQ(run.rowTrimmed(11), "                 Diamètre des éléments (en pouces)        ? .5");
   EXPECT_EQ(run.rowTrimmed(13), "                 Diamètre ou arête du boom (en pouces)    ? 1");
-  EXPECT_EQ(run.design.elementDiameterInch, 0.5f);
-  EXPECT_EQ(run.design.boomDiameterInch, 1.0f);
+  EXPECT_EQ(inputs.elementDiameter, 0.5f);
+  EXPECT_EQ(inputs.boomDiameter, 1.0f);
 }
 
 // A refused answer starts the dialogue again: the screen then shows only the title and the
@@ -113,6 +122,7 @@ TEST(YagiInputs, RefusedAnswersRestartTheDialogue) {
       {"2310.01\r", true},
       {"-144\r", true},
       {"1E-34\r", true},                      // the wavelength in mm overflows
+      {"0.05\r", true},                       // below the lowest frequency
       {"144\r0\r", false},
       {"144\r-3\r", false},
       {"144\r1\r", false},                   // a single element has no boom
@@ -124,6 +134,8 @@ TEST(YagiInputs, RefusedAnswersRestartTheDialogue) {
       {"144\r10\r\r", false},
       {"144\r10\rm\r0\r", false},
       {"144\r10\rm\r749.6\r", false},        // 0.36 wavelength
+      {"144\r10\rm\r700\r", false},          // director 1 would be -226.33 mm long
+      {"144\r10\rm\r6\r900\r", false},       // a boom wider than the shortest element is long
       {"144\r10\rm\r6\r0\r", false},
       {"144\r10\ra\r0\r", false},
       {"144\r10\ra\r29.52\r", false},        // 749.8 mm
@@ -141,7 +153,7 @@ TEST(YagiInputs, RefusedAnswersRestartTheDialogue) {
     for (int r = 5; r <= 25; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << c.keys << " row " << r;
     EXPECT_EQ(run.cursorRow(), 4);
     EXPECT_EQ(run.cursorColumn(), 61);
-    EXPECT_EQ(run.cell(4, 18).foreground, 14) << c.keys;
+    EXPECT_EQ(run.cell(4, 18).foregroundColour(), platform::Colour::yellow) << c.keys;
     EXPECT_EQ(run.platform.tones(), c.beeps ? errorTones : std::vector<platform::Tone>{}) << c.keys;
   }
 }
@@ -152,7 +164,8 @@ TEST(YagiInputs, LimitsThatAreAccepted) {
     int rowOfNextQuestion;
   };
   const Case cases[] = {
-      {"2310\r", 6}, {"1\r", 6}, {"144\r48\r", 9}, {"144\r2\r", 9}, {"144\r10\rm\r749.4\r", 13},
+      {"2310\r", 6}, {"1\r", 6}, {"0.1\r", 6}, {"144\r48\r", 9}, {"144\r2\r", 9}, {"144\r10\rm\r592\r", 13},
+      {"144\r10\rm\r6\r879\r", 23},
   };
   for (const Case& c : cases) {
     HeadlessRun run;
@@ -199,11 +212,11 @@ TEST(YagiTooManyElements, ScreenAndAnswers) {
     if (r == 24) expected = "               Voulez-vous réduire le nombre d'éléments <O/Q> ?";
     EXPECT_EQ(run.rowTrimmed(r), expected) << "row " << r;
   }
-  EXPECT_EQ(run.cell(5, 27).foreground, 15);
+  EXPECT_EQ(run.cell(5, 27).foregroundColour(), platform::Colour::white);
   EXPECT_TRUE(run.cell(5, 27).blink);
   EXPECT_FALSE(run.cell(10, 20).blink);
-  EXPECT_EQ(run.cell(10, 20).foreground, 14);
-  EXPECT_EQ(run.cell(24, 16).foreground, 15);
+  EXPECT_EQ(run.cell(10, 20).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 16).foregroundColour(), platform::Colour::white);
   EXPECT_EQ(run.cursorRow(), 24);
   EXPECT_EQ(run.cursorColumn(), 65);
   EXPECT_EQ(run.platform.tones(), errorTones);

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "console/runtime_error.h"
 #include "support/headless_run.h"
-#include "yagi/criteria.h"
+#include "support/yagi_design_setup.h"
 #include "yagi/design.h"
 #include "yagi/result_screens.h"
+#include "yagi/results_file.h"
 #include "yagi/yagi_designer.h"
 
 using testsupport::HeadlessRun;
@@ -94,7 +96,7 @@ TEST_P(SaveDialogue, OnlyQDeclinesAndTheNameGetsTxt) {
   HeadlessRun run;
   run.platform.typeKeys(c.keys);
   const auto outcome =
-      run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.design); });
+      run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con); });
   ASSERT_EQ(outcome, c.outcome);
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -124,10 +126,10 @@ TEST(YagiResultsFile, SaveQuestionsSitOnRows22And23) {
   TempDir dir;
   HeadlessRun run;
   run.platform.typeKeys("\r");
-  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.design); });
+  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con); });
   EXPECT_EQ(run.rowTrimmed(22), "       Voulez-vous ENREGISTRER les résultats (<─┘=Oui ou Q=Quit) :  ?");
   EXPECT_EQ(run.rowTrimmed(23), "       Nom du FICHIER (sans extension) : ?");
-  EXPECT_EQ(run.cell(22, 8).foreground, 15);
+  EXPECT_EQ(run.cell(22, 8).foregroundColour(), platform::Colour::white);
   EXPECT_EQ(run.cursorRow(), 23);
   EXPECT_EQ(run.cursorColumn(), 44);
 }
@@ -136,13 +138,13 @@ TEST(YagiResultsFile, TheHeaderTakesRows1To3OfAClearedScreen) {
   TempDir dir;
   HeadlessRun run;
   run.platform.typeKeys("\ressai\r");
-  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.design); });
+  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con); });
   EXPECT_EQ(run.rowTrimmed(1), "");
   EXPECT_EQ(run.rowTrimmed(2), "       Programme - YAGOPLAN     Date : 24-12-2015   Heure : 09:05:03");
   for (int r = 3; r <= 25; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "row " << r;
   EXPECT_EQ(run.cursorRow(), 4);
-  EXPECT_EQ(run.cell(2, 8).foreground, 14);
-  EXPECT_EQ(run.cell(25, 1).background, 1);
+  EXPECT_EQ(run.cell(2, 8).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(25, 1).backgroundColour(), platform::Colour::blue);
 }
 
 TEST(YagiResultsFile, ASecondRunWithTheSameNameEmptiesTheFile) {
@@ -155,7 +157,7 @@ TEST(YagiResultsFile, ASecondRunWithTheSameNameEmptiesTheFile) {
   }
   HeadlessRun run;
   run.platform.typeKeys("\ressai\r");
-  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con, run.design); });
+  run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con); });
   EXPECT_EQ(testsupport::readFileBytes("essai.txt"),
             "\r\n       Programme - YAGOPLAN     Date : 24-12-2015   Heure : 09:05:03\r\n\r\n       essai.txt\r\n\r\n");
 }
@@ -207,19 +209,12 @@ TEST_P(FileFault, TheBoxReportsItAndTheScreensGoOn) {
     default: std::filesystem::create_symlink("/dev/full", "plein.txt"); name = "plein"; break;
   }
   HeadlessRun run;
-  auto& d = run.design;
-  yagi::setCentreFrequency(d, 144);
-  d.elementCount = 10;
-  yagi::setElementDiameter(d, 6);
-  d.boomDiameterMm = 20;
-  d.mountingCode = 1;
-  yagi::computeBoomCorrection(d);
-  ASSERT_TRUE(yagi::computeDesignValues(d, yagi::referenceSpacingMm));
+  const yagi::YagiDesign d = testsupport::acceptedDesign(144, 10, 6, 20, 3);
   run.platform.typeKeys("\r" + name + "\r");  // the boxes are answered Yes
   const auto outcome = run.run<shell::ResultsOutcome>([&] {
-    if (yagi::askToSaveResults(run.con, run.design) != shell::ResultsOutcome::proceed)
+    if (yagi::askToSaveResults(run.con) != shell::ResultsOutcome::proceed)
       return shell::ResultsOutcome::toMainMenu;
-    return yagi::showAntennaDetails(run.con, run.design);
+    return yagi::showAntennaDetails(run.con, d);
   });
   EXPECT_FALSE(outcome.has_value());  // stopped at the details question
   EXPECT_EQ(run.rowTrimmed(2), "       Programme - YAGOPLAN     Date : 24-12-2015   Heure : 09:05:03");

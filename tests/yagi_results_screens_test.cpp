@@ -14,6 +14,7 @@
 #include "yagi/design.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
+#include "support/yagi_design_setup.h"
 
 #include "text/cp437.h"
 
@@ -24,29 +25,22 @@ using testsupport::TempDir;
 
 namespace {
 
-// The record as the dialogue and the computation leave it.
-void designYagi(HeadlessRun& run, float frequencyMhz, int elementCount, float elementMm, float boomMm,
-                int mountingCode) {
-  auto& d = run.design;
-  yagi::setCentreFrequency(d, frequencyMhz);
-  d.elementCount = static_cast<float>(elementCount);
-  d.inputUnits = "M";
-  yagi::setElementDiameter(d, elementMm);
-  d.boomDiameterMm = boomMm;
-  d.mountingCode = mountingCode;
-  if (mountingCode != 0) yagi::computeBoomCorrection(d);
-  ASSERT_TRUE(yagi::computeDesignValues(d, yagi::referenceSpacingMm));
+// The design of inputs in mm with the dialogue's mounting choice, checks or not.
+yagi::YagiDesign designOf(float frequencyMhz, int elementCount, float elementMm, float boomMm, int mountingChoice) {
+  return *yagi::computeDesign(testsupport::yagiInputs(frequencyMhz, elementCount, elementMm, boomMm, mountingChoice));
 }
 
-// A record with round lengths and spacings, so that rows can be written by hand:
-// element i is 100 + i mm long, spacing k is 10 * k mm.
-void roundYagi(HeadlessRun& run, int elementCount, int mountingCode) {
-  auto& d = run.design;
-  d.elementCount = static_cast<float>(elementCount);
-  d.mountingCode = mountingCode;
+// A design with round lengths and spacings, so that rows can be written by hand: element i (from
+// 1) is 100 + i mm long, spacing k is 10 * k mm.
+yagi::YagiDesign roundYagi(int elementCount, int mountingChoice) {
+  yagi::YagiDesign d;
+  d.inputs.elementCount = elementCount;
+  d.inputs.mounting = static_cast<yagi::Mounting>(mountingChoice);
   d.boomDiameterMm = 20;
-  for (int i = 1; i <= 48; ++i) d.elementLengthMm[static_cast<std::size_t>(i)] = static_cast<float>(100 + i);
-  for (int k = 1; k < elementCount; ++k) d.spacingMm[static_cast<std::size_t>(k)] = static_cast<float>(10 * k);
+  for (std::size_t i = 0; i < d.elementLengthMm.size(); ++i) d.elementLengthMm[i] = static_cast<float>(101 + i);
+  for (int k = 1; k < elementCount; ++k) d.spacingMm[static_cast<std::size_t>(k - 1)] = static_cast<float>(10 * k);
+  yagi::computePositions(d);
+  return d;
 }
 
 // Opens the results file as the save dialogue leaves it.
@@ -71,10 +65,11 @@ TEST(YagiResultsScreens, OneLineGivesTheSameTextInTheFileAndOnTheScreen) {
   openResults(run);
   run.con.setColours(shell::colours::screenText);
   run.con.clearScreen();
-  yagi::ResultLine("  NOM").nextZone().tab(20).number(12).picture("##.##", 3.14159f).text("|").write(run.con);
-  yagi::ResultLine().tab(23).picture("#####.##", 4487.48f).text(" mm   =", "mm   = ").tab(42).text("x").write(run.con);
-  yagi::ResultLine("fichier seul").writeToFile(run.con);
-  yagi::ResultLine("écran seul"_cp437).writeToScreen(run.con);
+  yagi::writeLines(
+      run.con, {std::move(yagi::ResultLine("  NOM").nextZone().tab(20).number(12).picture("##.##", 3.14159f).text("|")),
+                std::move(yagi::ResultLine().tab(23).picture("#####.##", 4487.48f).text(" mm   =", "mm   = ").tab(42).text("x")),
+                std::move(yagi::ResultLine("fichier seul").to(yagi::LineOutput::fileOnly)),
+                std::move(yagi::ResultLine("écran seul"_cp437).to(yagi::LineOutput::screenOnly))});
   run.con.closeAllFiles();
   EXPECT_EQ(fileLines("essai.txt"),
             (std::vector<std::string>{"  NOM               12  3.14|",
@@ -93,7 +88,7 @@ struct DetailsCase {
   int elementCount;
   float elementMm;
   float boomMm;
-  int mountingCode;
+  int mountingChoice;
   std::vector<std::string> rows;  // rows 4 to 23
 };
 
@@ -103,18 +98,18 @@ TEST_P(DetailsScreen, RowsAndQuestion) {
   const DetailsCase& c = GetParam();
   TempDir dir;
   HeadlessRun run;
-  designYagi(run, c.frequencyMhz, c.elementCount, c.elementMm, c.boomMm, c.mountingCode);
+  const yagi::YagiDesign d = designOf(c.frequencyMhz, c.elementCount, c.elementMm, c.boomMm, c.mountingChoice);
   run.platform.typeKeys("\r" "essai\r");
   run.run<shell::ResultsOutcome>([&] {
-    yagi::askToSaveResults(run.con, run.design);
-    return yagi::showAntennaDetails(run.con, run.design);
+    yagi::askToSaveResults(run.con);
+    return yagi::showAntennaDetails(run.con, d);
   });
   for (int r = 4; r <= 23; ++r) EXPECT_EQ(run.rowTrimmed(r), c.rows[static_cast<std::size_t>(r - 4)]) << "row " << r;
   EXPECT_EQ(run.rowTrimmed(24), "          Continuer avec ces valeurs (<─┘=Oui N=Non ou Q=Quit) :  ?");
   EXPECT_EQ(run.cursorRow(), 24);
   EXPECT_EQ(run.cursorColumn(), 69);
-  EXPECT_EQ(run.cell(6, 7).foreground, 14);
-  EXPECT_EQ(run.cell(24, 11).foreground, 15);
+  EXPECT_EQ(run.cell(6, 7).foregroundColour(), platform::Colour::yellow);
+  EXPECT_EQ(run.cell(24, 11).foregroundColour(), platform::Colour::white);
   // The file holds the same lines after its header, and one more empty line.
   std::vector<std::string> expected(c.rows.begin(), c.rows.begin() + 19 + (c.rows[19].empty() ? 0 : 1));
   expected.push_back("");
@@ -128,7 +123,7 @@ TEST_P(DetailsScreen, RowsAndQuestion) {
 INSTANTIATE_TEST_SUITE_P(
     YagiResultsScreens, DetailsScreen,
     testing::Values(
-        DetailsCase{"InsideTheTwoMetreBand", 144, 10, 6, 20, 1,
+        DetailsCase{"InsideTheTwoMetreBand", 144, 10, 6, 20, 3,
                     {"                     ***** DÉTAILS DE L'ANTENNE YAGI *****",
                      "",
                      "      FRÉQUENCE DE TRAVAIL                144.00   MHz",
@@ -150,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "                 *** Éléments NON ISOLÉS, FIXÉS sur le boom ***"}},
         // 2000 MHz lies in no band: no band row, every row below moves up, row 23 stays empty.
-        DetailsCase{"OutsideEveryBand", 2000, 2, 305, 4, 0,
+        DetailsCase{"OutsideEveryBand", 2000, 2, 305, 4, 2,
                     {"                     ***** DÉTAILS DE L'ANTENNE YAGI *****",
                      "",
                      "      FRÉQUENCE DE TRAVAIL               2000.00   MHz",
@@ -183,11 +178,10 @@ class DetailsQuestion : public testing::TestWithParam<AnswerCase> {};
 TEST_P(DetailsQuestion, NGoesToTheMenuQToTheQuitAnythingElseOn) {
   TempDir dir;
   HeadlessRun run;
-  designYagi(run, 144, 10, 6, 20, 1);
+  const yagi::YagiDesign d = designOf(144, 10, 6, 20, 3);
   openResults(run);
   run.platform.typeKeys(std::string(GetParam().answer) + "\r");
-  const auto outcome =
-      run.run<shell::ResultsOutcome>([&] { return yagi::showAntennaDetails(run.con, run.design); });
+  const auto outcome = run.run<shell::ResultsOutcome>([&] { return yagi::showAntennaDetails(run.con, d); });
   EXPECT_EQ(outcome, GetParam().outcome);
   // "N" clears the screen; the other answers leave it for the next screen to clear.
   EXPECT_EQ(run.rowTrimmed(4).empty(), GetParam().outcome == shell::ResultsOutcome::toMainMenu);
@@ -210,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(YagiResultsScreens, DetailsQuestion,
 struct RowCase {
   const char* label;
   std::string keys;
-  std::function<void(HeadlessRun&)> screen;
+  std::function<void(HeadlessRun&, const yagi::YagiDesign&)> screen;
   std::vector<std::string> rows;  // the last rows before the cursor, in order
 };
 
@@ -220,10 +214,10 @@ TEST_P(ListRows, NumbersOfOneAndTwoDigitsShiftNoValue) {
   const RowCase& c = GetParam();
   TempDir dir;
   HeadlessRun run;
-  roundYagi(run, 12, 2);
+  const yagi::YagiDesign d = roundYagi(12, 1);
   openResults(run);
   run.platform.typeKeys(c.keys);
-  run.run([&] { c.screen(run); });
+  run.run([&] { c.screen(run, d); });
   const int last = run.cursorRow() - 1;
   const int first = last - static_cast<int>(c.rows.size()) + 1;
   for (int r = first; r <= last; ++r)
@@ -234,24 +228,24 @@ INSTANTIATE_TEST_SUITE_P(
     YagiResultsScreens, ListRows,
     testing::Values(
         RowCase{"ElementLengths", "",
-                [](HeadlessRun& run) { yagi::showElementLengths(run.con, run.design); },
+                [](HeadlessRun& run, const yagi::YagiDesign& d) { yagi::showElementLengths(run.con, d); },
                 {"  DIRECTEUR #  9               111.00                     4.370",
                  "  DIRECTEUR #  10              112.00                     4.409",
                  "  ------------------------------------------------------------------------"}},
         RowCase{"Protrusion", "\rM\r10\r",
-                [](HeadlessRun& run) { yagi::showElementLengths(run.con, run.design); },
+                [](HeadlessRun& run, const yagi::YagiDesign& d) { yagi::showElementLengths(run.con, d); },
                 {"   DIRECTEUR #  9                  35.50                    1.398",
                  "   DIRECTEUR #  10                 36.00                    1.417",
                  "   ------------------------------------------------------------------------"}},
         RowCase{"Spacing", "\r",
-                [](HeadlessRun& run) { yagi::showElementSpacing(run.con, run.design); },
+                [](HeadlessRun& run, const yagi::YagiDesign& d) { yagi::showElementSpacing(run.con, d); },
                 {"   DIR 8           à    DIR 9              100.00           3.937",
                  "   DIR 9           à    DIR 10             110.00           4.331",
                  "   ------------------------------------------------------------------------",
                  "           L'ESPACEMENT PROGRESSIF doit être inclus dans vos calculs",
                  "           afin d'avoir la longueur correcte de boom."}},
         RowCase{"Progressive", "\r",
-                [](HeadlessRun& run) { yagi::showProgressiveSpacing(run.con, run.design); },
+                [](HeadlessRun& run, const yagi::YagiDesign& d) { yagi::showProgressiveSpacing(run.con, d); },
                 {"   A L'ÉLÉMENT 9   (directeur 7 )         373.00               14.685",
                  "   A L'ÉLÉMENT 10  (directeur 8 )         463.00               18.228",
                  "   A L'ÉLÉMENT 11  (directeur 9 )         563.00               22.165",
@@ -265,7 +259,7 @@ struct PauseCase {
   const char* label;
   int elementCount;
   std::string keys;  // answers before the list
-  std::function<shell::ResultsOutcome(HeadlessRun&)> screen;
+  std::function<shell::ResultsOutcome(HeadlessRun&, const yagi::YagiDesign&)> screen;
   std::vector<std::string> rowsBeforePauses;
 };
 
@@ -278,27 +272,29 @@ TEST_P(ListPauses, StopAfterTheRightRows) {
   for (std::size_t p = 0; p <= pauses; ++p) {
     TempDir dir;
     HeadlessRun run;
-    roundYagi(run, c.elementCount, 1);
+    const yagi::YagiDesign d = roundYagi(c.elementCount, 3);
     openResults(run);
     run.platform.typeKeys(c.keys + std::string(p, ' '));
-    const auto outcome = run.run<shell::ResultsOutcome>([&] { return c.screen(run); });
+    const auto outcome = run.run<shell::ResultsOutcome>([&] { return c.screen(run, d); });
     if (p == pauses) {
       EXPECT_EQ(outcome, shell::ResultsOutcome::proceed) << run.screenDump();
       continue;
     }
     ASSERT_FALSE(outcome.has_value()) << "pause " << p + 1;
     EXPECT_EQ(run.rowTrimmed(run.cursorRow() - 1), "Appuyez sur une touche !");
-    EXPECT_EQ(run.cell(run.cursorRow() - 1, 1).foreground, 15);
+    EXPECT_EQ(run.cell(run.cursorRow() - 1, 1).foregroundColour(), platform::Colour::white);
     EXPECT_EQ(run.rowTrimmed(run.cursorRow() - 2).substr(0, c.rowsBeforePauses[p].size()), c.rowsBeforePauses[p])
         << "pause " << p + 1 << "\n" << run.screenDump();
   }
 }
 
-shell::ResultsOutcome lengths(HeadlessRun& run) { return yagi::showElementLengths(run.con, run.design); }
-shell::ResultsOutcome spacing(HeadlessRun& run) { return yagi::showElementSpacing(run.con, run.design); }
-shell::ResultsOutcome progressive(HeadlessRun& run) { return yagi::showProgressiveSpacing(run.con, run.design); }
-shell::ResultsOutcome protrusion(HeadlessRun& run) {
-  yagi::showShoulderProtrusion(run.con, run.design);
+shell::ResultsOutcome lengths(HeadlessRun& run, const yagi::YagiDesign& d) { return yagi::showElementLengths(run.con, d); }
+shell::ResultsOutcome spacing(HeadlessRun& run, const yagi::YagiDesign& d) { return yagi::showElementSpacing(run.con, d); }
+shell::ResultsOutcome progressive(HeadlessRun& run, const yagi::YagiDesign& d) {
+  return yagi::showProgressiveSpacing(run.con, d);
+}
+shell::ResultsOutcome protrusion(HeadlessRun& run, const yagi::YagiDesign& d) {
+  yagi::showShoulderProtrusion(run.con, d);
   return shell::ResultsOutcome::proceed;
 }
 
@@ -341,10 +337,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(YagiResultsScreens, ProtrusionDeclinedClearsTheScreenAndWritesNothing) {
   TempDir dir;
   HeadlessRun run;
-  roundYagi(run, 5, 2);
+  const yagi::YagiDesign d = roundYagi(5, 1);
   openResults(run);
   run.platform.typeKeys("n\r");
-  const auto outcome = run.run<shell::ResultsOutcome>([&] { return lengths(run); });
+  const auto outcome = run.run<shell::ResultsOutcome>([&] { return lengths(run, d); });
   EXPECT_EQ(outcome, shell::ResultsOutcome::proceed);
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.rowTrimmed(r), "") << "row " << r;
   const std::vector<std::string> lines = fileLines("essai.txt");
@@ -355,13 +351,13 @@ TEST(YagiResultsScreens, ProtrusionDeclinedClearsTheScreenAndWritesNothing) {
 TEST(YagiResultsScreens, ProtrusionQuestionFollowsTheDashLineAtColumn4) {
   TempDir dir;
   HeadlessRun run;
-  roundYagi(run, 5, 2);
+  const yagi::YagiDesign d = roundYagi(5, 1);
   openResults(run);
-  run.run([&] { lengths(run); });
+  run.run([&] { lengths(run, d); });
   EXPECT_EQ(run.rowTrimmed(10), "  DIRECTEUR #  3               105.00                     4.134");
   EXPECT_EQ(run.rowTrimmed(11), "  ------------------------------------------------------------------------");
   EXPECT_EQ(run.rowTrimmed(12), "   Continuer avec protubérance d'élément <O/N/Q>  ?");
-  EXPECT_EQ(run.cell(12, 4).foreground, 15);
+  EXPECT_EQ(run.cell(12, 4).foregroundColour(), platform::Colour::white);
 }
 
 struct ShoulderCase {
@@ -377,10 +373,10 @@ TEST_P(ShoulderScreen, InchesStartOneRowHigher) {
   const ShoulderCase& c = GetParam();
   TempDir dir;
   HeadlessRun run;
-  roundYagi(run, 3, 2);
+  const yagi::YagiDesign d = roundYagi(3, 1);
   openResults(run);
   run.platform.typeKeys(c.keys);
-  run.run([&] { yagi::showShoulderProtrusion(run.con, run.design); });
+  run.run([&] { yagi::showShoulderProtrusion(run.con, d); });
   EXPECT_EQ(run.rowTrimmed(1), "");
   EXPECT_EQ(run.rowTrimmed(2), "     ***** PROTUBÉRANCE DES ÉLÉMENTS *****");
   EXPECT_EQ(run.rowTrimmed(c.shoulderRow), c.shoulderText);
@@ -388,7 +384,7 @@ TEST_P(ShoulderScreen, InchesStartOneRowHigher) {
   EXPECT_EQ(run.rowTrimmed(c.shoulderRow + 2), "                                     mm                     pouces");
   EXPECT_EQ(run.rowTrimmed(c.shoulderRow + 3), "");
   EXPECT_EQ(run.rowTrimmed(c.shoulderRow + 4).substr(0, 14), "   RÉFLECTEUR");
-  EXPECT_EQ(run.cell(2, 6).foreground, 14);
+  EXPECT_EQ(run.cell(2, 6).foregroundColour(), platform::Colour::yellow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -399,15 +395,29 @@ INSTANTIATE_TEST_SUITE_P(
         ShoulderCase{"Inches", "a\r0.5\r", 3, "     Longueur de l'épaulement du manchon = .5 pouces"}),
     [](const testing::TestParamInfo<ShoulderCase>& info) { return std::string(info.param.label); });
 
+TEST(YagiResultsScreens, AShoulderNoElementWouldStandOutOfIsAskedAgain) {
+  for (const char* refused : {"-1", "50"}) {  // elements of 101 to 103 mm on a 20 mm boom
+    TempDir dir;
+    HeadlessRun run;
+    const yagi::YagiDesign d = roundYagi(3, 1);
+    openResults(run);
+    run.platform.typeKeys(std::string("M\r") + refused + "\r10\r");
+    run.run([&] { yagi::showShoulderProtrusion(run.con, d); });
+    EXPECT_EQ(run.platform.tones(), (std::vector<platform::Tone>{{1500, 3}, {1200, 3}, {1500, 3}})) << refused;
+    EXPECT_EQ(run.rowTrimmed(4), "     Longueur de l'épaulement du manchon = 10 mm") << refused;
+    EXPECT_EQ(run.rowTrimmed(8), "   RÉFLECTEUR                      30.50                    1.201") << refused;
+  }
+}
+
 TEST(YagiResultsScreens, ShoulderQuestionsFollowTheExplanation) {
   TempDir dir;
   HeadlessRun run;
-  roundYagi(run, 3, 2);
+  const yagi::YagiDesign d = roundYagi(3, 1);
   openResults(run);
   run.con.setColours(shell::colours::screenText);
   run.con.clearScreen();
   run.platform.typeKeys("M\r");
-  run.run([&] { yagi::showShoulderProtrusion(run.con, run.design); });
+  run.run([&] { yagi::showShoulderProtrusion(run.con, d); });
   const std::vector<std::string> expected = {
       "",
       "     Chaque élément isolé a un manchon isolant qui dépasse de chaque côté",
@@ -422,20 +432,20 @@ TEST(YagiResultsScreens, ShoulderQuestionsFollowTheExplanation) {
       "",
       "     Quelle est la longueur de l'épaulement de l'isolant <en mm>  ?"};
   for (int r = 1; r <= 12; ++r) EXPECT_EQ(run.rowTrimmed(r), expected[static_cast<std::size_t>(r - 1)]) << "row " << r;
-  EXPECT_EQ(run.cell(9, 6).foreground, 15);
+  EXPECT_EQ(run.cell(9, 6).foregroundColour(), platform::Colour::white);
 }
 
 TEST(YagiResultsScreens, SpacingDeclinedLeadsStraightToTheProgressiveQuestion) {
   for (const char* answer : {"n", "N"}) {
     TempDir dir;
     HeadlessRun run;
-    roundYagi(run, 5, 1);
+    const yagi::YagiDesign d = roundYagi(5, 3);
     openResults(run);
     run.con.setColours(shell::colours::screenText);
     run.con.clearScreen();
     run.platform.typeKeys(std::string(answer) + "\r");
     run.run([&] {
-      if (spacing(run) == shell::ResultsOutcome::proceed) progressive(run);
+      if (spacing(run, d) == shell::ResultsOutcome::proceed) progressive(run, d);
     });
     // Enter on row 24 scrolled the answered question up one row; nothing was cleared.
     EXPECT_EQ(run.rowTrimmed(23), "             Continuer avec l'espacement des éléments  <O/N/Q>  ? " + std::string(answer));
@@ -456,10 +466,10 @@ TEST(YagiResultsScreens, SpacingQuestionComparesExactly) {
                         Case{"non", shell::ResultsOutcome::proceed, true}}) {
     TempDir dir;
     HeadlessRun run;
-    roundYagi(run, 5, 1);
+    const yagi::YagiDesign d = roundYagi(5, 3);
     openResults(run);
     run.platform.typeKeys(std::string(c.answer) + "\r");
-    EXPECT_EQ(run.run<shell::ResultsOutcome>([&] { return spacing(run); }), c.outcome) << c.answer;
+    EXPECT_EQ(run.run<shell::ResultsOutcome>([&] { return spacing(run, d); }), c.outcome) << c.answer;
     EXPECT_EQ(run.rowTrimmed(2) == "             ***** ESPACEMENT DES ÉLÉMENTS (centre à centre) *****",
               c.spacingShown)
         << c.answer;
@@ -470,10 +480,10 @@ TEST(YagiResultsScreens, ProgressiveScreenRowsAndQuestion) {
   for (const char* answer : {"", "n", "O"}) {
     TempDir dir;
     HeadlessRun run;
-    roundYagi(run, 3, 1);
+    const yagi::YagiDesign d = roundYagi(3, 3);
     openResults(run);
     run.platform.typeKeys(std::string(answer) + "\r");
-    run.run([&] { progressive(run); });
+    run.run([&] { progressive(run, d); });
     const std::vector<std::string> expected = {
         "",
         "ESPACEMENT PROGRESSIF (d'un bout à l'autre du boom, à partir du côté réflecteur)",
@@ -488,10 +498,10 @@ TEST(YagiResultsScreens, ProgressiveScreenRowsAndQuestion) {
   }
   TempDir dir;
   HeadlessRun run;
-  roundYagi(run, 3, 1);
+  const yagi::YagiDesign d = roundYagi(3, 3);
   openResults(run);
   run.platform.typeKeys("q\r");
-  EXPECT_EQ(run.run<shell::ResultsOutcome>([&] { return progressive(run); }),
+  EXPECT_EQ(run.run<shell::ResultsOutcome>([&] { return progressive(run, d); }),
             shell::ResultsOutcome::toQuitConfirmation);
 }
 
@@ -500,10 +510,10 @@ TEST(YagiResultsScreens, ProgressiveScreenRowsAndQuestion) {
 TEST(YagiResultsScreens, BoomLengthRowThenTheLastKeyClosesTheFile) {
   TempDir dir;
   HeadlessRun run;
-  designYagi(run, 144, 10, 6, 20, 1);
+  const yagi::YagiDesign d = designOf(144, 10, 6, 20, 3);
   openResults(run);
   run.con.setColours(shell::colours::screenText);
-  run.run([&] { yagi::showRequiredBoomLength(run.con, run.design); });
+  run.run([&] { yagi::showRequiredBoomLength(run.con, d); });
   EXPECT_EQ(run.rowTrimmed(1), "   ------------------------------------------------------------------------");
   EXPECT_EQ(run.rowTrimmed(2), "");
   EXPECT_EQ(run.rowTrimmed(3), "");
@@ -511,23 +521,22 @@ TEST(YagiResultsScreens, BoomLengthRowThenTheLastKeyClosesTheFile) {
   EXPECT_EQ(run.rowTrimmed(5), "");
   EXPECT_EQ(run.rowTrimmed(6), "                       4487.48mm   =      176.672 pouces");
   EXPECT_EQ(run.rowTrimmed(20), "         Appuyez sur une touche pour revenir au début du programme !");
-  EXPECT_EQ(run.cell(20, 10).foreground, 15);
-  EXPECT_EQ(run.cell(6, 24).foreground, 14);
+  EXPECT_EQ(run.cell(20, 10).foregroundColour(), platform::Colour::white);
+  EXPECT_EQ(run.cell(6, 24).foregroundColour(), platform::Colour::yellow);
   EXPECT_TRUE(run.con.files().isOpen(yagi::resultsFileNumber));
   EXPECT_EQ(fileLines("essai.txt").back(), "                       4487.48 mm   =     176.672 pouces");
 
   HeadlessRun second;
-  designYagi(second, 144, 10, 6, 20, 1);
   second.con.openOutputFile("essai.txt", yagi::resultsFileNumber);
   second.platform.typeKeys(" ");
-  const auto exit = second.run<shell::SectionExit>([&] { return yagi::showRequiredBoomLength(second.con, second.design); });
+  const auto exit = second.run<shell::SectionExit>([&] { return yagi::showRequiredBoomLength(second.con, d); });
   EXPECT_EQ(exit, shell::SectionExit::toMainMenu);
   EXPECT_FALSE(second.con.files().isOpen(yagi::resultsFileNumber));
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(second.rowTrimmed(r), "") << "row " << r;
   EXPECT_EQ(second.cursorRow(), 2);
-  EXPECT_EQ(second.cell(1, 1).background, 1);  // cleared in yellow on blue, then grey on black
-  EXPECT_EQ(second.con.screen().foreground(), 7);
-  EXPECT_EQ(second.con.screen().background(), 0);
+  EXPECT_EQ(second.cell(1, 1).backgroundColour(), platform::Colour::blue);  // cleared in yellow on blue, then grey on black
+  EXPECT_EQ(second.con.screen().foreground(), platform::colourNumber(platform::Colour::lightGrey));
+  EXPECT_EQ(second.con.screen().background(), platform::colourNumber(platform::Colour::black));
 }
 
 }  // namespace

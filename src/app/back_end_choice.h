@@ -2,25 +2,15 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string_view>
 
+#include "cli/command_line.h"
 #include "platform/platform.h"
 
 namespace app {
 
-enum class BackEndRequest { automatic, terminal, window };
+// --terminal, --window or neither, as the command line read them.
+using BackEndRequest = cli::InterfaceRequest;
 enum class BackEnd { terminal, window, none };
-
-// The request of a --terminal or --window argument; nothing for any other argument.
-constexpr std::optional<BackEndRequest> backEndRequestOf(std::string_view argument) {
-  if (argument == "--terminal") return BackEndRequest::terminal;
-  if (argument == "--window") return BackEndRequest::window;
-  return std::nullopt;
-}
-// The request of the whole command line (the last of --terminal and --window wins); nothing,
-// after a French message on standard error, for any other argument.
-std::optional<BackEndRequest> backEndRequestOfArguments(int argc, char** argv);
 
 // The terminal when standard input and output are one, else the window when there is a
 // display; a forced choice needs what it forces.

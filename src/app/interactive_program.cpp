@@ -5,22 +5,26 @@
 
 #include "app/main_menu.h"
 #include "console/console.h"
+#include "console/program_end.h"
+#include "text/cp437.h"
+
+using namespace cp437::literals;
 
 namespace app {
 
-const char* runInteractiveProgram(platform::Platform& platform) {
-  const char* failure = nullptr;
+std::string_view runInteractiveProgram(platform::Platform& platform) {
+  std::string_view failure;
   console::Console con(platform);
   try {
     runProgram(con);
   } catch (const console::ProgramEnded&) {
     // Confirmed quit, stop request or No in an error box.
   } catch (const std::bad_alloc&) {
-    failure = "mémoire insuffisante";
+    failure = "mémoire insuffisante"_cp437;
   } catch (const std::exception&) {
-    failure = "erreur interne";
+    failure = "erreur interne"_cp437;
   } catch (...) {
-    failure = "erreur interne";
+    failure = "erreur interne"_cp437;
   }
   con.closeAllFiles();
   return failure;

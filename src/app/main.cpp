@@ -1,23 +1,26 @@
 // YAGOPLAN on the terminal or in a window, or one of its commands without any screen. The
 // interactive program exits with 0 for every end it reaches itself, 1 when no back-end can
 // be opened; the commands have their own statuses.
-#include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "app/back_end_choice.h"
 #include "app/interactive_program.h"
 #include "cli/command_line.h"
+#include "platform/user_locale.h"
+#include "text/cp437.h"
+
+using namespace cp437::literals;
 
 int main(int argc, char** argv) {
   // Commands, --help and --version run without any screen.
-  if (const auto status = app::runCommandLine(argc, argv)) return *status;
-  const auto backEndRequest = app::backEndRequestOfArguments(argc, argv);
-  if (!backEndRequest) return 2;
-  std::unique_ptr<platform::Platform> platform = app::openBackEnd(*backEndRequest);
+  const cli::CommandLineOutcome commandLine = cli::runCommandLine(argc, argv);
+  if (commandLine.exitStatus) return *commandLine.exitStatus;
+  std::unique_ptr<platform::Platform> platform = app::openBackEnd(commandLine.interface);
   if (!platform) return 1;
 
-  const char* failure = app::runInteractiveProgram(*platform);
+  const std::string_view failure = app::runInteractiveProgram(*platform);
   platform.reset();  // gives the terminal back or closes the window
-  if (failure != nullptr) std::fprintf(stderr, "yagoplan : %s, fin du programme.\n", failure);
+  if (!failure.empty()) platform::printErrorMessage(cp437::utf8Of(failure) + cp437::utf8Of(", fin du programme."_cp437));
   return 0;
 }

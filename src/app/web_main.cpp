@@ -1,16 +1,19 @@
 // YAGOPLAN in a web page: the interactive program on the page's back-end; at its end the page
 // says so in French and offers to start again.
 #ifdef __EMSCRIPTEN__
-#include <string>
+#include <string_view>
 
 #include "app/interactive_program.h"
 #include "platform/web.h"
+#include "text/cp437.h"
+
+using namespace cp437::literals;
 
 int main() {
   platform::Web page;
-  const char* failure = app::runInteractiveProgram(page);
-  page.showEnd(failure == nullptr ? std::string("Fin du programme YAGOPLAN.")
-                                  : std::string("YAGOPLAN s'est arrêté : ") + failure + ".");
+  const std::string_view failure = app::runInteractiveProgram(page);
+  if (failure.empty()) page.showEnd(cp437::utf8Of("Fin du programme YAGOPLAN."_cp437));
+  else page.showEnd(cp437::utf8Of("YAGOPLAN s'est arrêté : "_cp437) + cp437::utf8Of(failure) + ".");
   return 0;
 }
 #endif

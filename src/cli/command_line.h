@@ -1,14 +1,37 @@
-// The command line: --help, --version and the non-interactive commands yagi, folded-dipole,
-// t-match and balun (GNU conventions, option names in English, messages in French).
+// The command line: --help, --version and the commands yagi, folded-dipole, t-match and balun
+// (GNU conventions, option names in English, messages in French), or the interactive program.
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
-namespace app {
+namespace cli {
 
-// Runs the command the arguments name and returns the exit status: 0 done, 1 an output or
-// internal failure, 2 a usage error or a refused value. Nothing when the arguments are the
-// interactive program's own (--terminal, --window), which then starts as usual.
-std::optional<int> runCommandLine(int argc, char** argv);
+// The back-end the interactive program is asked to use.
+enum class InterfaceRequest { automatic, terminal, window };
 
-}  // namespace app
+// What a command gives: its status (0 done, 1 an output or internal failure, 2 a usage error or
+// a refused value), its output and where it goes, or the message of its failure.
+struct CommandResult {
+  int status = 0;
+  std::string output;                     // UTF-8
+  std::optional<std::string> outputPath;  // --output, else standard output ("-" too)
+  std::string errorMessage;               // UTF-8, without the program's name
+  std::optional<int> stopSignal;          // the signal that stopped the command, if one did
+};
+
+// The arguments after the program's name, parsed and run; nothing is written anywhere.
+// Nothing when they ask for the interactive program.
+std::optional<CommandResult> runCommand(std::span<const std::string_view> args, InterfaceRequest* interface = nullptr);
+
+// What the program does with its arguments: a command run to its end, its output and messages
+// written (the exit status), or the interactive program on the back-end asked for.
+struct CommandLineOutcome {
+  std::optional<int> exitStatus;
+  InterfaceRequest interface = InterfaceRequest::automatic;
+};
+CommandLineOutcome runCommandLine(int argc, char** argv);
+
+}  // namespace cli

@@ -11,7 +11,6 @@
 
 #include "console/colours.h"
 #include "console/line_input.h"
-#include "console/program_end.h"
 #include "console/report_file.h"
 #include "console/runtime_error.h"
 #include "console/text_screen.h"

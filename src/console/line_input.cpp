@@ -24,6 +24,18 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The size limits of a number answer, from the single-precision range: at most eight digits
+// when decimals count; the largest value has 39 digits before the point and starts 3402823,
+// the smallest is 44 places after it and starts 1401298 (at most 43 zeros typed).
+constexpr std::size_t mostDigitsWithDecimals = 8;
+constexpr long mostZerosAfterPoint = 43;
+constexpr long largestMagnitude = 39;
+constexpr std::string_view largestSignificantDigits = "3402823";
+constexpr long smallestMagnitude = -44;
+constexpr std::string_view smallestSignificantDigits = "1401298";
+// Exponent digits past this value change nothing but are still read.
+constexpr long exponentReadLimit = 100000;
+
 // Compares the significant digits with a 7-digit limit, digit by digit: <0, 0 or >0.
 int compareDigits(std::string_view significant, std::string_view limit) {
   const std::size_t count = std::min(significant.size(), limit.size());
@@ -71,7 +83,7 @@ std::optional<float> checkNumberAnswer(std::string_view answer) {
     if (i < n && (answer[i] == '-' || answer[i] == '+')) negativeExponent = answer[i++] == '-';
     const std::size_t exponentStart = i;
     while (i < n && isDigit(answer[i])) {
-      if (exponent < 100000) exponent = exponent * 10 + (answer[i] - '0');
+      if (exponent < exponentReadLimit) exponent = exponent * 10 + (answer[i] - '0');
       ++i;
     }
     const std::size_t exponentLength = i - exponentStart;
@@ -84,27 +96,28 @@ std::optional<float> checkNumberAnswer(std::string_view answer) {
   const bool countsDecimals = !decimalDigits.empty() && decimalDigits != "0";
   if (countsDecimals) {
     if (!integerDigits.empty()) {
-      if (integerDigits.size() + decimalDigits.size() > 8) return std::nullopt;
+      if (integerDigits.size() + decimalDigits.size() > mostDigitsWithDecimals) return std::nullopt;
     } else {
       const auto firstNonZero = decimalDigits.find_first_not_of('0');
       const std::size_t afterZeros =
           firstNonZero == std::string::npos ? 0 : decimalDigits.size() - firstNonZero;
-      if (afterZeros > 8) return std::nullopt;
+      if (afterZeros > mostDigitsWithDecimals) return std::nullopt;
     }
   }
   long zerosAfterPoint = 0;
   if (integerDigits.empty()) {
     const auto firstNonZero = decimalDigits.find_first_not_of('0');
     zerosAfterPoint = static_cast<long>(firstNonZero == std::string::npos ? decimalDigits.size() : firstNonZero);
-    if (zerosAfterPoint > 43) return std::nullopt;
+    if (zerosAfterPoint > mostZerosAfterPoint) return std::nullopt;
   }
   if (hasSignificant) {
     const long magnitude =
         (integerDigits.empty() ? -zerosAfterPoint : static_cast<long>(integerDigits.size())) + exponent;
     const std::string_view significant = std::string_view(allDigits).substr(firstSignificant);
-    if (magnitude > 39 || magnitude < -44) return std::nullopt;
-    if (magnitude == 39 && compareDigits(significant, "3402823") > 0) return std::nullopt;
-    if (magnitude == -44 && compareDigits(significant, "1401298") < 0) return std::nullopt;
+    if (magnitude > largestMagnitude || magnitude < smallestMagnitude) return std::nullopt;
+    if (magnitude == largestMagnitude && compareDigits(significant, largestSignificantDigits) > 0) return std::nullopt;
+    if (magnitude == smallestMagnitude && compareDigits(significant, smallestSignificantDigits) < 0)
+      return std::nullopt;
   }
 
   // The value of the completed form: an unfinished exponent or a final point is ignored.

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "text/trim.h"
+
 namespace console {
 
 namespace {
@@ -51,6 +53,8 @@ std::string formatFreeNumber(float value) {
   text += std::to_string(magnitude);
   return text;
 }
+
+std::string formatPlainNumber(float value) { return std::string(text::trimSpaces(formatFreeNumber(value))); }
 
 std::string formatPicture(std::string_view picture, float value) {
   int integerPositions = 0;

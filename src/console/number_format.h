@@ -9,6 +9,9 @@ namespace console {
 // Free format: sign position (space or "-"), up to 7 significant digits, plain or exponent form.
 std::string formatFreeNumber(float value);
 
+// The free format without its sign position: "12", "-3.5", "1E-08" (for messages and titles).
+std::string formatPlainNumber(float value);
+
 // Picture format such as "####.##": fixed width, "%" prefix on overflow.
 std::string formatPicture(std::string_view picture, float value);
 

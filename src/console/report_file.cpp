@@ -38,13 +38,33 @@ RuntimeError runtimeErrorForWrite(int errnoValue) {
   }
 }
 
+void FileColumns::advance(std::string_view written) {
+  for (char c : written) {
+    if (c == '\r') column_ = 1;
+    else if (c != '\n') ++column_;
+  }
+}
+
+std::string FileColumns::zoneText() const {
+  long column = column_ + 1;
+  std::string spaces(" ");
+  for (; !startsPrintZone(column); ++column) spaces.push_back(' ');
+  return spaces;
+}
+
+std::string FileColumns::tabText(long column) const {
+  if (column < 1) column = 1;
+  if (column >= column_) return std::string(static_cast<std::size_t>(column - column_), ' ');
+  return "\r\n" + std::string(static_cast<std::size_t>(column - 1), ' ');
+}
+
 ErrorResult ReportFiles::openOutputFile(std::string_view name, int fileNumber) {
   if (isOpen(fileNumber)) return RuntimeError::fileAlreadyOpen;
   const std::string path(name);
   if (path.empty() || path.find('\0') != std::string::npos) return RuntimeError::fileNotFound;
   const auto opened = fileSystem::openForOutput(path);
   if (opened.error) return opened.error;
-  slots_[fileNumber] = Slot{opened.handle, 1};
+  slots_[fileNumber] = Slot{opened.handle, {}};
   return std::nullopt;
 }
 
@@ -62,7 +82,7 @@ void ReportFiles::closeAllFiles() {
 
 long ReportFiles::column(int fileNumber) const {
   const auto slot = slots_.find(fileNumber);
-  return slot == slots_.end() ? 0 : slot->second.column;
+  return slot == slots_.end() ? 0 : slot->second.columns.column();
 }
 
 ErrorResult ReportFiles::writeText(int fileNumber, std::string_view text) {
@@ -73,10 +93,7 @@ ErrorResult ReportFiles::writeText(int fileNumber, std::string_view text) {
   while (written < text.size()) {
     const auto result = fileSystem::writeSome(slot.handle, text.data() + written, text.size() - written);
     if (result.error) return result.error;
-    for (std::size_t i = written; i < written + result.written; ++i) {
-      if (text[i] == '\r') slot.column = 1;
-      else if (text[i] != '\n') ++slot.column;
-    }
+    slot.columns.advance(text.substr(written, result.written));
     written += result.written;
   }
   return std::nullopt;
@@ -88,21 +105,12 @@ ErrorResult ReportFiles::writeFreeNumber(int fileNumber, float value) {
 
 ErrorResult ReportFiles::nextZone(int fileNumber) {
   if (!isOpen(fileNumber)) return RuntimeError::badFileNameOrNumber;
-  long column = slots_[fileNumber].column + 1;
-  std::string spaces(" ");
-  while (!startsPrintZone(column)) {
-    spaces.push_back(' ');
-    ++column;
-  }
-  return writeText(fileNumber, spaces);
+  return writeText(fileNumber, slots_[fileNumber].columns.zoneText());
 }
 
 ErrorResult ReportFiles::tabTo(int fileNumber, long column) {
   if (!isOpen(fileNumber)) return RuntimeError::badFileNameOrNumber;
-  if (column < 1) column = 1;
-  const long current = slots_[fileNumber].column;
-  if (column >= current) return writeText(fileNumber, std::string(static_cast<std::size_t>(column - current), ' '));
-  return writeText(fileNumber, "\r\n" + std::string(static_cast<std::size_t>(column - 1), ' '));
+  return writeText(fileNumber, slots_[fileNumber].columns.tabText(column));
 }
 
 ErrorResult ReportFiles::endLine(int fileNumber) { return writeText(fileNumber, "\r\n"); }

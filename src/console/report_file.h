@@ -22,6 +22,22 @@ RuntimeError runtimeErrorForWindowsOpen(unsigned long errorCode, const std::wstr
 RuntimeError runtimeErrorForWindowsWrite(unsigned long errorCode);
 #endif
 
+// The column rules of a file line: where the text written leaves the column, and what a move to
+// the next print zone or to a column writes from there.
+class FileColumns {
+ public:
+  long column() const { return column_; }
+  // '\r' returns to column 1, '\n' keeps the column, any other byte advances it.
+  void advance(std::string_view written);
+  // Spaces up to the next print zone (at least one).
+  std::string zoneText() const;
+  // Spaces up to `column`, or a line end and spaces when the line is already past it.
+  std::string tabText(long column) const;
+
+ private:
+  long column_ = 1;
+};
+
 // Each operation returns nothing or the run-time error it met; a failed operation writes nothing.
 class ReportFiles {
  public:
@@ -45,7 +61,7 @@ class ReportFiles {
  private:
   struct Slot {
     std::intptr_t handle;  // a POSIX descriptor or a Windows handle
-    long column;
+    FileColumns columns;
   };
   std::map<int, Slot> slots_;
 };

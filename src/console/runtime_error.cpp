@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/program_end.h"
 
 namespace console {
 

@@ -44,7 +44,7 @@ fileSystem::OpenResult WebFiles::open(std::string_view cp437Name) {
   if (fileName.empty() || fileName == "." || fileName == "..") return {-1, RuntimeError::fileNotFound};
 
   const fileSystem::FileHandle handle = nextHandle_++;
-  open_[handle] = WebFile{cp437::toUtf8(fileName), {}};
+  open_[handle] = WebFile{cp437::utf8Of(fileName), {}};
   return {handle, std::nullopt};
 }
 

@@ -1,22 +1,20 @@
 #include "export/design_writers.h"
+#include "export/element_names.h"
 #include "export/number_text.h"
+#include "shell/units.h"
 
-namespace app {
+namespace exports {
 
-namespace {
-// Inches per millimetre, as the program's result tables use it.
-constexpr float inchPerMm = 0.03937f;
-}  // namespace
-
-std::string writeDesignCsv(const YagiSummary& d) {
-  std::string csv = "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm\n";
-  for (const ElementResult& e : d.elements) {
-    csv += e.name + "," + shortestText(e.lengthMm) + "," +
-           shortestText(static_cast<float>(double(e.lengthMm) * double(inchPerMm))) + "," +
-           shortestText(e.electricalLengthMm) + "," + shortestText(e.positionMm) + "," +
-           (e.spacingMm ? shortestText(*e.spacingMm) : "") + "\n";
+std::string writeDesignCsv(const yagi::YagiDesign& d) {
+  std::string csv = "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm,protrusionMm\n";
+  for (int i = 0; i < yagi::listedElementCount(d); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    csv += elementKeyOf(i) + "," + shortestText(d.elementLengthMm[at]) + "," +
+           shortestText(shell::inchesOf(d.elementLengthMm[at])) + "," + shortestText(d.electricalLengthMm[at]) + "," +
+           shortestText(d.positionMm[at]) + "," + (i > 0 ? shortestText(d.spacingMm[at - 1]) : "") + "," +
+           (d.protrusions ? shortestText(d.protrusions->protrusionMm[at]) : "") + "\n";
   }
   return csv;
 }
 
-}  // namespace app
+}  // namespace exports

@@ -2,12 +2,13 @@
 // antenna to scale, the table of its numbers, a title block and, when solved, its radiation pattern.
 #pragma once
 
+#include <ctime>
 #include <string>
 
-#include "export/radiation_pattern.h"
-#include "cli/yagi_command.h"
+#include "export/nec2c_output.h"
+#include "yagi/design.h"
 
-namespace app {
+namespace exports {
 
 // Page geometry in millimetres: the SVG's user unit is one millimetre of paper.
 inline constexpr double drawingPageWidthMm = 297;
@@ -16,10 +17,10 @@ inline constexpr double drawingPageHeightMm = 210;
 inline constexpr double readableElementGapMm = 6;
 
 // The drawing; `dateText` goes in the title block as it is. `pattern` may be null.
-std::string writeDesignDrawing(const YagiSummary& design, const std::string& dateText,
+std::string writeDesignDrawing(const yagi::YagiDesign& design, const std::string& dateText,
                                const RadiationPattern* pattern);
 
-// Today's local date as the results file writes it ("24-12-2015").
-std::string localDateText();
+// A date as the results file writes it ("24-12-2015"), in local or universal time.
+std::string dayFirstDateText(std::time_t when, bool universalTime);
 
-}  // namespace app
+}  // namespace exports

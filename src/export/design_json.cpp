@@ -1,72 +1,52 @@
 #include "export/design_writers.h"
-#include "export/number_text.h"
+#include "export/element_names.h"
+#include "export/json_writer.h"
+#include "shell/bands.h"
 
-namespace app {
+namespace exports {
 
-namespace {
+const char* unitNameOf(shell::LengthUnit unit) { return unit == shell::LengthUnit::inches ? "inch" : "mm"; }
 
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
+std::string writeDesignJson(const yagi::YagiDesign& d) {
+  JsonArray elements(1);
+  for (int i = 0; i < yagi::listedElementCount(d); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    JsonObject element(2);
+    element.string("name", elementKeyOf(i))
+        .number("lengthMm", d.elementLengthMm[at])
+        .number("electricalLengthMm", d.electricalLengthMm[at])
+        .number("positionMm", d.positionMm[at]);
+    if (i > 0) element.number("spacingMm", d.spacingMm[at - 1]);
+    else element.null("spacingMm");
+    if (d.protrusions) element.number("protrusionMm", d.protrusions->protrusionMm[at]);
+    else element.null("protrusionMm");
+    elements.raw(element.close());
   }
-  return out + "\"";
+
+  JsonObject design;
+  design.number("frequencyMhz", d.inputs.centreFrequencyMhz)
+      .integer("elementCount", d.inputs.elementCount)
+      .string("units", unitNameOf(d.inputs.units))
+      .number("elementDiameterMm", d.elementDiameterMm)
+      .number("boomDiameterMm", d.boomDiameterMm)
+      .integer("mounting", yagi::choiceNumberOf(d.inputs.mounting))
+      .number("wavelengthMm", d.wavelengthMm)
+      .number("boomCorrectionMm", d.boomCorrection.correctionMm)
+      .number("gainDbd", d.gainDbd)
+      .number("beamWidthHorizontalDeg", d.beamWidthHorizontalDeg)
+      .number("beamWidthVerticalDeg", d.beamWidthVerticalDeg)
+      .number("boomLengthMm", d.boomLengthMm)
+      .number("boomLengthWavelengths", d.boomLengthWl)
+      .number("stackingHorizontalMm", d.stackingHorizontalMm)
+      .number("stackingVerticalMm", d.stackingVerticalMm)
+      .number("bandwidthMhz", d.bandwidthMhz)
+      .number("toleranceMm", d.toleranceMm);
+  if (d.band) design.string("band", shell::bands[*d.band].name);
+  else design.null("band");
+  if (d.protrusions) design.number("shoulderMm", d.protrusions->shoulderLengthMm);
+  else design.null("shoulderMm");
+  design.raw("elements", elements.close());
+  return design.close() + "\n";
 }
 
-class JsonObject {
- public:
-  explicit JsonObject(std::string indent) : indent_(std::move(indent)) {}
-  JsonObject& field(const std::string& name, const std::string& valueText) {
-    text_ += (text_.empty() ? "{\n" : ",\n") + indent_ + "  " + quoted(name) + ": " + valueText;
-    return *this;
-  }
-  JsonObject& number(const std::string& name, float value) { return field(name, shortestText(value)); }
-  std::string close() const { return text_.empty() ? "{}" : text_ + "\n" + indent_ + "}"; }
-
- private:
-  std::string indent_;
-  std::string text_;
-};
-
-}  // namespace
-
-std::string writeDesignJson(const YagiSummary& d) {
-  std::string elements = "[";
-  for (std::size_t i = 0; i < d.elements.size(); ++i) {
-    const ElementResult& e = d.elements[i];
-    elements += (i == 0 ? "\n    " : ",\n    ") + JsonObject("    ")
-                                                     .field("name", quoted(e.name))
-                                                     .number("lengthMm", e.lengthMm)
-                                                     .number("electricalLengthMm", e.electricalLengthMm)
-                                                     .number("positionMm", e.positionMm)
-                                                     .field("spacingMm", e.spacingMm ? shortestText(*e.spacingMm) : "null")
-                                                     .close();
-  }
-  elements += d.elements.empty() ? "]" : "\n  ]";
-
-  return JsonObject("")
-             .number("frequencyMhz", d.frequencyMhz)
-             .field("elementCount", std::to_string(d.elementCount))
-             .field("units", quoted(d.units == LengthUnits::inches ? "inch" : "mm"))
-             .number("elementDiameterMm", d.elementDiameterMm)
-             .number("boomDiameterMm", d.boomDiameterMm)
-             .field("mounting", std::to_string(d.mounting))
-             .number("wavelengthMm", d.wavelengthMm)
-             .number("boomCorrectionMm", d.boomCorrectionMm)
-             .number("gainDbd", d.gainDbd)
-             .number("beamWidthHorizontalDeg", d.beamWidthHorizontalDeg)
-             .number("beamWidthVerticalDeg", d.beamWidthVerticalDeg)
-             .number("boomLengthMm", d.boomLengthMm)
-             .number("boomLengthWavelengths", d.boomLengthWavelengths)
-             .number("stackingHorizontalMm", d.stackingHorizontalMm)
-             .number("stackingVerticalMm", d.stackingVerticalMm)
-             .number("bandwidthMhz", d.bandwidthMhz)
-             .number("toleranceMm", d.toleranceMm)
-             .field("band", d.band ? quoted(*d.band) : "null")
-             .field("elements", elements)
-             .close() +
-         "\n";
-}
-
-}  // namespace app
+}  // namespace exports

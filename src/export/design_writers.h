@@ -3,18 +3,22 @@
 
 #include <string>
 
-#include "cli/yagi_command.h"
+#include "yagi/design.h"
 
-namespace app {
+namespace exports {
+
+// The unit typed diameters are given in, as the command line names it ("mm", "inch").
+const char* unitNameOf(shell::LengthUnit unit);
 
 // One JSON object with the design's figures and one entry per element.
-std::string writeDesignJson(const YagiSummary& design);
+std::string writeDesignJson(const yagi::YagiDesign& design);
 
 // A header row, then one row per element: name, length to cut in mm and inches, electrical
-// length, position from the reflector, spacing from the previous element.
-std::string writeDesignCsv(const YagiSummary& design);
+// length, position from the reflector, spacing from the previous element, protrusion from the
+// shoulder (empty without a shoulder).
+std::string writeDesignCsv(const yagi::YagiDesign& design);
 
 // A NEC-2 card deck of the design in free space (see nec_deck.cpp).
-std::string writeNecDeck(const YagiSummary& design);
+std::string writeNecDeck(const yagi::YagiDesign& design);
 
-}  // namespace app
+}  // namespace exports

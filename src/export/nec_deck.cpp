@@ -4,12 +4,14 @@
 // directors. The boom runs along +x from the reflector at x = 0; elements lie along y at z = 0.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "export/design_writers.h"
+#include "export/element_names.h"
 #include "export/number_text.h"
 #include "version.h"
 
-namespace app {
+namespace exports {
 
 namespace {
 
@@ -30,12 +32,13 @@ std::string rightAligned(std::string text, std::size_t width) {
   return text;
 }
 
-const char* mountingText(int mounting) {
+const char* mountingText(yagi::Mounting mounting) {
   switch (mounting) {
-    case 1: return "insulated, through the boom";
-    case 2: return "insulated, on the boom";
-    default: return "not insulated, on the boom";
+    case yagi::Mounting::insulatedThroughBoom: return "insulated, through the boom";
+    case yagi::Mounting::insulatedOnBoom: return "insulated, on the boom";
+    case yagi::Mounting::notInsulatedOnBoom: break;
   }
+  return "not insulated, on the boom";
 }
 
 // An odd count of at least 21, so the feed sits on the middle segment.
@@ -47,20 +50,23 @@ int segmentCountOf(double lengthMm, double wavelengthMm) {
 
 }  // namespace
 
-std::string writeNecDeck(const YagiSummary& d) {
+std::string writeNecDeck(const yagi::YagiDesign& d) {
   const double radiusMm = double(d.elementDiameterMm) / 2.0;
   const double wavelengthMm = d.wavelengthMm;
-  const double gainDbi = double(d.gainDbd) + 2.15;
+  const double gainDbi = double(d.gainDbd) + yagi::halfWaveDipoleGainDbi;
+  const int elementCount = yagi::listedElementCount(d);
 
   std::string deck;
   const auto card = [&deck](const std::string& text) { deck += text + "\n"; };
 
   card("CM YAGOPLAN " + std::string(programVersion) + " - DL6WU long-boom Yagi");
-  card("CM Frequency " + shortestText(d.frequencyMhz) + " MHz, " + std::to_string(d.elementCount) + " elements");
+  card("CM Frequency " + shortestText(d.inputs.centreFrequencyMhz) + " MHz, " + std::to_string(elementCount) +
+       " elements");
   card("CM Element diameter " + mm(d.elementDiameterMm) + " mm, boom diameter " + mm(d.boomDiameterMm) + " mm");
-  card("CM Mounting " + std::to_string(d.mounting) + ": elements " + mountingText(d.mounting));
+  card("CM Mounting " + std::to_string(yagi::choiceNumberOf(d.inputs.mounting)) + ": elements " +
+       mountingText(d.inputs.mounting));
   card("CM Free space, boom not modelled: the wires carry the electrical lengths,");
-  card("CM the boom correction of " + mm(d.boomCorrectionMm) + " mm removed from the lengths to cut.");
+  card("CM the boom correction of " + mm(d.boomCorrection.correctionMm) + " mm removed from the lengths to cut.");
   card("CM Estimated gain " + fixedText(d.gainDbd, 2) + " dBd = " + fixedText(gainDbi, 2) + " dBi");
   card("CM Estimated -3 dB beam widths: horizontal " + shortestText(d.beamWidthHorizontalDeg) +
        " deg, vertical " + shortestText(d.beamWidthVerticalDeg) + " deg");
@@ -70,15 +76,14 @@ std::string writeNecDeck(const YagiSummary& d) {
   card("CM Tag  element         cut mm    wire mm  position mm");
   std::vector<int> segmentCounts;
   bool warned = false;
-  for (std::size_t i = 0; i < d.elements.size(); ++i) {
-    const ElementResult& e = d.elements[i];
-    std::string name = e.name;
+  for (std::size_t i = 0; i < std::size_t(elementCount); ++i) {
+    std::string name = elementKeyOf(static_cast<int>(i));
     name.resize(std::max<std::size_t>(name.size(), 12), ' ');
-    card("CM " + rightAligned(std::to_string(i + 1), 3) + "  " + name + rightAligned(fixedText(e.lengthMm, 2), 9) +
-         rightAligned(fixedText(e.electricalLengthMm, 2), 11) + rightAligned(fixedText(e.positionMm, 2), 13));
-    const int segments = segmentCountOf(e.electricalLengthMm, wavelengthMm);
+    card("CM " + rightAligned(std::to_string(i + 1), 3) + "  " + name + rightAligned(fixedText(d.elementLengthMm[i], 2), 9) +
+         rightAligned(fixedText(d.electricalLengthMm[i], 2), 11) + rightAligned(fixedText(d.positionMm[i], 2), 13));
+    const int segments = segmentCountOf(d.electricalLengthMm[i], wavelengthMm);
     segmentCounts.push_back(segments);
-    const double segmentMm = double(e.electricalLengthMm) / segments;
+    const double segmentMm = double(d.electricalLengthMm[i]) / segments;
     if (!warned && segmentMm < shortestSegmentInRadii * radiusMm) {
       warned = true;
       card("CM Warning: segments of " + fixedText(segmentMm, 2) + " mm are shorter than 4 element radii");
@@ -87,25 +92,24 @@ std::string writeNecDeck(const YagiSummary& d) {
   }
   card("CE");
 
-  for (std::size_t i = 0; i < d.elements.size(); ++i) {
-    const ElementResult& e = d.elements[i];
-    const std::string x = metres(e.positionMm);
-    const double halfMm = double(e.electricalLengthMm) / 2.0;
+  for (std::size_t i = 0; i < std::size_t(elementCount); ++i) {
+    const std::string x = metres(d.positionMm[i]);
+    const double halfMm = double(d.electricalLengthMm[i]) / 2.0;
     card("GW " + std::to_string(i + 1) + " " + std::to_string(segmentCounts[i]) + " " + x + " " + metres(-halfMm) +
          " 0.0 " + x + " " + metres(halfMm) + " 0.0 " + fixedText(radiusMm / 1000.0, 7));
   }
   card("GE 0");
   const int drivenSegments = segmentCounts.size() > 1 ? segmentCounts[1] : fewestSegments;
   card("EX 0 2 " + std::to_string(drivenSegments / 2 + 1) + " 0 1.0 0.0");
-  card("FR 0 1 0 0 " + megahertz(d.frequencyMhz) + " 0.0");
+  card("FR 0 1 0 0 " + megahertz(d.inputs.centreFrequencyMhz) + " 0.0");
   card("RP 0 1 360 1000 90.0 0.0 0.0 1.0");
   card("RP 0 360 1 1000 0.0 0.0 1.0 0.0");
-  const double lowestMhz = double(d.frequencyMhz) * (1.0 - sweepHalfWidth);
-  const double stepMhz = double(d.frequencyMhz) * 2.0 * sweepHalfWidth / sweepSteps;
+  const double lowestMhz = double(d.inputs.centreFrequencyMhz) * (1.0 - sweepHalfWidth);
+  const double stepMhz = double(d.inputs.centreFrequencyMhz) * 2.0 * sweepHalfWidth / sweepSteps;
   card("FR 0 " + std::to_string(sweepSteps + 1) + " 0 0 " + megahertz(lowestMhz) + " " + megahertz(stepMhz));
   card("XQ 0");
   card("EN");
   return deck;
 }
 
-}  // namespace app
+}  // namespace exports

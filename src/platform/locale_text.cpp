@@ -159,6 +159,31 @@ std::optional<std::string> LocaleText::encode(std::string_view cp437Text) const 
   return out;
 }
 
+std::string LocaleText::messageText(std::string_view utf8) const {
+  if (utf8_) return std::string(utf8);
+  std::string out;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t codePoint = cp437::decodeUtf8(utf8, pos);
+    if (const auto encoded = encodeCodePoint(codePoint)) {
+      out += *encoded;
+    } else {
+      const auto byte = cp437::byteOf(codePoint);
+      out.push_back(byte ? glyphs_[*byte].ascii : '?');
+    }
+  }
+  return out;
+}
+
+std::string LocaleText::utf8Of(std::string_view typed) const {
+  std::string out;
+  for (std::size_t pos = 0; pos < typed.size();) {
+    const Decoded decoded = decodeCharacter(typed.substr(pos));
+    cp437::appendUtf8(out, decoded.character.value_or(U'\uFFFD'));
+    pos += decoded.used == 0 ? typed.size() - pos : decoded.used;
+  }
+  return out;
+}
+
 LocaleText::Decoded LocaleText::decodeCharacter(std::string_view bytes) const {
   if (bytes.empty()) return {std::nullopt, 0};
   if (utf8_) return decodeUtf8(bytes);

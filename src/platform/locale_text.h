@@ -43,6 +43,12 @@ class LocaleText {
   // ASCII bytes, control codes included, pass unchanged.
   std::optional<std::string> encode(std::string_view cp437Text) const;
 
+  // A message in UTF-8 in the charset: a character the charset lacks becomes its ASCII stand-in
+  // (or "?" outside code page 437).
+  std::string messageText(std::string_view utf8) const;
+  // Text typed in the charset (an argument) in UTF-8; bytes that are no character become U+FFFD.
+  std::string utf8Of(std::string_view typed) const;
+
  private:
   bool encodes(char32_t codePoint) const;
   std::optional<std::string> encodeCodePoint(char32_t codePoint) const;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace platform {
 
 inline constexpr int screenRows = 25;
@@ -25,6 +27,8 @@ struct Cell {
   std::uint8_t background = 0;
   bool blink = false;
   bool operator==(const Cell&) const = default;
+  Colour foregroundColour() const { return static_cast<Colour>(foreground); }
+  Colour backgroundColour() const { return static_cast<Colour>(background); }
 };
 
 // What a back-end shows: the cells row by row (row 1 first) and the cursor (1-based).

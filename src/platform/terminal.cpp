@@ -2,6 +2,7 @@
 
 #include "platform/terminal_mapping.h"  // includes curses.h, without its function-like macros
 #include "platform/terminal_notice.h"
+#include "platform/user_locale.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
 
@@ -114,31 +115,6 @@ void restoreAtExit() {
   if (activeTerminal != nullptr) activeTerminal->restore();
 }
 
-// The charset part of a locale name ("fr_FR.UTF-8@euro" -> "utf8"), lower case, without
-// dashes and underscores.
-std::string charsetOfLocaleName(const char* name) {
-  std::string charset;
-  const char* dot = name == nullptr ? nullptr : std::strchr(name, '.');
-  if (dot == nullptr) return charset;
-  for (const char* c = dot + 1; *c != 0 && *c != '@'; ++c)
-    if (*c != '-' && *c != '_') charset.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*c))));
-  return charset;
-}
-
-// The user's locale; when it is not installed but names UTF-8, C.UTF-8 stands in for it (any
-// other missing locale leaves plain ASCII, which every terminal shows).
-void setUpLocale() {
-  if (std::setlocale(LC_ALL, "") == nullptr) {
-    const char* name = std::getenv("LC_ALL");
-    if (name == nullptr || *name == 0) name = std::getenv("LC_CTYPE");
-    if (name == nullptr || *name == 0) name = std::getenv("LANG");
-    std::setlocale(LC_ALL, "C");
-    if (charsetOfLocaleName(name) == "utf8") std::setlocale(LC_CTYPE, "C.UTF-8");
-  }
-  // Numbers are always written and read with a decimal point, whatever the user's locale.
-  std::setlocale(LC_NUMERIC, "C");
-}
-
 std::int64_t nowMilliseconds() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -193,7 +169,7 @@ Terminal::Terminal() {
   if (terminalType == nullptr || *terminalType == 0)
     throw TerminalUnavailable("la variable TERM n'indique aucun type de terminal");
 
-  setUpLocale();
+  setUpUserLocale();
   const char* codeset = nl_langinfo(CODESET);
   text_ = std::make_unique<LocaleText>(codeset != nullptr ? codeset : "ANSI_X3.4-1968");
   decoder_ = std::make_unique<KeyDecoder>(*text_);

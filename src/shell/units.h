@@ -4,6 +4,9 @@
 
 namespace shell {
 
+// The units lengths are typed, computed and shown in.
+enum class LengthUnit { millimetres, centimetres, metres, inches };
+
 inline constexpr float mmPerInch = 25.4f;
 inline constexpr float inchPerMm = 0.03937f;
 inline constexpr float inchPerM = 39.37f;
@@ -18,6 +21,16 @@ constexpr float wavelengthMOf(float frequencyMhz) {
 }
 constexpr float wavelengthMmOf(float frequencyMhz) {
   return static_cast<float>(lightSpeedMmMhz / static_cast<double>(frequencyMhz));
+}
+
+// A length in mm in inches (inchPerMm), rounded once to single precision.
+constexpr float inchesOf(float millimetres) {
+  return static_cast<float>(static_cast<double>(millimetres) * static_cast<double>(inchPerMm));
+}
+
+// A length typed in inches in mm (mmPerInch), rounded once to single precision.
+constexpr float millimetresOfInches(float inches) {
+  return static_cast<float>(static_cast<double>(inches) * static_cast<double>(mmPerInch));
 }
 
 }  // namespace shell

@@ -38,4 +38,15 @@ std::string toUtf8(std::string_view text) {
   return out;
 }
 
+std::string utf8Of(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) out.push_back(c);
+    else appendUtf8(out, unicodeOf[byte]);
+  }
+  return out;
+}
+
 }  // namespace cp437

@@ -1,4 +1,4 @@
-// The boom-limit table of the bands, the boom correction and the feet-and-inches conversion.
+// The boom-limit table of the bands and the feet-and-inches conversion.
 #pragma once
 
 #include <array>
@@ -7,7 +7,6 @@
 #include "shell/bands.h"
 #include "shell/units.h"
 #include "text/cp437.h"
-#include "yagi/design.h"
 
 namespace yagi {
 
@@ -51,16 +50,15 @@ struct BandTable {
 // Boom diameter in wavelengths from which no correction applies and the boom-limit screen shows.
 inline constexpr float boomLimitWl = 0.07f;
 
-// Boom diameter in wavelengths, correction factor and correction in mm (mounting codes 1 and 2).
-void computeBoomCorrection(YagiDesign& design);
-
-enum class LengthUnit { millimetres, centimetres, metres };
 struct FeetAndInches {
   float totalInches;
   float wholeFeet;
   float remainingInches;
+  // wholeFeet × 12 + remainingInches, rounded once to single precision.
+  float wholeInches() const;
 };
-// A length in mm, cm or m to inches (factor 0.03937), split into whole feet and inches left.
-FeetAndInches lengthToFeetAndInches(float length, LengthUnit unit);
+// A length in mm, cm or m to inches (factor 0.03937; an inch length as it is), split into whole
+// feet and inches left.
+FeetAndInches lengthToFeetAndInches(float length, shell::LengthUnit unit);
 
 }  // namespace yagi

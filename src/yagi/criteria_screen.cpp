@@ -17,8 +17,8 @@ namespace {
 constexpr const char* lengthMm = "#####.##";
 constexpr const char* lengthInch = "####.###";
 
-void printMountingNote(console::Console& con, int mountingCode) {
-  if (mountingCode == 0) {
+void printMountingNote(console::Console& con, Mounting mounting) {
+  if (mounting == Mounting::insulatedOnBoom) {
     con.printLine(" * Éléments ISOLÉS, FIXÉS sur le boom, espacés d'un diamètre de boom maximum *"_cp437);
     con.printLine();
     con.printLine();
@@ -26,11 +26,11 @@ void printMountingNote(console::Console& con, int mountingCode) {
     con.printLine("     NOTA : Lorsqu'un élément est espacé à moins d'un diamètre de boom,"_cp437);
     con.printLine("            le long de ce boom, il pourra y avoir quelques petits effets"_cp437);
     con.printLine("            sur sa longueur électrique. - Pas de correction nécessaire."_cp437);
-  } else if (mountingCode == 1) {
+  } else if (mounting == Mounting::notInsulatedOnBoom) {
     con.printLine();
     con.printLine();
     con.printLine("                ***  Éléments NON ISOLÉS, FIXÉS sur le boom  ***"_cp437);
-  } else if (mountingCode == 2) {
+  } else {
     con.printLine();
     con.printLine();
     con.printLine("               ***  Éléments ISOLÉS, FIXÉS à travers le boom ***"_cp437);
@@ -39,7 +39,8 @@ void printMountingNote(console::Console& con, int mountingCode) {
 
 }  // namespace
 
-shell::ResultsOutcome showCriteriaScreen(console::Console& con, YagiDesign& design) {
+shell::ResultsOutcome showCriteriaScreen(console::Console& con, const YagiInputs& inputs) {
+  const DesignBasis design = designBasisOf(inputs);
   con.clearScreen();
   con.setColours(shell::colours::screenText);
   con.printLine();
@@ -49,21 +50,21 @@ shell::ResultsOutcome showCriteriaScreen(console::Console& con, YagiDesign& desi
   con.printLine();
 
   con.printItem("      1.  FRÉQUENCE DE SERVICE ........ : "_cp437);
-  con.printPicture("####.##", design.centreFrequencyMhz);
+  con.printPicture("####.##", inputs.centreFrequencyMhz);
   con.printLine(" MHz");
 
   con.printItem("      2.  NOMBRE D'ÉLÉMENTS ........... :  "_cp437);
-  con.printNumber(design.elementCount);
+  con.printNumber(static_cast<float>(inputs.elementCount));
   con.printLine();
 
-  const FeetAndInches element = lengthToFeetAndInches(design.elementDiameterMm, LengthUnit::millimetres);
+  const FeetAndInches element = lengthToFeetAndInches(design.elementDiameterMm, shell::LengthUnit::millimetres);
   con.printItem("      3.  DIAMèTRE DES ÉLÉMENTS ....... :  "_cp437);
   con.printPicture("###.##", design.elementDiameterMm);
   con.printItem("  mm    = ");
   con.printPicture(lengthInch, element.remainingInches);
   con.printLine("  pouces");
 
-  const FeetAndInches boom = lengthToFeetAndInches(design.boomDiameterMm, LengthUnit::millimetres);
+  const FeetAndInches boom = lengthToFeetAndInches(design.boomDiameterMm, shell::LengthUnit::millimetres);
   con.printItem("      4.  DIAMèTRE DU BOOM ............ :"_cp437);
   con.printPicture(lengthMm, design.boomDiameterMm);
   con.printItem("  mm    = ");
@@ -71,18 +72,19 @@ shell::ResultsOutcome showCriteriaScreen(console::Console& con, YagiDesign& desi
   con.printLine("  pouces");
 
   con.printItem("      5.  FACTEUR DE CORRECTION DU BOOM :"_cp437);
-  con.printPicture(lengthMm, design.boomCorrectionMm);
+  con.printPicture(lengthMm, design.boomCorrection.correctionMm);
   con.printItem("  mm    = ");
-  con.printPicture(lengthInch, static_cast<float>(double(design.boomCorrectionMm) / double(shell::mmPerInch)));
+  con.printPicture(lengthInch, design.boomCorrection.correctionInch);
   con.printLine("  pouces");
 
   con.printLine("      6.  Concept DL6WU à gain optimisé, avec espacement progressif"_cp437);
   con.printLine();
   con.printLine();
   con.printLine();
-  printMountingNote(con, design.mountingCode);
+  printMountingNote(con, inputs.mounting);
 
-  if (!(design.boomDiameterWl < boomLimitWl)) return showBoomLimitScreen(con, design, boom.remainingInches);
+  if (!(design.boomCorrection.boomDiameterWl < boomLimitWl))
+    return showBoomLimitScreen(con, design, boom.remainingInches);
 
   con.setColours(shell::colours::prompt);
   con.moveCursor(23, 16);
@@ -91,11 +93,11 @@ shell::ResultsOutcome showCriteriaScreen(console::Console& con, YagiDesign& desi
   return shell::ResultsOutcome::proceed;
 }
 
-shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const YagiDesign& design,
+shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const DesignBasis& design,
                                           float boomRemainingInches) {
   con.clearScreen();
   con.printLine();
-  if (design.boomDiameterWl > boomLimitWl) {
+  if (design.boomCorrection.boomDiameterWl > boomLimitWl) {
     con.setColours(shell::colours::warning);
     con.printLine("              ***** BOOM TROP LARGE POUR CALCULS CORRECTIFS *****");
   }
@@ -104,7 +106,7 @@ shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const YagiDesig
   con.setColours(shell::colours::screenText);
 
   con.printItem("       Fréquence souhaitée ...............:   "_cp437);
-  con.printPicture("####.##", design.centreFrequencyMhz);
+  con.printPicture("####.##", design.inputs.centreFrequencyMhz);
   con.printLine("  MHz ");
   con.printLine();
   con.printItem("       Diamètre de boom souhaité .........:  "_cp437);

@@ -4,16 +4,17 @@
 #include "console/console.h"
 #include "shell/section_exit.h"
 #include "yagi/design.h"
+#include "yagi/yagi_inputs.h"
 
 namespace yagi {
 
 // Shows the wishes and asks for acceptance: proceed, or toMainMenu on "N". A boom of 0.07
 // wavelength or more goes on to the boom-limit screen instead.
-shell::ResultsOutcome showCriteriaScreen(console::Console& con, YagiDesign& design);
+shell::ResultsOutcome showCriteriaScreen(console::Console& con, const YagiInputs& inputs);
 
 // The maximum boom of every band; "O" goes back to the menu, anything else to the quit
 // confirmation. boomRemainingInches is the boom diameter as the criteria screen showed it.
-shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const YagiDesign& design,
+shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const DesignBasis& basis,
                                           float boomRemainingInches);
 
 }  // namespace yagi

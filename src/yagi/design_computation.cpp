@@ -3,17 +3,14 @@
 #include <string>
 
 #include "shell/colour_roles.h"
-#include "yagi/design.h"
 #include "yagi/too_many_elements.h"
 
 namespace yagi {
 
-shell::ResultsOutcome computeDesign(console::Console& con, YagiDesign& design) {
-  return computeDesign(con, design, referenceSpacingMm);
-}
-
-shell::ResultsOutcome computeDesign(console::Console& con, YagiDesign& design, const Table& spacingsMm) {
-  if (!computeSpacingsAndBeamWidths(design, spacingsMm)) {
+shell::ResultsOutcome computeDesign(console::Console& con, const YagiInputs& inputs, std::optional<YagiDesign>& design,
+                                    const SpacingTable& referenceSpacings) {
+  design = computeDesign(inputs, referenceSpacings);
+  if (!design) {
     return showTooManyElements(con) == shell::SectionExit::toQuitConfirmation
                ? shell::ResultsOutcome::toQuitConfirmation
                : shell::ResultsOutcome::toMainMenu;
@@ -23,9 +20,6 @@ shell::ResultsOutcome computeDesign(console::Console& con, YagiDesign& design, c
   con.clearScreen();
   con.moveCursor(5, 17);
   con.printLine("***** PATIENTEZ S.V.P. PENDANT LE CALCUL *****");
-
-  computeGain(design);
-  computeElementLengths(design);
 
   const std::string stars(74, '*');
   con.moveCursor(12, 4);

@@ -1,5 +1,7 @@
-// The DL6WU computation with its waiting line and closing box.
+// The DL6WU computation's screen: the waiting line and the closing box.
 #pragma once
+
+#include <optional>
 
 #include "console/console.h"
 #include "shell/section_exit.h"
@@ -7,10 +9,10 @@
 
 namespace yagi {
 
-// Computes the design into design; proceed, or the exit of the too-many-elements screen
-// when the boom is longer than 18 wavelengths.
-shell::ResultsOutcome computeDesign(console::Console& con, YagiDesign& design);
-// The same from another table of reference spacings.
-shell::ResultsOutcome computeDesign(console::Console& con, YagiDesign& design, const Table& spacingsMm);
+// Computes the design of the accepted inputs into `design` behind the waiting line and the
+// closing box: proceed, or the exit of the too-many-elements screen when the boom is longer
+// than longestBoomWl.
+shell::ResultsOutcome computeDesign(console::Console& con, const YagiInputs& inputs, std::optional<YagiDesign>& design,
+                                    const SpacingTable& referenceSpacings = referenceSpacingMm);
 
 }  // namespace yagi

@@ -1,111 +1,53 @@
 #include "yagi/results_file.h"
 
-#include "console/number_format.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"
-#include "yagi/result_screens.h"
 
 using namespace cp437::literals;
 
 namespace yagi {
 
-ResultLine& ResultLine::text(std::string_view text) { return this->text(text, text); }
-
-ResultLine& ResultLine::text(std::string_view fileText, std::string_view screenText) {
-  items_.push_back({Kind::text, std::string(fileText), std::string(screenText)});
-  return *this;
-}
-
-ResultLine& ResultLine::tab(int column) {
-  items_.push_back({Kind::tab, {}, {}, column});
-  return *this;
-}
-
-ResultLine& ResultLine::nextZone() {
-  items_.push_back({Kind::nextZone, {}, {}});
-  return *this;
-}
-
-ResultLine& ResultLine::number(float value) {
-  items_.push_back({Kind::number, {}, {}, 0, value});
-  return *this;
-}
-
-ResultLine& ResultLine::picture(std::string_view picture, float value) {
-  const std::string field = console::formatPicture(picture, value);
-  items_.push_back({Kind::picture, field, field});
-  return *this;
-}
-
-ResultLine& ResultLine::timeOfDay() {
-  items_.push_back({Kind::timeOfDay, {}, {}});
-  return *this;
-}
-
-void ResultLine::write(console::Console& con, console::Location location) const {
-  writeToFile(con, location);
-  writeToScreen(con);
-}
-
-void ResultLine::writeToFile(console::Console& con, console::Location location) const {
+void writeToFile(console::Console& con, const ResultLine& line) {
   // A line is one step: once a write of it has failed (and the error box was answered Yes), the
   // rest of the line is left out, so a file that cannot be written reports each line once.
-  for (const Item& item : items_)
-    if (!writeItemToFile(con, item, location)) return;
+  const console::Location location = line.location();
+  for (const ResultLine::Item& item : line.items()) {
+    bool written = true;
+    switch (item.kind) {
+      case ResultLine::Kind::text:
+      case ResultLine::Kind::picture: written = con.fileWriteText(resultsFileNumber, item.fileText, location); break;
+      case ResultLine::Kind::tab: written = con.fileTabTo(resultsFileNumber, item.column, location); break;
+      case ResultLine::Kind::nextZone: written = con.fileNextZone(resultsFileNumber, location); break;
+      case ResultLine::Kind::number: written = con.fileWriteFreeNumber(resultsFileNumber, item.value, location); break;
+    }
+    if (!written) return;
+  }
   con.fileEndLine(resultsFileNumber, location);
 }
 
-bool ResultLine::writeItemToFile(console::Console& con, const Item& item, console::Location location) {
-  switch (item.kind) {
-    case Kind::text:
-    case Kind::picture:
-      return con.fileWriteText(resultsFileNumber, item.fileText, location);
-    case Kind::tab:
-      return con.fileTabTo(resultsFileNumber, item.column, location);
-    case Kind::nextZone:
-      return con.fileNextZone(resultsFileNumber, location);
-    case Kind::number:
-      return con.fileWriteFreeNumber(resultsFileNumber, item.value, location);
-    case Kind::timeOfDay:
-      return con.fileWriteText(resultsFileNumber, con.currentTimeText(location), location);
-  }
-  return true;
-}
-
-void ResultLine::writeToScreen(console::Console& con) const {
-  for (const Item& item : items_) {
+void writeToScreen(console::Console& con, const ResultLine& line) {
+  for (const ResultLine::Item& item : line.items()) {
     switch (item.kind) {
-      case Kind::text:
-        con.printItem(item.screenText);
-        break;
-      case Kind::picture:
-        con.printText(item.screenText, false);
-        break;
-      case Kind::tab:
-        con.printItem(con.tabTo(item.column));
-        break;
-      case Kind::nextZone:
-        con.nextZone();
-        break;
-      case Kind::number:
-        con.printNumber(item.value);
-        break;
-      case Kind::timeOfDay:
-        con.printItem(con.currentTimeText());
-        break;
+      case ResultLine::Kind::text: con.printItem(item.screenText); break;
+      case ResultLine::Kind::picture: con.printText(item.screenText, false); break;
+      case ResultLine::Kind::tab: con.printItem(con.tabTo(item.column)); break;
+      case ResultLine::Kind::nextZone: con.nextZone(); break;
+      case ResultLine::Kind::number: con.printNumber(item.value); break;
     }
   }
   con.printText("", true);
 }
 
-void writeEmptyLine(console::Console& con, console::Location location) { ResultLine().write(con, location); }
-
-std::string dashLine(int indent) {
-  return std::string(static_cast<std::size_t>(indent), ' ') + std::string(72, '-');
+void writeLines(console::Console& con, const ResultLines& lines) {
+  for (const ResultLine& line : lines) {
+    if (line.goesToFile()) writeToFile(con, line);
+    if (line.goesToScreen()) writeToScreen(con, line);
+    if (line.pausesAfter()) shell::keyPause(con);
+  }
 }
 
-shell::ResultsOutcome askToSaveResults(console::Console& con, YagiDesign&) {
+shell::ResultsOutcome askToSaveResults(console::Console& con) {
   con.closeAllFiles();
   con.setColours(shell::colours::prompt);
   con.moveCursor(22, 8, 1);
@@ -123,18 +65,18 @@ shell::ResultsOutcome askToSaveResults(console::Console& con, YagiDesign&) {
 void writeResultsHeader(console::Console& con, const std::string& fileName) {
   con.setColours(shell::colours::screenText);
   con.clearScreen();
-  writeEmptyLine(con);
+  writeLines(con, {ResultLine()});
   const std::string date = con.dayFirstDateText();
-  ResultLine()
-      .text("       Programme - YAGOPLAN     Date : ")
-      .text(date)
-      .text("   Heure : ")
-      .timeOfDay()
-      .write(con);
-  ResultLine().writeToFile(con);
-  ResultLine("       " + fileName + ".txt").writeToFile(con);
-  ResultLine().writeToFile(con);
-  ResultLine().writeToScreen(con);
+  // The time of day is read for each output.
+  const auto programLine = [&](const std::string& time) {
+    return std::move(ResultLine().text("       Programme - YAGOPLAN     Date : ").text(date).text("   Heure : ").text(time));
+  };
+  writeToFile(con, programLine(con.currentTimeText()));
+  writeToScreen(con, programLine(con.currentTimeText()));
+  writeToFile(con, ResultLine());
+  writeToFile(con, ResultLine("       " + fileName + ".txt"));
+  writeToFile(con, ResultLine());
+  writeToScreen(con, ResultLine());
 }
 
 }  // namespace yagi

@@ -1,60 +1,28 @@
 // The results file of a Yagi design and the one way every result line reaches it and the
-// screen: a ResultLine is a list of items emitted first with the file operations, then with
-// the screen operations, so the two outputs cannot drift apart.
+// screen: the file first, then the screen, with the line's pause.
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "console/console.h"
+#include "shell/section_exit.h"
+#include "yagi/result_line.h"
 
 namespace yagi {
 
-class ResultLine {
- public:
-  ResultLine() = default;
-  explicit ResultLine(std::string_view text) { this->text(text); }
+// The results file is always file number 1.
+inline constexpr int resultsFileNumber = 1;
 
-  // A literal text (an item on the screen).
-  ResultLine& text(std::string_view text);
-  // A text that differs between the file and the screen.
-  ResultLine& text(std::string_view fileText, std::string_view screenText);
-  // A move to a column of the current line.
-  ResultLine& tab(int column);
-  // A move to the next 14-column print zone.
-  ResultLine& nextZone();
-  // A free-format number followed by one space.
-  ResultLine& number(float value);
-  // A number through a picture format such as "#####.##" (nothing added around it).
-  ResultLine& picture(std::string_view picture, float value);
-  // The time of day, read from the clock separately for each output.
-  ResultLine& timeOfDay();
+// A line to the results file (a line whose write failed is left there, its error reported).
+void writeToFile(console::Console& con, const ResultLine& line);
+void writeToScreen(console::Console& con, const ResultLine& line);
+// Each line where it goes, the file first; a key pause after the lines that ask for one.
+void writeLines(console::Console& con, const ResultLines& lines);
 
-  // The line to the results file, then to the screen, each ended.
-  void write(console::Console& con, console::Location location = console::Location::current()) const;
-  void writeToFile(console::Console& con, console::Location location = console::Location::current()) const;
-  void writeToScreen(console::Console& con) const;
-
- private:
-  enum class Kind { text, tab, nextZone, number, picture, timeOfDay };
-  struct Item {
-    Kind kind;
-    std::string fileText;
-    std::string screenText;
-    int column = 0;
-    float value = 0;
-  };
-  // Writes one item to the results file; false when the write failed.
-  static bool writeItemToFile(console::Console& con, const Item& item, console::Location location);
-
-  std::vector<Item> items_;
-};
-
-// An empty line to the file and the screen.
-void writeEmptyLine(console::Console& con, console::Location location = console::Location::current());
-
-// "  " or "   " followed by 72 hyphens: the rules that close the result tables.
-std::string dashLine(int indent);
+// The save question and the file name; opens name + ".txt" and writes the header.
+// Only "Q" declines (toQuitConfirmation); every other answer proceeds.
+shell::ResultsOutcome askToSaveResults(console::Console& con);
+// The header block: to the file and rows 1 to 3 of a cleared screen.
+void writeResultsHeader(console::Console& con, const std::string& fileName);
 
 }  // namespace yagi

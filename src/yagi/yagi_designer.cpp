@@ -1,10 +1,12 @@
 #include "yagi/yagi_designer.h"
 
-#include "yagi/criteria.h"
+#include <optional>
+
 #include "yagi/criteria_screen.h"
 #include "yagi/design_computation.h"
 #include "yagi/design_inputs.h"
 #include "yagi/result_screens.h"
+#include "yagi/results_file.h"
 #include "yagi/too_many_elements.h"
 
 namespace yagi {
@@ -19,19 +21,22 @@ shell::SectionExit exitOf(shell::ResultsOutcome outcome) {
 }  // namespace
 
 shell::SectionExit runYagiDesigner(console::Console& con) {
-  YagiDesign design{};
-  const DesignInputsOutcome inputs = collectDesignInputs(con, design);
-  if (inputs == DesignInputsOutcome::tooManyElements) return showTooManyElements(con);
-  if (inputs == DesignInputsOutcome::boomCorrectionNeeded) computeBoomCorrection(design);
+  YagiInputs inputs;
+  if (collectDesignInputs(con, inputs) == DesignInputsOutcome::tooManyElements) return showTooManyElements(con);
+  if (const auto outcome = showCriteriaScreen(con, inputs); outcome != shell::ResultsOutcome::proceed)
+    return exitOf(outcome);
+  std::optional<YagiDesign> design;
+  if (const auto outcome = computeDesign(con, inputs, design); outcome != shell::ResultsOutcome::proceed)
+    return exitOf(outcome);
+  if (const auto outcome = askToSaveResults(con); outcome != shell::ResultsOutcome::proceed) return exitOf(outcome);
 
-  using Stage = shell::ResultsOutcome (*)(console::Console&, YagiDesign&);
-  constexpr Stage stages[] = {showCriteriaScreen, computeDesign,      askToSaveResults,      showAntennaDetails,
-                              showElementLengths, showElementSpacing, showProgressiveSpacing};
+  using Stage = shell::ResultsOutcome (*)(console::Console&, const YagiDesign&);
+  constexpr Stage stages[] = {showAntennaDetails, showElementLengths, showElementSpacing, showProgressiveSpacing};
   for (Stage stage : stages) {
-    const shell::ResultsOutcome outcome = stage(con, design);
+    const shell::ResultsOutcome outcome = stage(con, *design);
     if (outcome != shell::ResultsOutcome::proceed) return exitOf(outcome);
   }
-  return showRequiredBoomLength(con, design);
+  return showRequiredBoomLength(con, *design);
 }
 
 }  // namespace yagi

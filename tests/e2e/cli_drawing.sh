@@ -3,7 +3,7 @@
 # landscape pages; --pattern through nec2c with the solver's own figures and the polar plots'
 # maxima on their outer ring; without nec2c on PATH, the French message and status 2.
 set -euo pipefail
-export LC_ALL=C
+export LC_ALL=C.UTF-8
 yagoplan=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -73,8 +73,7 @@ expected="yagoplan : le diagramme de rayonnement demande le solveur nec2c : inst
 [ "$(cat "$work/err")" = "$expected" ] || fail "without nec2c: $(cat "$work/err")"
 [ ! -e "$work/none.svg" ] || fail "without nec2c: a drawing was written"
 
-# A solver that fails, and one stopped by SIGTERM sent to the program: status 1, a French line,
-# no drawing, and the program's temporary folder gone.
+# A solver that fails: status 1, a French line, no drawing, and the program's temporary folder gone.
 mkdir -p "$work/fake" "$work/tmp"
 printf '#!/bin/sh\nexit 3\n' >"$work/fake/nec2c"
 chmod +x "$work/fake/nec2c"
@@ -84,20 +83,30 @@ status=$?
 set -e
 [ "$status" = 1 ] || fail "failing solver: status $status"
 [ "$(cat "$work/err")" = "yagoplan : nec2c a échoué sur le modèle NEC-2 (état 3)." ] || fail "failing solver: $(cat "$work/err")"
-printf '#!/bin/sh\necho $$ >"%s"\nexec sleep 60\n' "$work/solver.pid" >"$work/fake/nec2c"
-TMPDIR="$work/tmp" PATH="$work/fake:$PATH" "$yagoplan" "${short[@]}" --format svg --pattern --output "$work/none.svg" 2>"$work/err" &
-program=$!
-for _ in $(seq 600); do [ -s "$work/solver.pid" ] && break; sleep 0.1; done
-[ -s "$work/solver.pid" ] || fail "the solver never started"
-kill -TERM "$program"
-set +e
-wait "$program"
-status=$?
-set -e
-[ "$status" = 1 ] || fail "stopped solver: status $status"
-[ "$(cat "$work/err")" = "yagoplan : calcul de nec2c interrompu." ] || fail "stopped solver: $(cat "$work/err")"
-[ -z "$(ls -A "$work/tmp")" ] || fail "stopped solver: left $(ls "$work/tmp")"
-[ ! -e "$work/none.svg" ] || fail "stopped solver: a drawing was written"
+# Stopped by a signal: the solver gets it, the folder goes, a French line says so and the program
+# ends as that signal ends a program (status 128 + its number), even when the solver catches it
+# and exits with a status of its own.
+printf '#!/bin/sh\necho $$ >"%s"\ntrap "exit 15" TERM INT HUP\nsleep 60 & wait\n' "$work/solver.pid" >"$work/fake/nec2c"
+for stop in TERM:143 INT:130 HUP:129; do
+  signal=${stop%%:*}
+  rm -f "$work/solver.pid"
+  # Job control on, so that the program does not start with SIGINT ignored.
+  set -m
+  TMPDIR="$work/tmp" PATH="$work/fake:$PATH" "$yagoplan" "${short[@]}" --format svg --pattern --output "$work/none.svg" 2>"$work/err" &
+  program=$!
+  set +m
+  for _ in $(seq 600); do [ -s "$work/solver.pid" ] && break; sleep 0.1; done
+  [ -s "$work/solver.pid" ] || fail "the solver never started"
+  kill -"$signal" "$program"
+  set +e
+  wait "$program"
+  status=$?
+  set -e
+  [ "$status" = "${stop#*:}" ] || fail "solver stopped by SIG$signal: status $status"
+  [ "$(cat "$work/err")" = "yagoplan : calcul de nec2c interrompu (SIG$signal)." ] || fail "SIG$signal: $(cat "$work/err")"
+  [ -z "$(ls -A "$work/tmp")" ] || fail "SIG$signal: left $(ls "$work/tmp")"
+  [ ! -e "$work/none.svg" ] || fail "SIG$signal: a drawing was written"
+done
 
 set +e
 "$yagoplan" "${short[@]}" --format json --pattern >/dev/null 2>"$work/err"

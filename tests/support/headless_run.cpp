@@ -79,14 +79,6 @@ std::string readFileBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string readFileUtf8(const std::filesystem::path& path) {
-  const std::string bytes = readFileBytes(path);
-  std::string out;
-  for (char c : bytes) {
-    if (c == '\r' || c == '\n') out.push_back(c);
-    else cp437::appendUtf8(out, cp437::unicodeOf[static_cast<unsigned char>(c)]);
-  }
-  return out;
-}
+std::string readFileUtf8(const std::filesystem::path& path) { return cp437::utf8Of(readFileBytes(path)); }
 
 }  // namespace testsupport

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/program_end.h"
 #include "platform/headless.h"
 #include "shell/section_exit.h"
-#include "yagi/design.h"
 
 namespace testsupport {
 
@@ -36,8 +36,6 @@ class HeadlessRun {
 
   platform::Headless platform;
   console::Console con{platform};
-  // The design record the Yagi stages work on when a test runs them one by one.
-  yagi::YagiDesign design;
 
   // Runs `body`; a ProgramEnded ends it and is recorded. Returns what the body returned.
   template <typename Result>

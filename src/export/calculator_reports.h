@@ -1,9 +1,9 @@
-// The three feed calculators of the command line: their results as text or JSON.
+// The three feed calculators' results as text (the screens' lines, UTF-8) or JSON.
 #pragma once
 
 #include <string>
 
-namespace app {
+namespace exports {
 
 enum class CalculatorFormat { text, json };
 
@@ -12,4 +12,4 @@ std::string writeFoldedDipole(float frequencyMhz, CalculatorFormat format);
 std::string writeTMatch(float frequencyMhz, CalculatorFormat format);
 std::string writeBalun(float frequencyMhz, float velocityFactor, CalculatorFormat format);
 
-}  // namespace app
+}  // namespace exports

@@ -1,0 +1,42 @@
+// The command line parsed once against the option table: the command and its options' values.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/option_table.h"
+
+namespace cli {
+
+// A usage error (pointing to the help) or a refused value: a UTF-8 message and status 2.
+struct CommandError {
+  std::string message;
+  bool pointToHelp;
+};
+
+[[noreturn]] void usageError(const std::string& utf8Message);
+[[noreturn]] void refusedValue(const std::string& utf8Message);
+
+// A program text (CP437) for a message (UTF-8).
+std::string fr(std::string_view cp437Text);
+// "« text »" around an argument as the user typed it (in the locale's charset), in UTF-8.
+std::string quoteTyped(std::string_view typed);
+
+struct Arguments {
+  std::optional<CommandId> command;
+  std::map<OptionId, std::string> values;  // the last of a repeated option; "" for one without a value
+
+  bool has(OptionId id) const { return values.contains(id); }
+  // The value of an option, or nothing when it was not given.
+  const std::string* value(OptionId id) const;
+};
+
+// Global options, then at most one command and its options: "--name value" or "--name=value",
+// a long name shortened as long as it stays unambiguous, "-h" for "--help", "--" ending the
+// options. Throws CommandError.
+Arguments parseArguments(std::span<const std::string_view> args);
+
+}  // namespace cli

@@ -1,0 +1,171 @@
+#include "cli/option_table.h"
+
+#include <algorithm>
+
+#include "text/cp437.h"
+#include "yagi/yagi_inputs.h"
+
+using namespace cp437::literals;
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view mountingChoices[] = {"1", "2", "3"};
+constexpr std::string_view unitChoices[] = {"mm", "inch"};
+constexpr std::string_view yagiFormats[] = {"text", "json", "csv", "nec", "svg"};
+constexpr std::string_view calculatorFormats[] = {"text", "json"};
+
+constexpr CommandSet yagi = commandBit(CommandId::yagi);
+constexpr CommandSet balun = commandBit(CommandId::balun);
+
+constexpr OptionSpec options[] = {
+    {OptionId::help, "help", "", globalOption, "", "affiche cette aide et quitte", {}},
+    {OptionId::version, "version", "", globalOption, "", "affiche la version et quitte", {}},
+    {OptionId::terminal, "terminal", "", globalOption, "", "programme interactif dans le terminal", {}},
+    {OptionId::window, "window", "", globalOption, "", "programme interactif dans une fenêtre"_cp437, {}},
+    {OptionId::frequency, "frequency", "MHZ", everyCommand, "fréquence"_cp437,
+     "fréquence centrale, au plus 2310 MHz"_cp437, {}},
+    {OptionId::elements, "elements", "N", yagi, "nombre d'éléments"_cp437, "nombre d'éléments, de 2 à 48"_cp437, {}},
+    {OptionId::elementDiameter, "element-diameter", "D", yagi, "diamètre des éléments"_cp437,
+     "diamètre des éléments"_cp437, {}},
+    {OptionId::boomDiameter, "boom-diameter", "D", yagi, "diamètre du boom"_cp437, "diamètre ou arête du boom"_cp437,
+     {}},
+    // The help of the mounting is the choices with their descriptions.
+    {OptionId::mounting, "mounting", "1|2|3", yagi, "montage", "", mountingChoices},
+    {OptionId::units, "units", "mm|inch", yagi, "unité"_cp437, "unité des diamètres (mm par défaut)"_cp437, unitChoices},
+    {OptionId::shoulder, "shoulder", "D", yagi, "longueur de l'épaulement"_cp437,
+     "ajoute la protubérance des éléments depuis\n"
+     "l'épaulement du manchon (montage 1)"_cp437,
+     {}},
+    {OptionId::format, "format", "FORMAT", everyCommand, "format",
+     "résultats, JSON, tableau CSV des éléments,\n"
+     "modèle NEC-2 ou plan d'atelier SVG à imprimer\n"
+     "(text par défaut)"_cp437,
+     {}},
+    {OptionId::pattern, "pattern", "", yagi, "",
+     "avec --format svg : ajoute le diagramme de\n"
+     "rayonnement calculé par nec2c"_cp437,
+     {}},
+    {OptionId::velocityFactor, "velocity-factor", "V", balun, "coefficient de vélocité"_cp437,
+     "coefficient de vélocité du câble, entre 0 et 1"_cp437, {}},
+    {OptionId::output, "output", "FICHIER", everyCommand, "", "écrit dans FICHIER au lieu de la sortie standard"_cp437,
+     {}},
+};
+
+constexpr OptionId yagiRequired[] = {OptionId::frequency, OptionId::elements, OptionId::elementDiameter,
+                                     OptionId::boomDiameter, OptionId::mounting};
+constexpr OptionId calculatorRequired[] = {OptionId::frequency};
+constexpr OptionId balunRequired[] = {OptionId::frequency, OptionId::velocityFactor};
+
+constexpr CommandSpec commands[] = {
+    {CommandId::yagi, "yagi", "calcule une antenne Yagi DL6WU, sans écran"_cp437, yagiFormats, yagiRequired},
+    {CommandId::foldedDipole, "folded-dipole", "dipôle replié à diamètres égaux"_cp437, calculatorFormats,
+     calculatorRequired},
+    {CommandId::tMatch, "t-match", "adaptation en T d'un dipôle"_cp437, calculatorFormats, calculatorRequired},
+    {CommandId::balun, "balun", "balun coaxial 4:1 en câble coaxial"_cp437, calculatorFormats, balunRequired},
+};
+
+// The format option's help for the calculators, whose only formats are text and JSON.
+constexpr std::string_view calculatorFormatHelp = "résultats ou JSON (text par défaut)"_cp437;
+
+constexpr std::size_t optionColumn = 4;   // where an option starts in its command's list
+constexpr std::size_t helpColumn = 33;    // where the help of a command's option starts
+constexpr std::size_t summaryColumn = 18;  // where a command's summary, or a global option's help, starts
+
+std::string joined(std::span<const std::string_view> values, std::string_view separator) {
+  std::string text;
+  for (std::string_view v : values) text += (text.empty() ? "" : std::string(separator)) + std::string(v);
+  return text;
+}
+
+// "  --name VALUE" and its help lines, the help aligned in one column.
+std::string optionLines(std::string_view head, std::string_view help, std::size_t column) {
+  std::string text(head);
+  std::size_t start = 0;
+  bool first = true;
+  while (start <= help.size()) {
+    const std::size_t end = std::min(help.find('\n', start), help.size());
+    if (first && text.size() + 1 > column) text += "\n";
+    const std::size_t lineStart = text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
+    text += std::string(column - (text.size() - lineStart), ' ') + std::string(help.substr(start, end - start)) + "\n";
+    first = false;
+    start = end + 1;
+  }
+  return text;
+}
+
+std::string mountingHelp() {
+  std::string help;
+  for (const yagi::Mounting mounting :
+       {yagi::Mounting::insulatedThroughBoom, yagi::Mounting::insulatedOnBoom, yagi::Mounting::notInsulatedOnBoom})
+    help += (help.empty() ? "" : "\n") + std::to_string(yagi::choiceNumberOf(mounting)) + " " +
+            std::string(yagi::mountingDescriptionOf(mounting));
+  return help;
+}
+
+}  // namespace
+
+std::span<const OptionSpec> optionSpecs() { return options; }
+std::span<const CommandSpec> commandSpecs() { return commands; }
+
+const OptionSpec& specOf(OptionId id) {
+  return *std::find_if(std::begin(options), std::end(options), [id](const OptionSpec& s) { return s.id == id; });
+}
+
+const CommandSpec& specOf(CommandId id) {
+  return *std::find_if(std::begin(commands), std::end(commands), [id](const CommandSpec& s) { return s.id == id; });
+}
+
+namespace {
+
+// A command's line and the lines of its options.
+std::string commandLines(const CommandSpec& command) {
+  std::string text = optionLines("  " + std::string(command.name), command.summary, summaryColumn);
+  for (const OptionSpec& option : options) {
+    if (!belongsTo(option, command.id)) continue;
+    std::string head = std::string(optionColumn, ' ') + "--" + std::string(option.name);
+    std::string help(option.help);
+    if (option.id == OptionId::mounting) help = mountingHelp();
+    if (option.id == OptionId::format) {
+      head += " " + joined(command.formats, "|");
+      if (command.id != CommandId::yagi) help = calculatorFormatHelp;
+    } else if (takesValue(option)) {
+      head += " " + std::string(option.valueName);
+    }
+    text += optionLines(head, help, helpColumn);
+  }
+  return text;
+}
+
+constexpr std::string_view optionsNote =
+    "Une option s'écrit « --nom valeur » ou « --nom=valeur » ; son nom peut être abrégé tant\n"
+    "qu'il reste sans ambiguïté (--freq). « -- » termine les options ; « --output - » écrit\n"
+    "sur la sortie standard.\n"
+    "État de sortie : 0 réussite, 1 échec d'écriture, 2 erreur d'utilisation ou valeur refusée.\n"_cp437;
+
+}  // namespace
+
+std::string usageText() {
+  std::string text =
+      "Utilisation : yagoplan [--terminal | --window]\n"
+      "              yagoplan COMMANDE OPTIONS...\n"
+      "              yagoplan [COMMANDE] --help | --version\n"
+      "\n"
+      "Sans argument, yagoplan lance le programme interactif de conception d'antennes Yagi.\n"
+      "\n"
+      "Commandes :\n";
+  for (const CommandSpec& command : commands) text += commandLines(command);
+  text += "\nOptions :\n";
+  for (const OptionSpec& option : options)
+    if (option.commands == globalOption) text += optionLines("  --" + std::string(option.name), option.help, summaryColumn);
+  return text + "\n" + std::string(optionsNote);
+}
+
+std::string usageText(CommandId id) {
+  const CommandSpec& command = specOf(id);
+  return "Utilisation : yagoplan " + std::string(command.name) + " OPTIONS...\n\n" + commandLines(command) + "\n" +
+         std::string(optionsNote);
+}
+
+}  // namespace cli

@@ -1,0 +1,45 @@
+// The typed values of options: numbers as the prompts accept them, choices from the table.
+#include "cli/command_runs.h"
+
+#include "console/line_input.h"
+#include "text/cp437.h"
+
+using namespace cp437::literals;
+
+namespace cli {
+
+const std::string& requiredOption(const Arguments& arguments, OptionId id) {
+  const std::string* value = arguments.value(id);
+  if (!value)
+    usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) + fr(" est obligatoire."_cp437));
+  return *value;
+}
+
+float numberOption(const Arguments& arguments, OptionId id) {
+  const std::string& text = requiredOption(arguments, id);
+  const auto value = text.empty() ? std::nullopt : console::checkNumberAnswer(text);
+  if (value) return *value;
+  std::string message = fr("valeur refusée pour "_cp437) + fr(specOf(id).what) + " (" + quoteTyped(text) +
+                        fr(") : ce n'est pas un nombre accepté"_cp437);
+  // A decimal comma, as French writes numbers: the point is the one the program reads.
+  std::string withPoint = text;
+  for (char& c : withPoint)
+    if (c == ',') c = '.';
+  if (withPoint != text && console::checkNumberAnswer(withPoint))
+    message += fr(" ; écrivez le point décimal : "_cp437) + quoteTyped(withPoint);
+  refusedValue(message + ".");
+}
+
+std::string choiceOption(const Arguments& arguments, OptionId id, std::span<const std::string_view> choices,
+                         std::string_view fallback) {
+  const std::string* given = arguments.value(id);
+  const std::string value = given ? *given : std::string(fallback);
+  for (std::string_view c : choices)
+    if (value == c) return value;
+  std::string list;
+  for (std::string_view c : choices) list += (list.empty() ? "" : ", ") + std::string(c);
+  usageError(fr("valeur "_cp437) + quoteTyped(value) + fr(" de l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
+             fr(" inconnue (choix : "_cp437) + list + ").");
+}
+
+}  // namespace cli

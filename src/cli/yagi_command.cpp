@@ -1,0 +1,110 @@
+// yagoplan yagi: the design from its options, in the format asked for.
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+#include <variant>
+
+#include "cli/command_runs.h"
+#include "export/design_drawing.h"
+#include "export/design_writers.h"
+#include "export/radiation_pattern.h"
+#include "export/solver_process.h"
+#include "text/cp437.h"
+#include "yagi/design_checks.h"
+#include "yagi/result_lines.h"
+
+using namespace cp437::literals;
+
+namespace cli {
+
+namespace {
+
+// The results file as text: UTF-8 with LF, its header without the date, time and file name.
+std::string resultsText(const yagi::YagiDesign& design) {
+  std::string text = "\n       Programme - YAGOPLAN\n\n";
+  for (char c : cp437::utf8Of(yagi::resultsFileBody(design)))
+    if (c != '\r') text.push_back(c);
+  return text;
+}
+
+// The drawing's date: SOURCE_DATE_EPOCH's day in universal time when it is set (for output that
+// is the same at every run), else today.
+std::string drawingDateText() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr || *epoch == 0) return exports::dayFirstDateText(std::time(nullptr), false);
+  char* end = nullptr;
+  const long long seconds = std::strtoll(epoch, &end, 10);
+  if (*end != 0 || *epoch < '0' || *epoch > '9' || seconds < 0)
+    refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) +
+                 fr(") : un nombre entier de secondes depuis 1970 est demandé."_cp437));
+  return exports::dayFirstDateText(static_cast<std::time_t>(seconds), true);
+}
+
+// The workshop drawing, with the solver's radiation pattern when asked for.
+std::string drawing(const yagi::YagiDesign& design, bool withPattern) {
+  const std::string date = drawingDateText();
+  if (!withPattern) return exports::writeDesignDrawing(design, date, nullptr);
+  const auto solver = exports::findNec2c();
+  if (!solver)
+#ifdef _WIN32
+    refusedValue(fr("le diagramme de rayonnement demande le solveur nec2c, absent de la version Windows."_cp437));
+#else
+    refusedValue(fr(
+        "le diagramme de rayonnement demande le solveur nec2c : installez le paquet « nec2c » (apt install nec2c)."_cp437));
+#endif
+  try {
+    const exports::RadiationPattern pattern = exports::solvePattern(*solver, exports::writeNecDeck(design));
+    return exports::writeDesignDrawing(design, date, &pattern);
+  } catch (const std::runtime_error& error) {
+    throw SolverFailure{error.what()};
+  }
+}
+
+void refuse(const std::optional<yagi::DesignRefusal>& refusal) {
+  if (refusal) refusedValue(fr(yagi::refusalMessage(*refusal)));
+}
+
+}  // namespace
+
+std::string runYagiCommand(const Arguments& arguments) {
+  const CommandSpec& command = specOf(CommandId::yagi);
+  const std::string format = choiceOption(arguments, OptionId::format, command.formats, command.formats.front());
+  const bool pattern = arguments.has(OptionId::pattern);
+  if (pattern && format != "svg") usageError(fr("l'option « --pattern » demande « --format svg »."_cp437));
+  const std::string units =
+      choiceOption(arguments, OptionId::units, specOf(OptionId::units).choices, specOf(OptionId::units).choices.front());
+  for (OptionId id : command.required) requiredOption(arguments, id);
+  const std::string mounting = choiceOption(arguments, OptionId::mounting, specOf(OptionId::mounting).choices, "");
+
+  yagi::YagiInputs inputs;
+  inputs.centreFrequencyMhz = numberOption(arguments, OptionId::frequency);
+  const float typedCount = numberOption(arguments, OptionId::elements);
+  inputs.units = units == "inch" ? shell::LengthUnit::inches : shell::LengthUnit::millimetres;
+  inputs.elementDiameter = numberOption(arguments, OptionId::elementDiameter);
+  inputs.boomDiameter = numberOption(arguments, OptionId::boomDiameter);
+  inputs.mounting = *yagi::mountingOfChoice(mounting);
+  if (arguments.has(OptionId::shoulder)) {
+    const float shoulder = numberOption(arguments, OptionId::shoulder);
+    if (inputs.mounting != yagi::Mounting::insulatedThroughBoom)
+      refusedValue(
+          fr("l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, fixés à travers le boom)."_cp437));
+    inputs.shoulder = yagi::Shoulder{shoulder, inputs.units};
+  }
+
+  // The dialogue's order: the frequency, then the count as typed, then the rest.
+  refuse(yagi::checkFrequency(inputs.centreFrequencyMhz));
+  const auto count = yagi::acceptElementCount(typedCount);
+  if (const auto* refused = std::get_if<yagi::DesignRefusal>(&count)) refuse(*refused);
+  inputs.elementCount = std::get<int>(count);
+  const auto design = yagi::designYagi(inputs);
+  if (const auto* refused = std::get_if<yagi::DesignRefusal>(&design)) refuse(*refused);
+  const yagi::YagiDesign& d = std::get<yagi::YagiDesign>(design);
+
+  if (format == "json") return exports::writeDesignJson(d);
+  if (format == "csv") return exports::writeDesignCsv(d);
+  if (format == "nec") return exports::writeNecDeck(d);
+  if (format == "svg") return drawing(d, pattern);
+  return resultsText(d);
+}
+
+}  // namespace cli
