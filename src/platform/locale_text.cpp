@@ -1,10 +1,13 @@
 #include "platform/locale_text.h"
 
 #include <iconv.h>
+#include <langinfo.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 #include "text/cp437.h"
@@ -93,7 +96,35 @@ LocaleText::Decoded decodeUtf8(std::string_view bytes) {
   return {codePoint, used};
 }
 
+// The charset part of a locale name ("fr_FR.UTF-8@euro" -> "UTF-8").
+std::string_view charsetOfLocaleName(std::string_view name) {
+  const auto dot = name.find('.');
+  if (dot == std::string_view::npos) return {};
+  const std::string_view charset = name.substr(dot + 1);
+  return charset.substr(0, charset.find('@'));
+}
+
+// The user's locale; when it is not installed but names UTF-8, C.UTF-8 stands in for it (any
+// other missing locale leaves plain ASCII).
+void setUpUserLocale() {
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    const char* name = std::getenv("LC_ALL");
+    if (name == nullptr || *name == 0) name = std::getenv("LC_CTYPE");
+    if (name == nullptr || *name == 0) name = std::getenv("LANG");
+    std::setlocale(LC_ALL, "C");
+    if (name != nullptr && isUtf8Name(charsetOfLocaleName(name))) std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  // Numbers are always written and read with a decimal point, whatever the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
 }  // namespace
+
+std::unique_ptr<LocaleText> userLocaleText() {
+  setUpUserLocale();
+  const char* codeset = nl_langinfo(CODESET);
+  return std::make_unique<LocaleText>(codeset != nullptr && *codeset != 0 ? codeset : "ANSI_X3.4-1968");
+}
 
 LocaleText::LocaleText(std::string_view codeset) : utf8_(isUtf8Name(codeset)) {
   if (!utf8_) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,5 +53,10 @@ class LocaleText {
   void* fromCharset_ = nullptr;  // iconv_t, the charset to UTF-32
   Glyph glyphs_[256];
 };
+
+// Takes the user's locale for characters (LC_ALL, LC_CTYPE, LANG; C.UTF-8 when a UTF-8 locale is
+// not installed), numbers always with a decimal point, and gives the text rules of its charset.
+// The terminal and the window both name results files through it: one rule for both.
+std::unique_ptr<LocaleText> userLocaleText();
 
 }  // namespace platform
