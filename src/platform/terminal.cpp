@@ -127,7 +127,7 @@ void installSignalHandlers() {
   for (int signalNumber : {SIGINT, SIGHUP, SIGTERM}) sigaction(signalNumber, &action, nullptr);
   action.sa_handler = onResizeSignal;
   sigaction(SIGWINCH, &action, nullptr);
-  // A shell without job control starts its children with SIGTSTP ignored: they stay so.
+  // A SIGTSTP the parent has the program ignore stays ignored, as ncurses does it.
   if (previousActionOf(SIGTSTP).sa_handler != SIG_IGN) {
     action.sa_handler = onSuspendSignal;
     sigaction(SIGTSTP, &action, nullptr);

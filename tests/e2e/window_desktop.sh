@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The window as a desktop user has it, under Xvfb:
 #   - its title bar icon: _NET_WM_ICON holds the program's 48x48 icon;
-#   - a results-file name typed on a French keyboard ("ré") and completed by Ctrl+V from the
-#     clipboard (xclip: "glé_collé") is found on disk under its UTF-8 name réglé_collé.txt, as
-#     the terminal names it, and written in code page 437 inside;
+#   - a results-file name typed on a French keyboard ("ré"), completed by Ctrl+V from the
+#     clipboard ("glé", set by xclip) and by the middle button from the primary selection
+#     ("_collé"), is found on disk under its UTF-8 name réglé_collé.txt, as the terminal names
+#     it, and written in code page 437 inside;
 #   - with nothing blinking (the last key wait) the idle window does not wake at all;
 #   - chosen as a fallback from a terminal (TERM=dumb), it ends on SIGINT and on SIGTERM with
 #     status 0, as with --window;
@@ -26,13 +27,18 @@ wait_for_row 23 "${prompt% }"
 xdotool type --delay 50 r
 xdotool key --delay 50 eacute
 wait_for_row 23 "${prompt}ré"
-# xclip keeps serving the clipboard until the program has read it.
-printf 'glé_collé' | timeout 20 xclip -selection clipboard -loops 1 &
-clipboard=$!
-sleep 0.3
-xdotool key ctrl+v
-wait_for_row 23 "${prompt}réglé_collé"
-wait "$clipboard"
+# paste SELECTION TEXT ANSWER XDOTOOL_ARGUMENTS...: xclip serves TEXT as the selection until
+# the program has read it once; the keys or click of xdotool paste it; the answer then reads ANSWER.
+paste() {
+  printf '%s' "$2" | timeout 20 xclip -selection "$1" -loops 1 &
+  local owner=$!
+  sleep 0.3
+  xdotool "${@:4}"
+  wait_for_row 23 "${prompt}$3"
+  wait "$owner" || fail "the $1 selection was never read"
+}
+paste clipboard "glé" "réglé" key ctrl+v
+paste primary "_collé" "réglé_collé" click 2
 xdotool key Return
 wait_for_row 24 "          Continuer avec ces valeurs (<─┘=Oui N=Non ou Q=Quit) :  ?"
 saved=$'r\xc3\xa9gl\xc3\xa9_coll\xc3\xa9.txt'
