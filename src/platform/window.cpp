@@ -1,6 +1,8 @@
 #ifdef _WIN32
 #define NOMINMAX
 #include <windows.h>
+
+#include <SDL_syswm.h>
 #endif
 
 #include "platform/window.h"
@@ -147,6 +149,48 @@ void SDLCALL watchForBreak(void*, void*, unsigned int message, Uint64 wParam, Si
   const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   if (wParam == VK_CANCEL || (control && wParam == VK_PAUSE)) *breakFlag = true;
 }
+
+// The window's own procedure keeps the frame at least 640x400 inside. Windows itself clamps a
+// size below the minimum SDL gives it; Wine clamps too but leaves its X window at the size
+// refused, with the picture cut: the window is then sized once more, which Wine passes on.
+WNDPROC sdlWindowProcedure = nullptr;
+const UINT regrowMessage = WM_APP + 21;
+
+LRESULT CALLBACK keepMinimumSize(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_WINDOWPOSCHANGING) {
+    auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+    RECT frame{};
+    RECT inside{};
+    // Minimising, maximising and restoring (SWP_STATECHANGED) keep their own sizes.
+    constexpr UINT stateChanged = 0x8000;
+    if ((position->flags & (SWP_NOSIZE | stateChanged)) == 0 && !IsIconic(handle) && !IsZoomed(handle) &&
+        GetWindowRect(handle, &frame) && GetClientRect(handle, &inside)) {
+      const int smallestWidth = window::pictureWidth + (frame.right - frame.left) - inside.right;
+      const int smallestHeight = window::pictureHeight + (frame.bottom - frame.top) - inside.bottom;
+      if (position->cx < smallestWidth || position->cy < smallestHeight) {
+        position->cx = std::max(position->cx, smallestWidth);
+        position->cy = std::max(position->cy, smallestHeight);
+        PostMessageW(handle, regrowMessage, 0, 0);
+      }
+    }
+  } else if (message == regrowMessage) {
+    RECT frame{};
+    if (GetWindowRect(handle, &frame)) {
+      const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+      SetWindowPos(handle, nullptr, 0, 0, frame.right - frame.left + 1, frame.bottom - frame.top, flags);
+      SetWindowPos(handle, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, flags);
+    }
+    return 0;
+  }
+  return CallWindowProcW(sdlWindowProcedure, handle, message, wParam, lParam);
+}
+
+HWND handleOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_WINDOWS) return nullptr;
+  return info.info.win.window;
+}
 #endif
 
 // The largest whole multiple of the picture that fits in nine tenths of the display.
@@ -230,6 +274,9 @@ void Window::setUpWindow() {
   // The icon comes from the program's resources; Ctrl+Break is watched for in Windows' messages.
   breakFlag = &stop_;
   SDL_SetWindowsMessageHook(watchForBreak, nullptr);
+  if (const HWND handle = handleOf(window_))
+    sdlWindowProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keepMinimumSize)));
 #else
   // The program's own icon, so that title and task bars show it without any installed file.
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(window::iconPixels.data()),
@@ -248,6 +295,8 @@ Window::~Window() {
 #ifdef _WIN32
   SDL_SetWindowsMessageHook(nullptr, nullptr);
   breakFlag = nullptr;
+  if (const HWND handle = handleOf(window_); handle != nullptr && sdlWindowProcedure != nullptr)
+    SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sdlWindowProcedure));
 #endif
   SDL_StopTextInput();
   SDL_FreeSurface(picture_);
@@ -363,7 +412,6 @@ void Window::handleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         stop_ = true;
       } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        keepMinimumSize();
         drawnValid_ = false;
         draw();
       } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -404,18 +452,6 @@ void Window::paste(char* utf8) {
   if (utf8 == nullptr) return;
   for (const Key& key : keysOfPastedUtf8(utf8)) keys_.push_back(key);
   SDL_free(utf8);
-}
-
-void Window::keepMinimumSize() {
-#ifdef _WIN32
-  // Windows (and Wine's window manager) may let the frame be dragged below the minimum that
-  // SDL sets; the window grows back to it.
-  if (fullScreen_) return;
-  int width = 0, height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
-  if (width < pictureWidth || height < pictureHeight)
-    SDL_SetWindowSize(window_, std::max(width, pictureWidth), std::max(height, pictureHeight));
-#endif
 }
 
 void Window::processEvents(int milliseconds) {

@@ -65,7 +65,6 @@ class Window : public Platform {
   void waitForEvents(int milliseconds);
   void handleEvent(const SDL_Event& event);
   void paste(char* utf8);
-  void keepMinimumSize();
   window::BlinkPhase phaseNow() const;
   int millisecondsToNextPhase() const;
   void draw();
