@@ -5,6 +5,8 @@
 #     clipboard ("glé", set by xclip) and by the middle button from the primary selection
 #     ("_collé"), is found on disk under its UTF-8 name réglé_collé.txt, as the terminal names
 #     it, and written in code page 437 inside;
+#   - the error signal, with or without a sound card, writes nothing on standard error (ALSA
+#     reports every card it does not find);
 #   - with nothing blinking (the last key wait) the idle window does not wake at all;
 #   - chosen as a fallback from a terminal (TERM=dumb), it ends on SIGINT and on SIGTERM with
 #     status 0, as with --window;
@@ -53,12 +55,15 @@ wait_for_row 25 "Press any key to continue"
 xdotool key x
 wait_for_end 20
 
-# Quitting from the main menu: nothing blinks at the last wait, and the program sleeps until a
-# key comes.
+# Quitting from the main menu: a refused answer sounds the error signal, through whatever
+# audio the machine has or none, without a word on standard error; nothing blinks at the last
+# wait, and the program sleeps until a key comes.
 start_window
 go_to_menu
 type_line 8
 wait_for_row 12 "            SOUHAITEZ-VOUS VRAIMENT QUITTER LE PROGRAMME   <O/N> ?"
+type_line x
+sleep 1
 type_line O
 wait_for_row 25 "Press any key to continue"
 switches() { sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "/proc/$e2e_program_pid/status"; }
@@ -67,6 +72,7 @@ sleep 1.5
 [ "$(switches)" = "$before" ] || fail "the idle window woke $(($(switches) - before)) times in 1.5 s"
 xdotool key x
 wait_for_end 20
+[ ! -s "$e2e_dir/stderr" ] || fail "the program wrote on standard error"
 
 # The window chosen because the terminal cannot be used: SIGINT, then SIGTERM, end it.
 socket="yagoplan-e2e-window-$$"
