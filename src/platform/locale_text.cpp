@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <cctype>
@@ -104,27 +105,43 @@ std::string_view charsetOfLocaleName(std::string_view name) {
   return charset.substr(0, charset.find('@'));
 }
 
-// The user's locale; when it is not installed but names UTF-8, C.UTF-8 stands in for it (any
-// other missing locale leaves plain ASCII).
-void setUpUserLocale() {
+// The locale the user names for characters, as setlocale reads the environment.
+const char* userLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* name = std::getenv(variable);
+    if (name != nullptr && *name != 0) return name;
+  }
+  return nullptr;
+}
+
+// A locale that is not installed but names UTF-8 stands as C.UTF-8; any other, as plain ASCII.
+bool missingLocaleIsUtf8() {
+  const char* name = userLocaleName();
+  return name != nullptr && isUtf8Name(charsetOfLocaleName(name));
+}
+
+}  // namespace
+
+std::string userCharset() {
+  if (const locale_t user = newlocale(LC_ALL_MASK, "", locale_t{}); user != locale_t{}) {
+    const char* codeset = nl_langinfo_l(CODESET, user);
+    std::string charset = codeset != nullptr && *codeset != 0 ? codeset : "ANSI_X3.4-1968";
+    freelocale(user);
+    return charset;
+  }
+  return missingLocaleIsUtf8() ? "UTF-8" : "ANSI_X3.4-1968";
+}
+
+void takeUserLocale() {
   if (std::setlocale(LC_ALL, "") == nullptr) {
-    const char* name = std::getenv("LC_ALL");
-    if (name == nullptr || *name == 0) name = std::getenv("LC_CTYPE");
-    if (name == nullptr || *name == 0) name = std::getenv("LANG");
     std::setlocale(LC_ALL, "C");
-    if (name != nullptr && isUtf8Name(charsetOfLocaleName(name))) std::setlocale(LC_CTYPE, "C.UTF-8");
+    if (missingLocaleIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
   }
   // Numbers are always written and read with a decimal point, whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
 }
 
-}  // namespace
-
-std::unique_ptr<LocaleText> userLocaleText() {
-  setUpUserLocale();
-  const char* codeset = nl_langinfo(CODESET);
-  return std::make_unique<LocaleText>(codeset != nullptr && *codeset != 0 ? codeset : "ANSI_X3.4-1968");
-}
+std::unique_ptr<LocaleText> userLocaleText() { return std::make_unique<LocaleText>(userCharset()); }
 
 LocaleText::LocaleText(std::string_view codeset) : utf8_(isUtf8Name(codeset)) {
   if (!utf8_) {

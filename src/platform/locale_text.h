@@ -54,9 +54,15 @@ class LocaleText {
   Glyph glyphs_[256];
 };
 
-// Takes the user's locale for characters (LC_ALL, LC_CTYPE, LANG; C.UTF-8 when a UTF-8 locale is
-// not installed), numbers always with a decimal point, and gives the text rules of its charset.
-// The terminal and the window both name results files through it: one rule for both.
+// The charset of the user's locale (LC_ALL, LC_CTYPE, LANG), read without changing the
+// program's own: UTF-8 for a locale that is not installed but names UTF-8, plain ASCII for any
+// other missing one.
+std::string userCharset();
+// The text rules of that charset. The terminal and the window both name results files through
+// them: one rule for both.
 std::unique_ptr<LocaleText> userLocaleText();
+// Makes the user's locale the program's own (for the terminal's wide characters), C.UTF-8
+// standing in as above; numbers keep the decimal point.
+void takeUserLocale();
 
 }  // namespace platform

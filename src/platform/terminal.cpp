@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -143,12 +144,14 @@ void installSignalHandlers() {
     sigaction(signalNumber, &fatal, nullptr);
 }
 
-// Puts back what the signals did before, when the terminal cannot be used after all: the
-// window opened instead then reacts to them as when it is asked for.
-void restoreSignalHandlers() {
+// Puts back what the signals did before and the C locale, when the terminal cannot be used
+// after all: the window opened instead then starts as when it is asked for (in the C locale,
+// since SDL 2.26 reads X11 key releases past the end of a buffer under a UTF-8 one).
+void undoStartUp() {
   for (std::size_t i = 0; i < std::size(handledSignals); ++i) sigaction(handledSignals[i], &previousActions[i], nullptr);
   for (volatile sig_atomic_t* flag : {&stopSignal, &hangupSignal, &resizeSignal, &suspendSignal, &continueSignal})
     *flag = 0;
+  std::setlocale(LC_ALL, "C");
 }
 
 void restoreAtExit() {
@@ -209,6 +212,7 @@ Terminal::Terminal() {
   if (terminalType == nullptr || *terminalType == 0)
     throw TerminalUnavailable("la variable TERM n'indique aucun type de terminal");
 
+  takeUserLocale();
   text_ = userLocaleText();
   decoder_ = std::make_unique<KeyDecoder>(*text_, KeyDecoder::escapeDelayOf(std::getenv("ESCDELAY")));
   haveOriginalModes = tcgetattr(STDIN_FILENO, &originalModes) == 0;
@@ -218,7 +222,7 @@ Terminal::Terminal() {
 
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    restoreSignalHandlers();
+    undoStartUp();
     throw TerminalUnavailable(std::string("type de terminal inconnu : ") + terminalType);
   }
   set_term(screen_);
@@ -226,7 +230,7 @@ Terminal::Terminal() {
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
-    restoreSignalHandlers();
+    undoStartUp();
     throw TerminalUnavailable(std::string("le terminal ") + terminalType +
                               " ne sait pas placer le curseur");
   }

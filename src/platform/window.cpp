@@ -208,7 +208,9 @@ int firstScale() {
 Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
   if (!displayAvailable()) throw WindowUnavailable("aucun affichage graphique (DISPLAY et WAYLAND_DISPLAY sont vides)");
 #ifndef _WIN32
-  // Results-file names are spelt in the locale's charset, by the terminal's own rule.
+  // Results-file names are spelt in the locale's charset, by the terminal's own rule. The
+  // program itself stays in the C locale: SDL 2.26 reads X11 key releases past the end of a
+  // buffer under a UTF-8 one.
   text_ = userLocaleText();
 #endif
 

@@ -7,7 +7,7 @@ source "$(dirname "$0")/support/xvfb_window.bash" "$1"
 fixture="$(dirname "$0")/../fixtures/yagi_results_worked_example.txt"
 
 start_window
-# In a UTF-8 locale SDL gives the title as UTF8_STRING, in the C locale as STRING.
+# The title, in both of its properties.
 [ "$(xprop -id "$e2e_window" -notype WM_NAME _NET_WM_NAME)" = $'WM_NAME = "Untitled"\n_NET_WM_NAME = "Untitled"' ] ||
   fail "title: $(xprop -id "$e2e_window" WM_NAME _NET_WM_NAME)"
 geometry=$(xwininfo -id "$e2e_window" | sed -n 's/^ *\(Width\|Height\): //p' | tr '\n' ' ')
