@@ -544,9 +544,8 @@ bool Window::stopRequested() {
 // ---- Sound ----
 
 void Window::queueTone(int frequencyHz, int durationTicks) {
-  // Without an audio device the window flashes instead of the bell.
-  if (!tones_.queue(frequencyHz, durationTicks) && frequencyHz != 0 && durationTicks > 0)
-    SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
+  // Without an audio device the window stays silent.
+  tones_.queue(frequencyHz, durationTicks);
 }
 
 void Window::waitForToneQueue(double seconds) {
