@@ -10,6 +10,9 @@ packages+=(nec2c lintian dpkg-dev file)
 packages+=(librsvg2-bin libxml2-utils)
 # Windows: cross compiler, Wine for the tests, the installer, the zip, Debian's SDL2 sources.
 packages+=(g++-mingw-w64-x86-64 wine64 nsis zip googletest)
+# The window's icon at build time (libpng); its tests (xclip sets the clipboard); the Windows
+# resources read back (icoutils: wrestool, icotool) and the zip listed (unzip).
+packages+=(libpng-dev xclip icoutils unzip)
 # The web page: Emscripten (with the acorn its tools need) and headless Chromium for the tests.
 packages+=(emscripten node-acorn chromium chromium-driver python3-selenium)
 missing=()

@@ -141,12 +141,16 @@ std::optional<CommandResult> runCommand(std::span<const std::string_view> args, 
 }
 
 CommandLineOutcome runCommandLine(int argc, char** argv) {
-  platform::setUpUserLocale();
+  platform::useUserLocale();
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   CommandLineOutcome outcome;
   const std::optional<CommandResult> result = runCommand(args, &outcome.interface);
-  if (!result) return outcome;
+  if (!result) {
+    // The back-ends take what they need of the locale themselves.
+    platform::useProgramLocale();
+    return outcome;
+  }
   if (result->status == statusSuccess) {
     outcome.exitStatus = deliver(*result);
     return outcome;

@@ -1,5 +1,5 @@
-// The user's locale for the program's messages: set up once at start, arguments read in its
-// charset, messages written in it.
+// The program's messages in the user's locale (see locale_text.h for the locale itself):
+// arguments read in its charset, messages written in it.
 #pragma once
 
 #include <string>
@@ -7,9 +7,10 @@
 
 namespace platform {
 
-// The locale of the environment (C.UTF-8 standing in for a missing UTF-8 locale); numbers are
-// always written and read with a decimal point.
-void setUpUserLocale();
+// The user's locale for the command line (the system's reasons in its language, numbers kept with
+// their point), and back to the C locale the interactive program starts from.
+void useUserLocale();
+void useProgramLocale();
 
 // Bytes typed in the locale's charset (a command-line argument) as UTF-8.
 std::string utf8FromLocale(std::string_view typed);
