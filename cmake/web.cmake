@@ -10,7 +10,8 @@ add_compile_options(-fexceptions -mbulk-memory)
 add_link_options(-fexceptions -mbulk-memory)
 
 # ---- The program's page (index.html): the interactive program on the page's back-end ----
-set(PAGE_PLATFORM_SOURCES key_table.cpp web_keys.cpp web.cpp window_renderer.cpp yes_no_box.cpp square_wave.cpp)
+set(PAGE_PLATFORM_SOURCES key_table.cpp web_keys.cpp paste_keys.cpp web.cpp window_renderer.cpp yes_no_box.cpp
+  square_wave.cpp)
 list(TRANSFORM PAGE_PLATFORM_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/)
 layer(yagoplan_text FOLDERS text)
 add_library(yagoplan_page_platform STATIC ${PAGE_PLATFORM_SOURCES} ${YAGOPLAN_WINDOW_GLYPHS})

@@ -19,6 +19,7 @@ struct KeyDownCase {
   bool meta;
   std::vector<Key> expected;
   bool stop;
+  bool shift = false;
 };
 
 TEST(WebKeys, MapsKeyDownsAsTheWindowDoes) {
@@ -55,6 +56,14 @@ TEST(WebKeys, MapsKeyDownsAsTheWindowDoes) {
       {"ctrl+break stops", "Cancel", true, false, false, {}, true},
       {"ctrl+pause stops", "Pause", true, false, false, {}, true},
       {"pause alone does nothing", "Pause", false, false, false, {}, false},
+      {"cancel, Windows' Ctrl+Break, stops", "Cancel", false, false, false, {}, true},
+      {"ctrl+alt+pause does nothing", "Pause", true, true, false, {}, false},
+      {"ctrl+v pastes (the paste event brings the text)", "v", true, false, false, {}, false},
+      {"ctrl+shift+v pastes", "V", true, false, false, {}, false, true},
+      {"shift+insert pastes", "Insert", false, false, false, {}, false, true},
+      {"insert alone", "Insert", false, false, false, {Key{0, scan::insert}}, false},
+      {"ctrl+insert (copy) is insert", "Insert", true, false, false, {Key{0, scan::insert}}, false},
+      {"altgr+v types", "v", true, true, false, {Key{'v', 0}}, false},
       {"command+c is the browser's", "c", false, false, true, {}, false},
       {"shift alone", "Shift", false, false, false, {}, false},
       {"altgraph alone", "AltGraph", false, false, false, {}, false},
@@ -62,7 +71,7 @@ TEST(WebKeys, MapsKeyDownsAsTheWindowDoes) {
       {"composed text of two characters", "e\xcc\x82", false, false, false, {Key{'e', 0}}, false},
   };
   for (const KeyDownCase& c : cases) {
-    const auto meaning = platform::web::meaningOfKeyDown({c.key, c.control, c.alt, c.meta});
+    const auto meaning = platform::web::meaningOfKeyDown({c.key, c.control, c.shift, c.alt, c.meta});
     EXPECT_EQ(meaning.keys, c.expected) << c.name;
     EXPECT_EQ(meaning.stop, c.stop) << c.name;
   }

@@ -48,16 +48,25 @@ var Module = (() => {
   }
   function soundRunning() { return sound.context !== null && sound.context.state === 'running'; }
 
-  // ---- Keys: every keydown goes to the program, which maps it as the window maps its keys ----
+  // ---- Keys: every keydown and paste goes to the program, which maps it as the window does ----
   const keyDowns = [];
   let wakeProgram = null;
   let ended = false;
 
   // Shortcuts the browser keeps: Command (Windows key) combinations, Ctrl with a digit or a
-  // sign (tabs, zoom), full screen and the developer tools.
+  // sign (tabs, zoom), full screen and the developer tools; and the paste keys (Ctrl+V with or
+  // without Shift, Shift+Insert, as key_table.h's isPasteChord), whose paste event brings the
+  // clipboard's text.
   function browserKeeps(event) {
     if (event.metaKey || event.key === 'F11' || event.key === 'F12') return true;
-    return event.ctrlKey && !event.altKey && event.key.length === 1 && !/[a-z]/i.test(event.key);
+    if (event.ctrlKey && !event.altKey && event.key.length === 1 && !/[a-z]/i.test(event.key)) return true;
+    return !event.altKey && ((event.ctrlKey && /^[vV]$/.test(event.key)) ||
+                             (event.shiftKey && !event.ctrlKey && event.key === 'Insert'));
+  }
+
+  function queueKeyEvent(key, bits) {
+    if (keyDowns.length < longestKeyQueue) keyDowns.push({key, bits});
+    if (wakeProgram) wakeProgram();
   }
 
   window.addEventListener('keydown', (event) => {
@@ -69,11 +78,13 @@ var Module = (() => {
       return;
     }
     if (!browserKeeps(event)) event.preventDefault();
-    if (keyDowns.length < longestKeyQueue) {
-      keyDowns.push({key: event.key,
-                     bits: 1 | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0)});
-    }
-    if (wakeProgram) wakeProgram();
+    queueKeyEvent(event.key, 1 | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
+                             (event.shiftKey ? 16 : 0));
+  });
+  window.addEventListener('paste', (event) => {
+    if (ended) return;
+    event.preventDefault();
+    queueKeyEvent(event.clipboardData.getData('text/plain'), 1 | 32);
   });
 
   // ---- Results files: each closed file is offered as a download ----

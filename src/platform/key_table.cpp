@@ -60,4 +60,19 @@ std::vector<Key> keysOfText(std::string_view utf8) {
   return keys;
 }
 
+bool isBreakChord(ChordKey key, Modifiers modifiers) {
+  if (key == ChordKey::cancel) return true;
+  return key == ChordKey::pause && modifiers.control && !modifiers.alt;
+}
+
+bool isStopChord(ChordKey key, Modifiers modifiers) {
+  return isBreakChord(key, modifiers) || (key == ChordKey::letterC && modifiers.control && !modifiers.alt);
+}
+
+bool isPasteChord(ChordKey key, Modifiers modifiers) {
+  if (modifiers.alt || modifiers.meta) return false;
+  return (key == ChordKey::letterV && modifiers.control) ||
+         (key == ChordKey::insert && modifiers.shift && !modifiers.control);
+}
+
 }  // namespace platform::keyboard

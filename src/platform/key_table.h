@@ -35,4 +35,20 @@ std::optional<Key> controlKeyOfLetter(char32_t letter, bool alt);
 // as named keys, characters without a code are dropped.
 std::vector<Key> keysOfText(std::string_view utf8);
 
+// The keys of the chords a back-end acts on itself instead of passing them to the program.
+enum class ChordKey : std::uint8_t { pause, cancel, letterC, letterV, insert, other };
+struct Modifiers {
+  bool control = false;
+  bool shift = false;
+  bool alt = false;
+  bool meta = false;  // Command, the Windows key
+};
+// Ctrl+Break: Pause (Break) with Ctrl, or the Cancel key Windows makes of it.
+bool isBreakChord(ChordKey key, Modifiers modifiers);
+// Ctrl+C or Ctrl+Break: the stop request.
+bool isStopChord(ChordKey key, Modifiers modifiers);
+// The clipboard's paste: Ctrl+V (Shift too, as in terminals) and Shift+Insert; not with Alt
+// (AltGr) or Meta.
+bool isPasteChord(ChordKey key, Modifiers modifiers);
+
 }  // namespace platform::keyboard

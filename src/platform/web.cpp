@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/local_clock.h"
+#include "platform/paste_keys.h"
 #include "platform/square_wave.h"
 #include "platform/web_keys.h"
 #include "platform/yes_no_box.h"
@@ -28,7 +29,8 @@ EM_JS(void, drawOnCanvas, (const std::uint32_t* pixels, int imageWidth, int imag
   Module.page.drawPicture(new ImageData(picture, imageWidth, imageHeight), x, y, width, height);
 });
 EM_JS(void, setScreenRowText, (int row, const char* utf8), { Module.page.setScreenRow(row, UTF8ToString(utf8)); });
-// The next keydown: its key value into `buffer`, and bits 1 (there is one), 2 Ctrl, 4 Alt, 8 Meta.
+// The next keydown or paste: its key value or pasted text into `buffer`, and the bits of
+// keyEventBit.
 EM_JS(int, takeKeyDown, (char* buffer, int size), {
   const keyDown = Module.page.takeKeyDown();
   if (!keyDown) return 0;
@@ -43,11 +45,12 @@ EM_JS(void, playSamples, (const std::int16_t* samples, int count), {
 EM_JS(double, queuedSoundSeconds, (), { return Module.page.queuedSoundSeconds(); });
 EM_JS(void, endInPage, (const char* utf8), { Module.page.end(UTF8ToString(utf8)); });
 
-namespace keyDownBit {
-constexpr int present = 1, control = 2, alt = 4, meta = 8;
+namespace keyEventBit {
+constexpr int present = 1, control = 2, alt = 4, meta = 8, shift = 16, paste = 32;
 }
 
-constexpr std::size_t longestKeyValue = 64;
+// The longest paste taken whole; a key value is a few bytes.
+constexpr std::size_t longestKeyEvent = 4096;
 
 }  // namespace
 
@@ -114,11 +117,18 @@ void Web::showScreenText() {
 // ---- Keys and waits ----
 
 void Web::takeKeyDowns() {
-  char value[longestKeyValue + 1];
-  for (int bits = takeKeyDown(value, sizeof value); (bits & keyDownBit::present) != 0;
-       bits = takeKeyDown(value, sizeof value)) {
-    const web::KeyDownMeaning meaning = web::meaningOfKeyDown(
-        {value, (bits & keyDownBit::control) != 0, (bits & keyDownBit::alt) != 0, (bits & keyDownBit::meta) != 0});
+  std::vector<char> value(longestKeyEvent + 1);
+  for (int bits = takeKeyDown(value.data(), static_cast<int>(value.size())); (bits & keyEventBit::present) != 0;
+       bits = takeKeyDown(value.data(), static_cast<int>(value.size()))) {
+    if ((bits & keyEventBit::paste) != 0) {
+      // Whole, by the terminal's paste rule, as the window pastes.
+      const std::vector<Key> pasted = keysOfPastedUtf8(value.data());
+      keys_.insert(keys_.end(), pasted.begin(), pasted.end());
+      continue;
+    }
+    const web::KeyDownMeaning meaning =
+        web::meaningOfKeyDown({value.data(), (bits & keyEventBit::control) != 0, (bits & keyEventBit::shift) != 0,
+                               (bits & keyEventBit::alt) != 0, (bits & keyEventBit::meta) != 0});
     if (meaning.stop) stop_ = true;
     keys_.insert(keys_.end(), meaning.keys.begin(), meaning.keys.end());
   }

@@ -39,6 +39,15 @@ std::optional<NamedKey> namedKeyOf(std::string_view name) {
   return std::nullopt;
 }
 
+keyboard::ChordKey chordKeyOf(std::string_view name) {
+  if (name == "Pause") return keyboard::ChordKey::pause;
+  if (name == "Cancel") return keyboard::ChordKey::cancel;
+  if (name == "Insert") return keyboard::ChordKey::insert;
+  if (name == "c" || name == "C") return keyboard::ChordKey::letterC;
+  if (name == "v" || name == "V") return keyboard::ChordKey::letterV;
+  return keyboard::ChordKey::other;
+}
+
 // A key value is a key's name ("Shift", "Dead", "Unidentified") when it is a word of several
 // ASCII letters and digits; anything else is the text the key prints.
 bool isKeyName(std::string_view value) {
@@ -52,12 +61,14 @@ bool isKeyName(std::string_view value) {
 
 KeyDownMeaning meaningOfKeyDown(const KeyDown& event) {
   KeyDownMeaning meaning;
-  if (event.meta || event.key.empty()) return meaning;
-  const bool controlOnly = event.control && !event.alt;
-  if (controlOnly && (event.key == "c" || event.key == "C" || event.key == "Cancel" || event.key == "Pause")) {
+  const keyboard::ChordKey chordKey = chordKeyOf(event.key);
+  const keyboard::Modifiers modifiers{event.control, event.shift, event.alt, event.meta};
+  if (keyboard::isStopChord(chordKey, modifiers)) {
     meaning.stop = true;
     return meaning;
   }
+  if (event.meta || event.key.empty() || keyboard::isPasteChord(chordKey, modifiers)) return meaning;
+  const bool controlOnly = event.control && !event.alt;
   if (const auto named = namedKeyOf(event.key)) {
     meaning.keys.push_back(keyboard::keyOf(*named));
     return meaning;

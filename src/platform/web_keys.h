@@ -13,6 +13,7 @@ namespace platform::web {
 struct KeyDown {
   std::string_view key;  // KeyboardEvent.key, UTF-8: "Enter", "ArrowUp", "é", "Dead", ...
   bool control = false;
+  bool shift = false;
   bool alt = false;
   bool meta = false;
 };
@@ -24,7 +25,8 @@ struct KeyDownMeaning {
 
 // Named keys as the window maps them; a printed character (a dead key's result included, "ê"
 // after ^ then e) as text; Ctrl with a letter as its control code. A dead key alone, a modifier
-// alone, Meta (Command) combinations and unknown names give nothing.
+// alone, Meta (Command) combinations and unknown names give nothing, and so do the paste keys
+// (Ctrl+V, Shift+Insert): the browser's paste event brings their text.
 KeyDownMeaning meaningOfKeyDown(const KeyDown& event);
 
 }  // namespace platform::web

@@ -36,6 +36,11 @@ char keypadCharacterOf(SDL_Keycode keycode) {
   return 0;
 }
 
+keyboard::Modifiers modifiersOf(Uint16 modifiers) {
+  return {(modifiers & KMOD_CTRL) != 0, (modifiers & KMOD_SHIFT) != 0, (modifiers & KMOD_ALT) != 0,
+          (modifiers & KMOD_GUI) != 0};
+}
+
 }  // namespace
 
 std::optional<Key> keyOfKeyPress(SDL_Keycode keycode, Uint16 modifiers) {
@@ -51,16 +56,17 @@ std::optional<Key> keyOfKeyPress(SDL_Keycode keycode, Uint16 modifiers) {
 std::vector<Key> keysOfText(const char* utf8) { return keyboard::keysOfText(utf8); }
 
 bool isBreakKey(SDL_Keycode keycode, SDL_Scancode scancode, Uint16 modifiers) {
-  if (keycode == SDLK_CANCEL || scancode == SDL_SCANCODE_CANCEL) return true;
-  const bool control = (modifiers & KMOD_CTRL) != 0 && (modifiers & KMOD_ALT) == 0;
-  return control && (keycode == SDLK_PAUSE || scancode == SDL_SCANCODE_PAUSE);
+  keyboard::ChordKey key = keyboard::ChordKey::other;
+  if (keycode == SDLK_CANCEL || scancode == SDL_SCANCODE_CANCEL) key = keyboard::ChordKey::cancel;
+  else if (keycode == SDLK_PAUSE || scancode == SDL_SCANCODE_PAUSE) key = keyboard::ChordKey::pause;
+  return keyboard::isBreakChord(key, modifiersOf(modifiers));
 }
 
 bool isPasteKey(SDL_Keycode keycode, Uint16 modifiers) {
-  const bool control = (modifiers & KMOD_CTRL) != 0;
-  const bool shift = (modifiers & KMOD_SHIFT) != 0;
-  if ((modifiers & (KMOD_ALT | KMOD_GUI)) != 0) return false;
-  return (control && keycode == SDLK_v) || (shift && !control && keycode == SDLK_INSERT);
+  keyboard::ChordKey key = keyboard::ChordKey::other;
+  if (keycode == SDLK_v) key = keyboard::ChordKey::letterV;
+  else if (keycode == SDLK_INSERT) key = keyboard::ChordKey::insert;
+  return keyboard::isPasteChord(key, modifiersOf(modifiers));
 }
 
 }  // namespace platform::window

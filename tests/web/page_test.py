@@ -273,6 +273,17 @@ class PageTest(unittest.TestCase):
         self.assertEqual(driver.find_element(By.ID, 'fin-texte').text, 'Fin du programme YAGOPLAN.')
         self.assertEqual(list(self.downloads.iterdir()), [])
 
+    def test_ctrl_v_pastes_the_clipboard_as_the_window_does(self):
+        driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': address.rstrip('/'), 'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        self.assertEqual(driver.execute_async_script(
+            "navigator.clipboard.writeText('1\\r\\n144\\r\\n').then(() => arguments[0]('written'));"), 'written')
+        self.answer('Voulez-vous continuer', ENTER)
+        self.wait_for_screen('***** MENU PRINCIPAL *****')
+        ActionChains(driver).key_down(Keys.CONTROL).send_keys('v').key_up(Keys.CONTROL).perform()
+        self.wait_for_screen("Combien d'éléments")
+        self.assertIn("Fréquence centrale de l'antenne en MHz   ? 144", '\n'.join(self.screen_rows()))
+
     def test_a_refused_frequency_sounds_the_three_tones(self):
         self.answer('Voulez-vous continuer', ENTER)
         self.answer('Votre CHOIX (<─┘=1', '1' + ENTER)
