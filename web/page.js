@@ -49,7 +49,7 @@ var Module = (() => {
   function soundRunning() { return sound.context !== null && sound.context.state === 'running'; }
 
   // ---- Keys: every keydown and paste goes to the program, which maps it as the window does ----
-  const keyDowns = [];
+  const keyEvents = [];
   let wakeProgram = null;
   let ended = false;
 
@@ -65,7 +65,7 @@ var Module = (() => {
   }
 
   function queueKeyEvent(key, bits) {
-    if (keyDowns.length < longestKeyQueue) keyDowns.push({key, bits});
+    if (keyEvents.length < longestKeyQueue) keyEvents.push({key, bits});
     if (wakeProgram) wakeProgram();
   }
 
@@ -122,10 +122,10 @@ var Module = (() => {
         while (rows.length < screenRows) rows.push(screenText.appendChild(document.createElement('div')));
         rows[row - 1].textContent = text;
       },
-      takeKeyDown() { return keyDowns.shift() || null; },
+      takeKeyEvent() { return keyEvents.shift() || null; },
       // Resolves at the next keydown or after `milliseconds` (none when negative).
       waitForEvent(milliseconds) {
-        if (keyDowns.length > 0 || ended) return Promise.resolve();
+        if (keyEvents.length > 0 || ended) return Promise.resolve();
         return new Promise((resolve) => {
           let timer = 0;
           const wake = () => {

@@ -31,11 +31,11 @@ EM_JS(void, drawOnCanvas, (const std::uint32_t* pixels, int imageWidth, int imag
 EM_JS(void, setScreenRowText, (int row, const char* utf8), { Module.page.setScreenRow(row, UTF8ToString(utf8)); });
 // The next keydown or paste: its key value or pasted text into `buffer`, and the bits of
 // keyEventBit.
-EM_JS(int, takeKeyDown, (char* buffer, int size), {
-  const keyDown = Module.page.takeKeyDown();
-  if (!keyDown) return 0;
-  stringToUTF8(keyDown.key, buffer, size);
-  return keyDown.bits;
+EM_JS(int, takeKeyEvent, (char* buffer, int size), {
+  const keyEvent = Module.page.takeKeyEvent();
+  if (!keyEvent) return 0;
+  stringToUTF8(keyEvent.key, buffer, size);
+  return keyEvent.bits;
 });
 EM_ASYNC_JS(void, waitForPageEvent, (double milliseconds), { await Module.page.waitForEvent(milliseconds); });
 EM_JS(int, soundSampleRate, (), { return Module.page.soundSampleRate(); });
@@ -116,10 +116,10 @@ void Web::showScreenText() {
 
 // ---- Keys and waits ----
 
-void Web::takeKeyDowns() {
+void Web::takeKeyEvents() {
   std::vector<char> value(longestKeyEvent + 1);
-  for (int bits = takeKeyDown(value.data(), static_cast<int>(value.size())); (bits & keyEventBit::present) != 0;
-       bits = takeKeyDown(value.data(), static_cast<int>(value.size()))) {
+  for (int bits = takeKeyEvent(value.data(), static_cast<int>(value.size())); (bits & keyEventBit::present) != 0;
+       bits = takeKeyEvent(value.data(), static_cast<int>(value.size()))) {
     if ((bits & keyEventBit::paste) != 0) {
       // Whole, by the terminal's paste rule, as the window pastes.
       const std::vector<Key> pasted = keysOfPastedUtf8(value.data());
@@ -137,7 +137,7 @@ void Web::takeKeyDowns() {
 void Web::processEvents(int milliseconds) {
   const double deadline = milliseconds < 0 ? std::numeric_limits<double>::infinity() : emscripten_get_now() + milliseconds;
   for (;;) {
-    takeKeyDowns();
+    takeKeyEvents();
     const bool blinks = window::frameBlinks(shown_.frame());
     if (blinks && phaseNow() != drawnPhase_) draw();
     const double now = emscripten_get_now();

@@ -47,7 +47,7 @@ class Web : public Platform {
   // Takes the page's keydowns and turns the blink phase on time until `milliseconds` have
   // passed (negative: no limit) or a key or a stop arrives; 0 only looks.
   void processEvents(int milliseconds);
-  void takeKeyDowns();
+  void takeKeyEvents();
   window::BlinkPhase phaseNow() const;
   double millisecondsToNextPhase() const;
   void draw();
