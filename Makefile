@@ -74,4 +74,4 @@ test-web: web
 	@/usr/bin/python3 tests/web/page_test.py build-web
 
 clean:
-	@rm -rf $(BUILD) build-asan build-bench build-fuzz build-windows build-web build-web-cmake
+	@rm -rf $(BUILD) build-asan build-bench build-fuzz build-windows build-web build-web-cmake build-web-floor
