@@ -4,6 +4,11 @@
 'use strict';
 
 var Module = (() => {
+  // The program's module compiles while its script loads (both fetched from the start).
+  const moduleFile = 'yagoplan.wasm';
+  const compiling = WebAssembly.compileStreaming(fetch(moduleFile)).catch(
+      () => fetch(moduleFile).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+
   const pictureWidth = 640;
   const pictureHeight = 400;
   const screenRows = 25;
@@ -152,6 +157,12 @@ var Module = (() => {
       },
       queuedSoundSeconds() { return soundRunning() ? Math.max(0, sound.queueEnd - sound.context.currentTime) : 0; },
       end,
+    },
+    instantiateWasm(imports, receiveInstance) {
+      compiling.then((module) => WebAssembly.instantiate(module, imports).then((instance) => [instance, module]))
+          .then(([instance, module]) => receiveInstance(instance, module),
+                () => end('YAGOPLAN n\'a pas pu démarrer dans ce navigateur.'));
+      return {};
     },
     onResultsFileClosed: offerDownload,
     onAbort() { end('YAGOPLAN s\'est arrêté sur une erreur interne.'); },

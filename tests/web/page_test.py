@@ -223,7 +223,7 @@ class PageTest(unittest.TestCase):
         origin = address.rstrip('/')
         loaded = driver.execute_script(
             "return performance.getEntriesByType('resource').map((entry) => entry.name);")
-        self.assertIn(origin + '/yagoplan.wasm', loaded)
+        self.assertEqual(loaded.count(origin + '/yagoplan.wasm'), 1)  # the preload serves the compile
         self.assertEqual([url for url in loaded if not url.startswith(origin + '/')], [])
 
     def test_a_whole_yagi_design_downloads_the_results_file_of_the_fixture(self):
