@@ -19,7 +19,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 ROOT = Path(__file__).resolve().parents[1]
-LOADS = 21
+LOADS = 31
 IDLE_SECONDS = 10
 
 # Before any script of the page: the time of the first drawing that leaves the top left pixel
@@ -140,7 +140,10 @@ def main():
     print('|---|---|---|')
     print(f'| load to the banner, page (median of {LOADS}) | {page_ms:.1f} ms | |')
     print(f'| load to the blue frame, floor page (median of {LOADS}) | {floor_ms:.1f} ms | |')
-    print(f'| ratio page / floor | {page_ms / floor_ms:.2f} | <= 1.3 |')
+    # Each page load beside the floor load just before it, which met the same load of the machine.
+    paired = statistics.median(page / floor for page, floor in zip(page_runs, floor_runs))
+    print(f'| ratio page / floor, median of the {LOADS} pairs | {paired:.2f} | <= 1.3 |')
+    print(f'| ratio of the medians | {page_ms / floor_ms:.2f} | |')
     print(f'| build-web/ size | {raw / 1e6:.3f} MB | <= 1.5 MB |')
     print(f'| build-web/ gzip -9, file by file | {compressed / 1e3:.0f} KB | <= 500 KB |')
     print(f'| timers fired idle at the menu ({IDLE_SECONDS} s, cursor blinking) | {menu_timers} | '

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Figures of the page (make web first) in headless Chromium, beside a floor page built with the
 # same toolchain (bench/web_floor: a 640x400 canvas painted blue from WebAssembly at start):
-#   - load to the first frame showing blue, page / floor, median of 21 cold loads each (HTTP
+#   - load to the first frame showing blue, page / floor, 31 cold loads each alternated (HTTP
 #     cache off), alternated,
 #   - the size of the folder, raw and gzip-compressed (what a static host serves),
 #   - timers fired and script time over 10 s idle at the menu (the cursor blinks) and at the
