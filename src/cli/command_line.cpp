@@ -1,5 +1,9 @@
 #include "cli/command_line.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +58,12 @@ void printError(const std::string& cp437Message) {
 
 // The output to standard output or to its file; status 1 and a message when it cannot be written.
 int deliver(const CommandResult& result) {
+#ifndef _WIN32
+  if (!result.outputPath && result.binary && ::isatty(STDOUT_FILENO)) {
+    printError(std::string("le PDF ne s'écrit pas dans un terminal : indiquez --output FICHIER ou redirigez la sortie."_cp437));
+    return statusUsage;
+  }
+#endif
   if (!result.outputPath) {
     std::fwrite(result.output.data(), 1, result.output.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -89,6 +99,8 @@ CommandResult runParsed(const Arguments& arguments) {
   for (const CommandRun& command : commandRuns)
     if (command.id == *arguments.command) result.output = command.run(arguments);
   if (const std::string* path = arguments.value(OptionId::output)) result.outputPath = *path;
+  const std::string* format = arguments.value(OptionId::format);
+  result.binary = format != nullptr && *format == "pdf";
   return result;
 }
 

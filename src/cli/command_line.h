@@ -18,6 +18,7 @@ struct CommandResult {
   int status = 0;
   std::string output;                     // UTF-8
   std::optional<std::string> outputPath;  // --output, else standard output
+  bool binary = false;                    // a PDF: never written to a terminal
   std::string errorMessage;               // CP437, without the program's name
 };
 
