@@ -427,8 +427,9 @@ TEST(CliDrawingSolver, FiguresSweepTableAndPlotsOfTheVerdict) {
   }
 }
 
-// ---- The PDF ----
+// ---- The PDF (no cairo in the Windows build) ----
 
+#ifndef _WIN32
 TEST(CliDrawingPdf, OnePagePerSheetTheSameBytesForTheSameDrawing) {
   const exports::DrawingDocument document = exports::layOutDesignDrawing(acceptedDesign(432, 48, 4, 15, 1), optionsFor());
   std::string pdf;
@@ -445,5 +446,6 @@ TEST(CliDrawingPdf, OnePagePerSheetTheSameBytesForTheSameDrawing) {
   EXPECT_NE(pdf.find("/CreationDate (20151224000000)"), std::string::npos);
   EXPECT_EQ(exports::writeDrawingPdf(document), pdf);
 }
+#endif
 
 }  // namespace

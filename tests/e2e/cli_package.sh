@@ -24,6 +24,7 @@ done
 grep -q '^License: GPL-3+$' "$work/root/usr/share/doc/yagoplan/copyright" || fail "copyright without the licence"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *"libc6 (>="* && "$depends" == *libncursesw6* ]] || fail "dependencies not computed: $depends"
+[[ "$depends" =~ (^|, )libcairo2(,|$) ]] || fail "no libcairo2 for the PDF drawing: $depends"
 [ "$(dpkg-deb -f "$deb" Recommends)" = nec2c ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
