@@ -165,6 +165,11 @@ std::string twoDecimals(float value) {
 
 // ---- A table of designs: scale, pages on both papers, every element to scale ----
 
+yagi::YagiInputs withShoulder(yagi::YagiInputs in, float shoulder) {
+  in.shoulder = yagi::Shoulder{shoulder, in.units};
+  return in;
+}
+
 struct DrawingCase {
   const char* label;
   yagi::YagiInputs in;
@@ -206,6 +211,7 @@ TEST_P(CliDrawing, ElementLinesToScaleAndTableAsTheJsonOutput) {
     if (inches) expected.push_back(rounded(e.at("positionMm"), "#####.###", 0.03937f));
     expected.push_back(rounded(e.at("spacingMm")));
     if (inches) expected.push_back(rounded(e.at("spacingMm"), "#####.###", 0.03937f));
+    if (d.protrusions) expected.push_back(twoDecimals(d.protrusions->protrusionMm[i]));
     EXPECT_EQ(rows[i], expected) << "row " << i;
   }
   EXPECT_EQ(textsOfClass(svg, "element-length").size(), elementCountOf(d));
@@ -255,11 +261,33 @@ TEST_P(CliDrawing, RowsReadableAndNeverALoneElement) {
   }
 }
 
+// The solver's verdict the drawing's tests draw (the figures of 144 MHz, 10 elements).
+exports::SolverResult sampleSolver();
+
+// The table's rows on each page: never one or two alone when the table has more.
+TEST_P(CliDrawing, TableRowsNeverLeftAloneOnAPage) {
+  const yagi::YagiDesign d = acceptedDesign(GetParam().in);
+  const exports::SolverResult solver = sampleSolver();
+  static const std::regex row(R"re(<g class="table-row">\n<text x="[-0-9.]+" y="([-0-9.]+)")re");
+  for (const exports::Paper& paper : {exports::a4Landscape, exports::letterLandscape}) {
+    for (const exports::SolverResult* withSolver : {static_cast<const exports::SolverResult*>(nullptr), &solver}) {
+      const std::string svg = svgOf(d, optionsFor(paper, withSolver));
+      std::map<int, std::size_t> rowsOnPage;
+      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), row); it != std::sregex_iterator(); ++it)
+        ++rowsOnPage[static_cast<int>(std::stod((*it)[1]) / paper.heightMm)];
+      for (const auto& [page, rows] : rowsOnPage)
+        EXPECT_TRUE(rows >= 3 || rows == elementCountOf(d))
+            << paper.name << (withSolver ? " with the solver" : "") << ": " << rows << " rows on page " << page + 1;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliDrawing,
     testing::Values(DrawingCase{"TenElements144Mhz", yagiInputs(144, 10, 6, 20, 3), 25, 1, 1},
                     DrawingCase{"TenElementsInInches", yagiInputs(144, 10, 0.25f, 0.75f, 1, shell::LengthUnit::inches), 25, 1, 2},
                     DrawingCase{"TwelveElementsInInches", yagiInputs(144, 12, 0.25f, 0.75f, 1, shell::LengthUnit::inches), 25, 1, 2},
+                    DrawingCase{"TenElementsWithAShoulder", withShoulder(yagiInputs(144, 10, 6, 20, 1), 10), 25, 1, 2},
                     DrawingCase{"TwoElements50Mhz", yagiInputs(50, 2, 12, 30, 2), 30, 1, 1},
                     DrawingCase{"SixElements432Mhz", yagiInputs(432, 6, 4, 15, 1), 5, 1, 1},
                     DrawingCase{"FortyEightElements50Mhz", yagiInputs(50, 48, 12, 40, 3), 60, 5, 6},

@@ -437,7 +437,8 @@ class Sheets {
   std::vector<DrawingPage> pages;
 };
 
-void placeTable(Sheets& sheets, const Context& c, Placement after) {
+// The table in parts, each in the first free region that holds a few rows; returns the count of parts.
+std::size_t placeTable(Sheets& sheets, const Context& c, Placement after) {
   const std::vector<TableColumn> columns = tableColumnsOf(c);
   const double groupWidth = tableGroupWidthOf(columns);
   const std::size_t count = elementCountOf(c.d);
@@ -448,14 +449,19 @@ void placeTable(Sheets& sheets, const Context& c, Placement after) {
     return static_cast<std::size_t>(std::max(0.0, std::floor((height - tableHeadHeightMm + 1e-9) / tableRowHeightMm)));
   };
   std::size_t next = 0;
+  std::size_t parts = 0;
   while (next < count) {
+    ++parts;
     const std::size_t left = count - next;
     const std::size_t wanted = std::min(left, fewestTableRowsPerPart);
     const FreeRegion region = sheets.layout.firstRegion(
         [&](const FreeRegion& r) { return groupsAcross(r.width) >= 1 && rowsDown(r.height) >= wanted; }, &after);
     const std::size_t down = std::max<std::size_t>(1, rowsDown(region.height));
     const std::size_t across = std::max<std::size_t>(1, groupsAcross(region.width));
-    const std::size_t taken = std::min(left, down * across);
+    std::size_t taken = std::min(left, down * across);
+    // Never a part of one or two rows left for later when fewer could go here.
+    if (taken < left && left - taken < fewestTableRowsPerPart && left - fewestTableRowsPerPart >= fewestTableRowsPerPart)
+      taken = left - fewestTableRowsPerPart;
     // The fewest groups that hold the rows, balanced: the rest of the width stays free.
     const std::size_t groups = (taken + down - 1) / down;
     const std::size_t perGroup = (taken + groups - 1) / groups;
@@ -469,6 +475,7 @@ void placeTable(Sheets& sheets, const Context& c, Placement after) {
       next = end;
     }
   }
+  return parts;
 }
 
 // The shape of the driven element's block that stands first in reading order, the wide one on a tie.
@@ -490,7 +497,14 @@ void placeDrivenBlock(Sheets& sheets, const Context& c, const Placement& after) 
   drawDrivenBlock(sheets.pageOf(at), at.x, at.y, *chosen);
 }
 
-DrawingDocument drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale) {
+// A drawing at one scale, with what makes it easier to read when two take as many pages.
+struct ScaledDrawing {
+  DrawingDocument document;
+  std::size_t tableParts;
+  int viewRows;
+};
+
+ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale) {
   const Context c{d, options, scale, d.inputs.units == shell::LengthUnit::inches};
   Sheets sheets(options.paper);
   SheetLayout& layout = sheets.layout;
@@ -506,7 +520,7 @@ DrawingDocument drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& opt
     at = layout.place(rows.widthMm, rows.heightMm, &at);
     drawViewRow(sheets.pageOf(at), at.x, at.y, c, rows, row);
   }
-  placeTable(sheets, c, header);
+  const std::size_t tableParts = placeTable(sheets, c, header);
   placeDrivenBlock(sheets, c, header);
   if (options.solver) {
     const PanelSize polar = polarPanelSize(width);
@@ -534,7 +548,7 @@ DrawingDocument drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& opt
                   " / " + std::to_string(document.pages.size()),
               {smallFontMm, TextAnchor::end}, "footer");
   }
-  return document;
+  return {std::move(document), tableParts, rows.count};
 }
 
 // The scales 1:n worth trying, largest drawing first: the longest element no longer than
@@ -565,12 +579,15 @@ std::vector<double> readableScalesOf(const yagi::YagiDesign& d) {
 }  // namespace
 
 DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options) {
-  std::optional<DrawingDocument> best;
+  // The fewest pages; then the table in the fewest parts, the view in the fewest rows; then the
+  // largest drawing (the scales come largest first).
+  const auto rank = [](const ScaledDrawing& s) { return std::tuple(s.document.pages.size(), s.tableParts, s.viewRows); };
+  std::optional<ScaledDrawing> best;
   for (double scale : readableScalesOf(design)) {
-    DrawingDocument document = drawAtScale(design, options, scale);
-    if (!best || document.pages.size() < best->pages.size()) best = std::move(document);
+    ScaledDrawing drawing = drawAtScale(design, options, scale);
+    if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
   }
-  return std::move(*best);
+  return std::move(best->document);
 }
 
 std::string writeDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options) {

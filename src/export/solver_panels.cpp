@@ -51,7 +51,7 @@ constexpr double sweepPanelHeightMm = 55;
 constexpr double plotTitleBaselineMm = 3.5;
 constexpr double plotAreaTopMm = 6.5;
 constexpr double plotAreaLeftMm = 10;
-constexpr double plotAreaBottomMm = 8;  // above the box's bottom: the frequencies' labels
+constexpr double plotAreaBottomMm = 9;  // above the box's bottom: the frequencies' labels
 constexpr double markerHalfMm = 0.6;
 constexpr std::array<double, 4> sweepTableColumnsMm = {18, 16, 16, 12};
 constexpr double sweepTableRowMm = 4.2;
@@ -163,8 +163,8 @@ void drawSweepPlot(DrawingPage& page, double left, double top, double width, con
   page.line(xOf(s.centreFrequencyMhz), y0, xOf(s.centreFrequencyMhz), y1, centreStroke);
   page.rect(x0, y0, x1 - x0, y1 - y0, nullptr, &frameStroke);
   for (double mhz : {firstMhz, s.centreFrequencyMhz, lastMhz})
-    page.text(xOf(mhz), y1 + 3, megahertzText(static_cast<float>(mhz)), {tickFontMm, TextAnchor::middle});
-  page.text((x0 + x1) / 2, y1 + 6.5, "MHz", {tickFontMm, TextAnchor::middle});
+    page.text(xOf(mhz), y1 + 3.6, megahertzText(static_cast<float>(mhz)), {tickFontMm, TextAnchor::middle});
+  page.text((x0 + x1) / 2, y1 + 7.2, "MHz", {tickFontMm, TextAnchor::middle});
 
   std::vector<Point> points;
   for (const SweepPoint& p : s.sweep)
