@@ -313,6 +313,53 @@ INSTANTIATE_TEST_SUITE_P(
                              "yagi_results_48_elements.txt"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.label); });
 
+// ---- The drawing's formats and their options ----
+
+TEST(CliYagiDrawing, PdfIsBinaryOutputAndRefusedOnWindows) {
+  std::vector<std::string_view> args = {"yagi", "--format", "pdf"};
+  const auto options = design("144", "10", "6", "20", "3");
+  args.insert(args.end(), options.begin(), options.end());
+  const cli::CommandResult result = run(args);
+#ifdef _WIN32
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(cp437::utf8Of(result.errorMessage),
+            "le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg.");
+#else
+  ASSERT_EQ(result.status, 0) << cp437::utf8Of(result.errorMessage);
+  EXPECT_TRUE(result.output.starts_with("%PDF-"));
+  EXPECT_TRUE(result.binary);
+#endif
+}
+
+TEST(CliYagiDrawing, PatternAndPaperOnlyWithTheirFormats) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--format", "csv", "--pattern"}, "l'option « --pattern » demande « --format svg », « pdf » ou « json »."},
+      {{"--pattern"}, "l'option « --pattern » demande « --format svg », « pdf » ou « json »."},
+      {{"--format", "json", "--paper", "letter"}, "l'option « --paper » demande « --format svg » ou « pdf »."},
+      {{"--format", "svg", "--paper", "a3"}, "valeur « a3 » de l'option « --paper » inconnue (choix : a4, letter)."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string_view> args = {"yagi"};
+    const auto options = design("144", "10", "6", "20", "3");
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const cli::CommandResult result = run(args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(cp437::utf8Of(result.errorMessage), std::string(c.message) + " Voir « yagoplan --help ».");
+  }
+  std::vector<std::string_view> args = {"yagi", "--format", "svg", "--paper", "letter"};
+  const auto options = design("144", "10", "6", "20", "3");
+  args.insert(args.end(), options.begin(), options.end());
+  const cli::CommandResult letter = run(args);
+  EXPECT_EQ(letter.status, 0);
+  EXPECT_FALSE(letter.binary);
+  EXPECT_NE(letter.output.find("@page { size: letter landscape; margin: 0; }"), std::string::npos);
+}
+
 // ---- The interactive program's own arguments ----
 
 TEST(CliCommandLine, LeavesTheInteractiveStartToMain) {
