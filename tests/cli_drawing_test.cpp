@@ -347,10 +347,11 @@ TEST(CliDrawingTitleBlock, InchDesignGivesInchesBesideMillimetres) {
 
 // The block's figures, each joined from its wrapped lines.
 std::vector<std::string> drivenFigures(const std::string& svg) {
+  static const std::regex line("<text [^>]* class=\"driven-field(-continued)?\">([^<]*)</text>");
   std::vector<std::string> figures;
-  for (const std::string& line : textsOfClass(svg, "driven-field")) {
-    if (line.starts_with("   ") && !figures.empty()) figures.back() += " " + line.substr(3);
-    else figures.push_back(line);
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator(); ++it) {
+    if ((*it)[1].matched && !figures.empty()) figures.back() += " " + (*it)[2].str();
+    else figures.push_back((*it)[2]);
   }
   return figures;
 }

@@ -93,6 +93,7 @@ constexpr double drivenSketchGapMm = 6;
 constexpr double drivenSketchWidthMm = 38;
 constexpr double drivenSketchHeightMm = 22;
 constexpr double drivenNarrowWidthMm = 72;
+constexpr double drivenIndentMm = 3;  // of a figure's second line
 
 const Colour boomFill = colours::boomGrey;
 
@@ -313,9 +314,14 @@ void drawTableGroup(DrawingPage& page, double left, double top, const Context& c
 
 // Two shapes of the block: wide (a line per figure, the sketch right of them) and narrow (the
 // sketch above the figures, each wrapped to the sketch's width and a little more).
+struct DrivenLine {
+  std::string text;
+  bool continued;  // the rest of the figure above, indented
+};
+
 struct DrivenBlock {
   bool sketchAbove;
-  std::vector<std::string> lines;
+  std::vector<DrivenLine> lines;
   double width;
   double height;
 };
@@ -339,8 +345,8 @@ std::vector<std::string> drivenFiguresOf(const Context& c) {
   return figures;
 }
 
-// Words of `text` in lines no wider than `widthMm`; the lines after the first indented.
-std::vector<std::string> wrapped(const std::string& text, double widthMm, double fontMm) {
+// Words of `text` in lines no wider than `widthMm`, the lines after the first `indentMm` less.
+std::vector<std::string> wrapped(const std::string& text, double widthMm, double indentMm, double fontMm) {
   std::vector<std::string> lines;
   std::string line;
   std::size_t start = 0;
@@ -348,10 +354,10 @@ std::vector<std::string> wrapped(const std::string& text, double widthMm, double
     std::size_t end = text.find(' ', start);
     if (end == std::string::npos) end = text.size();
     const std::string word = text.substr(start, end - start);
-    const std::string longer = line.empty() ? (lines.empty() ? "" : "   ") + word : line + " " + word;
-    if (!line.empty() && estimatedTextWidthMm(longer, fontMm) > widthMm) {
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && estimatedTextWidthMm(longer, fontMm) > widthMm - (lines.empty() ? 0 : indentMm)) {
       lines.push_back(line);
-      line = "   " + word;
+      line = word;
     } else {
       line = longer;
     }
@@ -364,9 +370,12 @@ std::vector<std::string> wrapped(const std::string& text, double widthMm, double
 const std::string drivenTitle(std::string_view("Dipôle replié DR, tel qu'à construire"_cp437));
 
 DrivenBlock wideDrivenBlock(const std::vector<std::string>& figures) {
-  DrivenBlock b{false, figures, 0, 0};
+  DrivenBlock b{false, {}, 0, 0};
   double textWidth = estimatedTextWidthMm(drivenTitle, textFontMm, true);
-  for (const std::string& line : b.lines) textWidth = std::max(textWidth, estimatedTextWidthMm(line, smallFontMm));
+  for (const std::string& figure : figures) {
+    b.lines.push_back({figure, false});
+    textWidth = std::max(textWidth, estimatedTextWidthMm(figure, smallFontMm));
+  }
   b.width = textWidth + drivenSketchGapMm + drivenSketchWidthMm;
   b.height = std::max(drivenFirstLineMm + double(b.lines.size() - 1) * drivenLineStepMm + 1.5,
                       drivenTitleBaselineMm + 2 + drivenSketchHeightMm);
@@ -375,8 +384,10 @@ DrivenBlock wideDrivenBlock(const std::vector<std::string>& figures) {
 
 DrivenBlock narrowDrivenBlock(const std::vector<std::string>& figures) {
   DrivenBlock b{true, {}, drivenNarrowWidthMm, 0};
-  for (const std::string& figure : figures)
-    for (const std::string& line : wrapped(figure, drivenNarrowWidthMm, smallFontMm)) b.lines.push_back(line);
+  for (const std::string& figure : figures) {
+    const std::vector<std::string> lines = wrapped(figure, drivenNarrowWidthMm, drivenIndentMm, smallFontMm);
+    for (std::size_t i = 0; i < lines.size(); ++i) b.lines.push_back({lines[i], i > 0});
+  }
   b.height = drivenTitleBaselineMm + 2 + drivenSketchHeightMm + double(b.lines.size()) * drivenLineStepMm;
   return b;
 }
@@ -419,8 +430,11 @@ void drawDrivenBlock(DrawingPage& page, double left, double top, const DrivenBlo
   page.text(left, top + drivenTitleBaselineMm, drivenTitle, {textFontMm, TextAnchor::start, true}, "driven-title");
   const double sketchTop = top + drivenTitleBaselineMm + 2;
   const double firstLine = b.sketchAbove ? sketchTop + drivenSketchHeightMm + drivenLineStepMm - 1 : top + drivenFirstLineMm;
-  for (std::size_t i = 0; i < b.lines.size(); ++i)
-    page.text(left, firstLine + double(i) * drivenLineStepMm, b.lines[i], {smallFontMm}, "driven-field");
+  for (std::size_t i = 0; i < b.lines.size(); ++i) {
+    const DrivenLine& line = b.lines[i];
+    page.text(left + (line.continued ? drivenIndentMm : 0), firstLine + double(i) * drivenLineStepMm, line.text,
+              {smallFontMm}, line.continued ? "driven-field-continued" : "driven-field");
+  }
   drawFoldedDipoleSketch(page, b.sketchAbove ? left + 4 : left + b.width - drivenSketchWidthMm - 3, sketchTop);
 }
 
