@@ -49,7 +49,7 @@ constexpr OptionSpec options[] = {
      "diagrammes et le balayage en fréquence\n"
      "calculés par nec2c"_cp437,
      {}},
-    {OptionId::paper, "paper", "a4|letter", yagi, "papier", "papier du plan, en paysage (a4 par défaut)", paperChoices},
+    {OptionId::paper, "paper", "a4|letter", yagi, "papier", "papier du plan, en paysage (a4 par défaut)"_cp437, paperChoices},
     {OptionId::velocityFactor, "velocity-factor", "V", balun, "coefficient de vélocité"_cp437,
      "coefficient de vélocité du câble, entre 0 et 1"_cp437, {}},
     {OptionId::output, "output", "FICHIER", everyCommand, "", "écrit dans FICHIER au lieu de la sortie standard"_cp437,
