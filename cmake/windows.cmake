@@ -11,6 +11,11 @@ add_compile_definitions(SDL_MAIN_HANDLED)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static)
 
-# The version resource of the executable.
+# The resources of the executable: its version, its manifest and its icon (16 to 256 pixels,
+# made from share/yagoplan.svg by scripts/windows/build.sh, which hands its path in).
 enable_language(RC)
+if(NOT YAGOPLAN_WINDOWS_ICON)
+  message(FATAL_ERROR "YAGOPLAN_WINDOWS_ICON: the program's .ico (scripts/windows/build.sh makes it)")
+endif()
+configure_file(packaging/windows/yagoplan.manifest yagoplan.manifest @ONLY)
 configure_file(packaging/windows/yagoplan.rc.in yagoplan.rc @ONLY)

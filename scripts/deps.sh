@@ -13,6 +13,9 @@ packages+=(librsvg2-bin libxml2-utils)
 packages+=(libcairo2-dev poppler-utils jq)
 # Windows: cross compiler, Wine for the tests, the installer, the zip, Debian's SDL2 sources.
 packages+=(g++-mingw-w64-x86-64 wine64 nsis zip googletest)
+# The window's icon at build time (libpng); its tests (xclip sets the clipboard); the Windows
+# resources read back (icoutils: wrestool, icotool) and the zip listed (unzip).
+packages+=(libpng-dev xclip icoutils unzip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

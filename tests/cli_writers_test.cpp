@@ -94,7 +94,7 @@ TEST_P(CliYagiRefusal, SaysWhichValueAndWhy) {
   std::vector<std::string_view> args = {"yagi", "--format", "json"};
   args.insert(args.end(), c.args.begin(), c.args.end());
   const cli::CommandResult result = run(args);
-  EXPECT_EQ(cp437::utf8Of(result.errorMessage), c.message);
+  EXPECT_EQ(result.errorMessage, c.message);
   EXPECT_EQ(result.status, *c.message == '\0' ? 0 : 2);
 }
 
@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, CliYagiRefusal,
     testing::Values(
         RefusalCase{"FrequencyZero", design("0", "10", "6", "20", "3"),
-                    "fréquence refusée (0 MHz) : elle doit être supérieure à 0 et au plus 2310 MHz."},
+                    "fréquence refusée (0 MHz) : elle doit être d'au moins 0.1 MHz et d'au plus 2310 MHz."},
         RefusalCase{"FrequencyAboveTheTop", design("2310.01", "10", "6", "20", "3"),
-                    "fréquence refusée (2310.01 MHz) : elle doit être supérieure à 0 et au plus 2310 MHz."},
+                    "fréquence refusée (2310.01 MHz) : elle doit être d'au moins 0.1 MHz et d'au plus 2310 MHz."},
         RefusalCase{"TopFrequency", design("2310", "10", "1", "5", "3"), ""},
         RefusalCase{"FortyNineElements", design("144", "49", "6", "20", "3"), "trop d'éléments (49) : 48 au plus."},
         RefusalCase{"OneElement", design("144", "1", "6", "20", "3"),
@@ -166,27 +166,31 @@ TEST(CliDesignJson, ThreeElementsWholeObject) {
   "bandwidthMhz": 2.016,
   "toleranceMm": 6.245676,
   "band": "2 m",
+  "shoulderMm": null,
   "elements": [
     {
       "name": "reflector",
       "lengthMm": 1026.3728,
       "electricalLengthMm": 1020.12714,
       "positionMm": 0,
-      "spacingMm": null
+      "spacingMm": null,
+      "protrusionMm": null
     },
     {
       "name": "driven",
       "lengthMm": 984.7349,
       "electricalLengthMm": 984.7349,
       "positionMm": 385.146,
-      "spacingMm": 385.146
+      "spacingMm": 385.146,
+      "protrusionMm": null
     },
     {
       "name": "director1",
       "lengthMm": 936.2313,
       "electricalLengthMm": 929.98566,
       "positionMm": 549.612,
-      "spacingMm": 164.466
+      "spacingMm": 164.466,
+      "protrusionMm": null
     }
   ]
 }
@@ -202,10 +206,10 @@ TEST(CliDesignJson, OutsideEveryBandTheBandIsNull) {
 
 TEST(CliDesignCsv, HeaderThenOneRowPerElement) {
   EXPECT_EQ(exports::writeDesignCsv(acceptedDesign(144, 3, 6, 20, 3)),
-            "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm\n"
-            "reflector,1026.3728,40.4083,1020.12714,0,\n"
-            "driven,984.7349,38.769012,984.7349,385.146,385.146\n"
-            "director1,936.2313,36.85943,929.98566,549.612,164.466\n");
+            "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm,protrusionMm\n"
+            "reflector,1026.3728,40.4083,1020.12714,0,,\n"
+            "driven,984.7349,38.769012,984.7349,385.146,385.146,\n"
+            "director1,936.2313,36.85943,929.98566,549.612,164.466,\n");
 }
 
 // ---- NEC-2 deck ----
@@ -322,10 +326,10 @@ TEST(CliYagiDrawing, PdfIsBinaryOutputAndRefusedOnWindows) {
   const cli::CommandResult result = run(args);
 #ifdef _WIN32
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(cp437::utf8Of(result.errorMessage),
+  EXPECT_EQ(result.errorMessage,
             "le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg.");
 #else
-  ASSERT_EQ(result.status, 0) << cp437::utf8Of(result.errorMessage);
+  ASSERT_EQ(result.status, 0) << result.errorMessage;
   EXPECT_TRUE(result.output.starts_with("%PDF-"));
   EXPECT_TRUE(result.binary);
 #endif
@@ -349,7 +353,7 @@ TEST(CliYagiDrawing, PatternAndPaperOnlyWithTheirFormats) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     const cli::CommandResult result = run(args);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(cp437::utf8Of(result.errorMessage), std::string(c.message) + " Voir « yagoplan --help ».");
+    EXPECT_EQ(result.errorMessage, std::string(c.message) + " Voir « yagoplan --help ».");
   }
   std::vector<std::string_view> args = {"yagi", "--format", "svg", "--paper", "letter"};
   const auto options = design("144", "10", "6", "20", "3");

@@ -7,8 +7,10 @@
 #endif
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "console/report_file.h"
 #include "shell/colour_roles.h"
@@ -61,6 +63,21 @@ TEST(ReportFile, AnExistingFileIsEmptied) {
   ASSERT_EQ(errorNumberOf(files.openOutputFile("old.txt", 1)), 0);
   files.writeText(1, "new");
   EXPECT_EQ(readFileBytes("old.txt"), "new");  // written through, before any close
+}
+
+// Escape, Ctrl+A, Ctrl+U, Ctrl+W or a split escape sequence typed into a name: refused as a name
+// the file system rejects (53), on every system, and nothing is created.
+TEST(ReportFile, ControlCharactersInANameAreRefused) {
+  TempDir dir;
+  ReportFiles files;
+  for (const std::string& name : std::vector<std::string>{"a\x01" "b\x15" "c\x17" "de\x1b" "f.txt", "ab\x1b[Acd.txt", std::string("x\0y", 3),
+                                 "tab\there.txt", "del\x7f.txt", "\x1f.txt", "line\r\n.txt", ""}) {
+    EXPECT_EQ(errorNumberOf(files.openOutputFile(name, 1)), 53) << testing::PrintToString(name);
+    EXPECT_FALSE(files.isOpen(1));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+  // Characters from 128 up are letters and signs of code page 437, never controls.
+  ASSERT_EQ(errorNumberOf(files.openOutputFile("r\x82gl\x82 \xff~.txt", 1)), 0);
 }
 
 #ifndef _WIN32

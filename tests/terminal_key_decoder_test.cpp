@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/key_decoder.h"
 #include "platform/locale_text.h"
+#include "platform/paste_keys.h"
 
 namespace {
 
@@ -107,6 +109,44 @@ TEST(KeyDecoder, LoneEscapeWaitsForItsTime) {
   decoder.expire(1000 + KeyDecoder::loneEscapeMilliseconds, keys);
   EXPECT_EQ(keys, std::vector<Key>{character(27)});
   EXPECT_EQ(decoder.deadline(), std::nullopt);
+}
+
+TEST(KeyDecoder, EscDelayGivesTheEscapeTimeout) {
+  struct Case {
+    const char* value;
+    std::int64_t milliseconds;
+  };
+  for (const Case& c : {Case{nullptr, 300}, Case{"", 300}, Case{"25", 25}, Case{"0", 0}, Case{"1000", 1000},
+                        Case{"60000", 60000}, Case{"99999999999999999999", 60000}, Case{"-5", 300},
+                        Case{"10ms", 300}, Case{" 10", 300}}) {
+    EXPECT_EQ(KeyDecoder::escapeDelayOf(c.value), c.milliseconds) << (c.value == nullptr ? "(unset)" : c.value);
+  }
+  // Escape, then '[' 40 ms later: with ESCDELAY=25 they are two keys; by default, a sequence.
+  const LocaleText text("UTF-8");
+  for (const std::int64_t delay : {std::int64_t{25}, KeyDecoder::loneEscapeMilliseconds}) {
+    KeyDecoder decoder(text, delay);
+    std::vector<Key> keys;
+    decoder.feed("\x1B", 0, keys);
+    EXPECT_EQ(decoder.deadline(), delay);
+    decoder.expire(40, keys);
+    decoder.feed("[Ab", 40, keys);
+    if (delay == 25) EXPECT_EQ(keys, (std::vector<Key>{character(27), character('['), character('A'), character('b')}));
+    else EXPECT_EQ(keys, (std::vector<Key>{special(scan::up), character('b')}));
+  }
+}
+
+// The window pastes by the terminal's rule: the same text gives the same keys both ways.
+TEST(KeyDecoder, APasteGivesTheKeysOfEveryOtherPaste) {
+  const LocaleText text("UTF-8");
+  for (const std::string& pastedText : std::vector<std::string>{std::string("antenne_432MHz"), std::string("a\r\nb\nc\rd\r\r\n"), std::string("tab\there"),
+        std::string("r\xC3\xA9gl\xC3\xA9 \xE2\x94\x80\xE2\x98\xBA \xC2\xB0"), std::string("ctl\x01\x08\x7F\x0C."),
+        std::string("\xE2\x82\xAC euro \xF0\x9F\x93\xA1 dish"), std::string("c1\xC2\x85\xC2\x9C.")}) {
+    const std::vector<Key> fromTerminal = decodeWhole(text, "\x1B[200~" + pastedText + "\x1B[201~");
+    EXPECT_EQ(platform::keysOfPastedUtf8(pastedText), fromTerminal) << testing::PrintToString(pastedText);
+    EXPECT_TRUE(std::all_of(fromTerminal.begin(), fromTerminal.end(), [](const Key& key) { return key.pasted; }));
+  }
+  EXPECT_EQ(platform::keysOfPastedUtf8("a\r\nb\n\tc\xC3\xA9\x1B"),
+            (std::vector<Key>{pasted('a'), pasted(13), pasted('b'), pasted(13), pasted(9), pasted('c'), pasted(130)}));
 }
 
 TEST(KeyDecoder, SequenceStartedIsReadWholeHoweverLate) {

@@ -54,4 +54,34 @@ TEST(WindowKeys, MapsTextInputToCodePage437) {
   EXPECT_EQ(codes("a€b"), (std::vector<int>{'a', 'b'}));  // no CP437 code for the euro sign
 }
 
+TEST(WindowKeys, BreakAndPasteKeys) {
+  struct Case {
+    const char* name;
+    SDL_Keycode keycode;
+    SDL_Scancode scancode;
+    Uint16 modifiers;
+    bool breaks;
+    bool pastes;
+  };
+  const Case cases[] = {
+      {"ctrl pause", SDLK_PAUSE, SDL_SCANCODE_PAUSE, KMOD_LCTRL, true, false},
+      {"right ctrl pause", SDLK_PAUSE, SDL_SCANCODE_PAUSE, KMOD_RCTRL, true, false},
+      {"cancel (Windows' Ctrl+Break)", SDLK_CANCEL, SDL_SCANCODE_CANCEL, KMOD_LCTRL, true, false},
+      {"pause alone", SDLK_PAUSE, SDL_SCANCODE_PAUSE, KMOD_NONE, false, false},
+      {"ctrl alt pause", SDLK_PAUSE, SDL_SCANCODE_PAUSE, KMOD_LCTRL | KMOD_LALT, false, false},
+      {"ctrl v", SDLK_v, SDL_SCANCODE_V, KMOD_LCTRL, false, true},
+      {"ctrl shift v", SDLK_v, SDL_SCANCODE_V, KMOD_LCTRL | KMOD_LSHIFT, false, true},
+      {"shift insert", SDLK_INSERT, SDL_SCANCODE_INSERT, KMOD_LSHIFT, false, true},
+      {"v alone", SDLK_v, SDL_SCANCODE_V, KMOD_NONE, false, false},
+      {"ctrl alt v (AltGr)", SDLK_v, SDL_SCANCODE_V, KMOD_LCTRL | KMOD_RALT, false, false},
+      {"insert alone", SDLK_INSERT, SDL_SCANCODE_INSERT, KMOD_NONE, false, false},
+      {"ctrl insert (copy)", SDLK_INSERT, SDL_SCANCODE_INSERT, KMOD_LCTRL, false, false},
+      {"ctrl c", SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::window::isBreakKey(c.keycode, c.scancode, c.modifiers), c.breaks) << c.name;
+    EXPECT_EQ(platform::window::isPasteKey(c.keycode, c.modifiers), c.pastes) << c.name;
+  }
+}
+
 }  // namespace

@@ -122,6 +122,7 @@ TEST(YagiInputs, RefusedAnswersRestartTheDialogue) {
       {"2310.01\r", true},
       {"-144\r", true},
       {"1E-34\r", true},                      // the wavelength in mm overflows
+      {"0.05\r", true},                       // below the lowest frequency
       {"144\r0\r", false},
       {"144\r-3\r", false},
       {"144\r1\r", false},                   // a single element has no boom
@@ -133,6 +134,8 @@ TEST(YagiInputs, RefusedAnswersRestartTheDialogue) {
       {"144\r10\r\r", false},
       {"144\r10\rm\r0\r", false},
       {"144\r10\rm\r749.6\r", false},        // 0.36 wavelength
+      {"144\r10\rm\r700\r", false},          // director 1 would be -226.33 mm long
+      {"144\r10\rm\r6\r900\r", false},       // a boom wider than the shortest element is long
       {"144\r10\rm\r6\r0\r", false},
       {"144\r10\ra\r0\r", false},
       {"144\r10\ra\r29.52\r", false},        // 749.8 mm
@@ -161,7 +164,8 @@ TEST(YagiInputs, LimitsThatAreAccepted) {
     int rowOfNextQuestion;
   };
   const Case cases[] = {
-      {"2310\r", 6}, {"1\r", 6}, {"144\r48\r", 9}, {"144\r2\r", 9}, {"144\r10\rm\r749.4\r", 13},
+      {"2310\r", 6}, {"1\r", 6}, {"0.1\r", 6}, {"144\r48\r", 9}, {"144\r2\r", 9}, {"144\r10\rm\r592\r", 13},
+      {"144\r10\rm\r6\r879\r", 23},
   };
   for (const Case& c : cases) {
     HeadlessRun run;

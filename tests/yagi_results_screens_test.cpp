@@ -395,6 +395,20 @@ INSTANTIATE_TEST_SUITE_P(
         ShoulderCase{"Inches", "a\r0.5\r", 3, "     Longueur de l'épaulement du manchon = .5 pouces"}),
     [](const testing::TestParamInfo<ShoulderCase>& info) { return std::string(info.param.label); });
 
+TEST(YagiResultsScreens, AShoulderNoElementWouldStandOutOfIsAskedAgain) {
+  for (const char* refused : {"-1", "50"}) {  // elements of 101 to 103 mm on a 20 mm boom
+    TempDir dir;
+    HeadlessRun run;
+    const yagi::YagiDesign d = roundYagi(3, 1);
+    openResults(run);
+    run.platform.typeKeys(std::string("M\r") + refused + "\r10\r");
+    run.run([&] { yagi::showShoulderProtrusion(run.con, d); });
+    EXPECT_EQ(run.platform.tones(), (std::vector<platform::Tone>{{1500, 3}, {1200, 3}, {1500, 3}})) << refused;
+    EXPECT_EQ(run.rowTrimmed(4), "     Longueur de l'épaulement du manchon = 10 mm") << refused;
+    EXPECT_EQ(run.rowTrimmed(8), "   RÉFLECTEUR                      30.50                    1.201") << refused;
+  }
+}
+
 TEST(YagiResultsScreens, ShoulderQuestionsFollowTheExplanation) {
   TempDir dir;
   HeadlessRun run;

@@ -3,6 +3,7 @@
 Unicode true
 Target amd64-unicode
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
 
 Name "YAGOPLAN ${VERSION}"
 OutFile "${OUTFILE}"
@@ -12,6 +13,7 @@ RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\YAGOPLAN"
+!define PUBLISHER "Les auteurs de YAGOPLAN"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
@@ -29,6 +31,7 @@ VIAddVersionKey /LANG=${LANG_FRENCH} "ProductName" "YAGOPLAN"
 VIAddVersionKey /LANG=${LANG_FRENCH} "FileDescription" "Installation de YAGOPLAN"
 VIAddVersionKey /LANG=${LANG_FRENCH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_FRENCH} "LegalCopyright" "GPL-3.0-or-later"
+VIAddVersionKey /LANG=${LANG_FRENCH} "CompanyName" "${PUBLISHER}"
 
 Section "YAGOPLAN"
   SetShellVarContext all
@@ -53,8 +56,15 @@ Section "YAGOPLAN"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  ; The help link opens the French notes installed beside the program.
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "HelpLink" "$INSTDIR\LISEZMOI.txt"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ; The size shown in the list of programs, in KiB.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
 Section "Uninstall"

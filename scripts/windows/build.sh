@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # make windows: cross-builds yagoplan.exe with MinGW-w64 (window back-end and tone player, SDL2
 # linked in), then its installer and zip, all in BUILD_DIR:
-#   yagoplan.exe, yagoplan-VERSION-setup.exe, yagoplan-VERSION-win64.zip
+#   yagoplan.exe, yagoplan-VERSION-setup.exe, yagoplan-VERSION-win64.zip (one folder yagoplan-VERSION/)
 #   scripts/windows/build.sh BUILD_DIR [--with-tests]
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -10,7 +10,7 @@ with_tests=${2:-}
 version=$(bash "$root/scripts/project_version.sh")
 jobs=$(nproc 2>/dev/null || echo 2)
 
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres makensis zip; do
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres makensis zip rsvg-convert icotool; do
   command -v "$tool" >/dev/null || { echo "windows: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
 
@@ -24,11 +24,23 @@ if [ ! -s "$build/generated/window_glyphs.cpp" ] ||
   "$build/make_glyph_table" /usr/share/unifont/unifont.hex "$build/generated/window_glyphs.cpp"
 fi
 
+# The icon in every size Windows shows (title bars, Explorer, the task bar, large icons), drawn
+# from the SVG; the 256-pixel one stored as PNG, as Windows expects.
+icon=$build/generated/yagoplan.ico
+if [ ! -s "$icon" ] || [ "$root/share/yagoplan.svg" -nt "$icon" ]; then
+  sizes=()
+  for size in 16 24 32 48 256; do
+    rsvg-convert -w $size -h $size "$root/share/yagoplan.svg" -o "$build/generated/icon-$size.png"
+    sizes+=("$build/generated/icon-$size.png")
+  done
+  icotool -c -o "$icon" "${sizes[@]:0:4}" -r "${sizes[4]}"
+fi
+
 tests=OFF
 [ "$with_tests" = --with-tests ] && tests=ON
 cmake -S "$root" -B "$build/cmake" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$(cat "$build/prefix-path")" -DYAGOPLAN_TESTS=$tests \
-  -DYAGOPLAN_WINDOW_GLYPHS="$build/generated/window_glyphs.cpp" >/dev/null
+  -DYAGOPLAN_WINDOW_GLYPHS="$build/generated/window_glyphs.cpp" -DYAGOPLAN_WINDOWS_ICON="$icon" >/dev/null
 nice -n 19 cmake --build "$build/cmake" -j "$jobs"
 x86_64-w64-mingw32-strip -o "$build/yagoplan.exe" "$build/cmake/yagoplan.exe"
 
@@ -43,9 +55,13 @@ sed 's/\r*$/\r/' "$license" > "$stage/LICENSE.txt"
 sed "s/@VERSION@/$version/g; s/\r*\$/\r/" "$root/packaging/windows/LISEZMOI.txt" > "$stage/LISEZMOI.txt"
 
 makensis -V2 -DVERSION=$version -DEXE="$stage/yagoplan.exe" -DLICENSE="$stage/LICENSE.txt" \
-  -DLISEZMOI="$stage/LISEZMOI.txt" -DICON="$root/packaging/windows/yagoplan.ico" \
+  -DLISEZMOI="$stage/LISEZMOI.txt" -DICON="$icon" \
   -DOUTFILE="$build/yagoplan-$version-setup.exe" "$root/packaging/windows/yagoplan.nsi"
 
-rm -f "$build/yagoplan-$version-win64.zip"
-(cd "$stage" && zip -q -X "$build/yagoplan-$version-win64.zip" yagoplan.exe LICENSE.txt LISEZMOI.txt)
+# The zip holds one folder, yagoplan-VERSION/, so that unpacking it scatters nothing.
+rm -rf "$build/yagoplan-$version-win64.zip" "$build/zip"
+mkdir -p "$build/zip/yagoplan-$version"
+cp "$stage/yagoplan.exe" "$stage/LICENSE.txt" "$stage/LISEZMOI.txt" "$build/zip/yagoplan-$version/"
+(cd "$build/zip" && zip -q -X -r "$build/yagoplan-$version-win64.zip" "yagoplan-$version")
+rm -rf "$build/zip"
 echo "windows: $build/yagoplan.exe, yagoplan-$version-setup.exe, yagoplan-$version-win64.zip"

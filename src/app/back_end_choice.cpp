@@ -4,13 +4,16 @@
 #include <unistd.h>
 #endif
 
-#include <cstdio>
 #include <cstdlib>
 
 #ifndef _WIN32
 #include "platform/terminal.h"
 #endif
+#include "platform/user_locale.h"
 #include "platform/window.h"
+#include "text/cp437.h"
+
+using namespace cp437::literals;
 
 namespace app {
 
@@ -43,9 +46,9 @@ std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request) {
       try {
         return std::make_unique<platform::Terminal>();
       } catch (const platform::TerminalUnavailable& error) {
-        std::fprintf(stderr, "yagoplan : impossible d'utiliser le terminal (%s).\n", error.what());
+        platform::printErrorMessage(cp437::utf8Of("impossible d'utiliser le terminal ("_cp437) + error.what() + ").");
         if (request == BackEndRequest::terminal || !haveDisplay) return nullptr;
-        std::fprintf(stderr, "yagoplan : ouverture d'une fenêtre à la place.\n");
+        platform::printErrorMessage(cp437::utf8Of("ouverture d'une fenêtre à la place."_cp437));
       }
 #endif
       [[fallthrough]];
@@ -53,21 +56,21 @@ std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request) {
       try {
         return std::make_unique<platform::Window>();
       } catch (const platform::WindowUnavailable& error) {
-        std::fprintf(stderr, "yagoplan : impossible d'ouvrir la fenêtre (%s).\n", error.what());
+        platform::printErrorMessage(cp437::utf8Of("impossible d'ouvrir la fenêtre ("_cp437) + error.what() + ").");
         return nullptr;
       }
     case BackEnd::none:
       break;
   }
   if (request == BackEndRequest::terminal)
-    std::fprintf(stderr, "yagoplan : --terminal demande que l'entrée et la sortie standard soient un terminal.\n");
+    platform::printErrorMessage(
+        cp437::utf8Of("--terminal demande que l'entrée et la sortie standard soient un terminal."_cp437));
   else if (request == BackEndRequest::window)
-    std::fprintf(stderr, "yagoplan : --window demande un affichage graphique (DISPLAY ou WAYLAND_DISPLAY).\n");
+    platform::printErrorMessage(cp437::utf8Of("--window demande un affichage graphique (DISPLAY ou WAYLAND_DISPLAY)."_cp437));
   else
-    std::fprintf(stderr,
-                 "yagoplan : ni terminal (l'entrée et la sortie standard n'en sont pas un) ni affichage "
-                 "graphique (DISPLAY et WAYLAND_DISPLAY sont vides) ; lancez yagoplan dans un terminal "
-                 "ou dans une session graphique.\n");
+    platform::printErrorMessage(cp437::utf8Of(
+        "ni terminal (l'entrée et la sortie standard n'en sont pas un) ni affichage graphique (DISPLAY et "
+        "WAYLAND_DISPLAY sont vides) ; lancez yagoplan dans un terminal ou dans une session graphique."_cp437));
   return nullptr;
 }
 

@@ -1,7 +1,8 @@
 #include "cli/arguments.h"
 
-#include <algorithm>
+#include <vector>
 
+#include "platform/user_locale.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -10,10 +11,25 @@ namespace cli {
 
 namespace {
 
-const OptionSpec* findOption(std::string_view name) {
-  for (const OptionSpec& spec : optionSpecs())
+bool isAllowed(const OptionSpec& spec, const std::optional<CommandId>& command) {
+  if (spec.id == OptionId::help) return true;
+  return command ? belongsTo(spec, *command) : spec.commands == globalOption;
+}
+
+// The option a long name stands for among those the context allows: the whole name, or the only
+// one it begins.
+const OptionSpec* findOption(std::string_view name, const std::optional<CommandId>& command, std::string_view typed) {
+  std::vector<const OptionSpec*> candidates;
+  for (const OptionSpec& spec : optionSpecs()) {
+    if (!isAllowed(spec, command)) continue;
     if (spec.name == name) return &spec;
-  return nullptr;
+    if (!name.empty() && spec.name.starts_with(name)) candidates.push_back(&spec);
+  }
+  if (candidates.size() == 1) return candidates.front();
+  if (candidates.empty()) usageError(fr("option inconnue "_cp437) + quoteTyped(typed) + ".");
+  std::string names;
+  for (const OptionSpec* spec : candidates) names += (names.empty() ? "--" : ", --") + std::string(spec->name);
+  usageError(fr("option ambiguë "_cp437) + quoteTyped(typed) + fr(" (elle peut désigner "_cp437) + names + ").");
 }
 
 const CommandSpec* findCommand(std::string_view name) {
@@ -30,8 +46,10 @@ bool choosesInterface(OptionId id) { return id == OptionId::terminal || id == Op
 void usageError(const std::string& message) { throw CommandError{message, true}; }
 void refusedValue(const std::string& message) { throw CommandError{message, false}; }
 
-std::string quoted(std::string_view typed) {
-  return std::string("« "_cp437) + cp437::fromUtf8(typed) + std::string(" »"_cp437);
+std::string fr(std::string_view cp437Text) { return cp437::utf8Of(cp437Text); }
+
+std::string quoteTyped(std::string_view typed) {
+  return fr("« "_cp437) + platform::utf8FromLocale(typed) + fr(" »"_cp437);
 }
 
 const std::string* Arguments::value(OptionId id) const {
@@ -42,39 +60,43 @@ const std::string* Arguments::value(OptionId id) const {
 Arguments parseArguments(std::span<const std::string_view> args) {
   Arguments parsed;
   bool interface = false;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (arg == "-h") {
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && arg == "-h") {
       parsed.values[OptionId::help];
       continue;
     }
-    if (!arg.starts_with("--") || arg.size() == 2) {
-      if (parsed.command || arg.starts_with("-") || interface) {
-        if (!parsed.command) usageError("option inconnue " + quoted(arg) + ".");
-        usageError("argument inattendu " + quoted(arg) + ".");
+    const bool longOption = !optionsEnded && arg.starts_with("--");
+    if (!longOption) {
+      if (!parsed.command && !interface && (optionsEnded || !arg.starts_with("-"))) {
+        const CommandSpec* command = findCommand(arg);
+        if (!command) usageError(fr("commande inconnue "_cp437) + quoteTyped(arg) + ".");
+        parsed.command = command->id;
+        continue;
       }
-      const CommandSpec* command = findCommand(arg);
-      if (!command) usageError("commande inconnue " + quoted(arg) + ".");
-      parsed.command = command->id;
-      continue;
+      if (!optionsEnded && arg.starts_with("-") && !parsed.command)
+        usageError(fr("option inconnue "_cp437) + quoteTyped(arg) + ".");
+      usageError(fr("argument inattendu "_cp437) + quoteTyped(arg) + ".");
     }
     const auto equals = arg.find('=');
-    const std::string_view name = arg.substr(2, equals == std::string_view::npos ? std::string_view::npos : equals - 2);
-    const OptionSpec* spec = findOption(name);
-    const bool allowed = spec && (spec->id == OptionId::help ||
-                                  (parsed.command ? belongsTo(*spec, *parsed.command) : spec->commands == globalOption));
-    if (!allowed) usageError("option inconnue " + quoted(arg.substr(0, equals)) + ".");
+    const std::string_view typedName = arg.substr(0, equals);
+    const OptionSpec* spec = findOption(typedName.substr(2), parsed.command, typedName);
     if (choosesInterface(spec->id)) interface = true;
     if (!takesValue(*spec)) {
       if (equals != std::string_view::npos)
-        usageError("l'option " + quoted(arg.substr(0, equals)) + " ne prend pas de valeur.");
+        usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(spec->name)) + fr(" ne prend pas de valeur."_cp437));
       parsed.values[spec->id];
     } else if (equals != std::string_view::npos) {
       parsed.values[spec->id] = std::string(arg.substr(equals + 1));
     } else if (i + 1 < args.size()) {
       parsed.values[spec->id] = std::string(args[++i]);
     } else {
-      usageError("l'option " + quoted(arg) + " demande une valeur.");
+      usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(spec->name)) + fr(" demande une valeur."_cp437));
     }
   }
   return parsed;

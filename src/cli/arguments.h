@@ -11,17 +11,19 @@
 
 namespace cli {
 
-// A usage error (pointing to --help) or a refused value: a CP437 message and status 2.
+// A usage error (pointing to the help) or a refused value: a UTF-8 message and status 2.
 struct CommandError {
   std::string message;
   bool pointToHelp;
 };
 
-[[noreturn]] void usageError(const std::string& message);
-[[noreturn]] void refusedValue(const std::string& message);
+[[noreturn]] void usageError(const std::string& utf8Message);
+[[noreturn]] void refusedValue(const std::string& utf8Message);
 
-// "« text »" around an argument as the user typed it.
-std::string quoted(std::string_view typed);
+// A program text (CP437) for a message (UTF-8).
+std::string fr(std::string_view cp437Text);
+// "« text »" around an argument as the user typed it (in the locale's charset), in UTF-8.
+std::string quoteTyped(std::string_view typed);
 
 struct Arguments {
   std::optional<CommandId> command;
@@ -32,8 +34,9 @@ struct Arguments {
   const std::string* value(OptionId id) const;
 };
 
-// Global options, then at most one command and its options: "--name value" or "--name=value".
-// Throws CommandError.
+// Global options, then at most one command and its options: "--name value" or "--name=value",
+// a long name shortened as long as it stays unambiguous, "-h" for "--help", "--" ending the
+// options. Throws CommandError.
 Arguments parseArguments(std::span<const std::string_view> args);
 
 }  // namespace cli

@@ -14,8 +14,8 @@ namespace {
 float calculatorFrequency(const Arguments& arguments) {
   const float frequencyMhz = numberOption(arguments, OptionId::frequency);
   if (!shell::isAcceptedFrequency(frequencyMhz))
-    refusedValue(std::string("fréquence refusée ("_cp437) + quoted(*arguments.value(OptionId::frequency)) +
-                 std::string(" MHz) : elle doit être supérieure à 0 et au plus 2310 MHz."_cp437));
+    refusedValue(fr("fréquence refusée ("_cp437) + quoteTyped(*arguments.value(OptionId::frequency)) + fr(" MHz) : "_cp437) +
+                 fr(shell::frequencyRangeText()));
   return frequencyMhz;
 }
 
@@ -43,8 +43,8 @@ std::string runBalunCommand(const Arguments& arguments) {
   const float frequencyMhz = calculatorFrequency(arguments);
   const float velocityFactor = numberOption(arguments, OptionId::velocityFactor);
   if (!feed::isAcceptedVelocityFactor(velocityFactor))
-    refusedValue(std::string("coefficient de vélocité refusé ("_cp437) + quoted(*arguments.value(OptionId::velocityFactor)) +
-                 std::string(") : il doit être compris entre 0 et 1, bornes exclues."_cp437));
+    refusedValue(fr("coefficient de vélocité refusé ("_cp437) + quoteTyped(*arguments.value(OptionId::velocityFactor)) +
+                 fr(") : il doit être compris entre 0 et 1, bornes exclues."_cp437));
   return exports::writeBalun(frequencyMhz, velocityFactor, format);
 }
 

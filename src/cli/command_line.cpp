@@ -5,6 +5,7 @@
 #endif
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,6 +15,8 @@
 
 #include "cli/arguments.h"
 #include "cli/command_runs.h"
+#include "export/solver_process.h"
+#include "platform/user_locale.h"
 #include "text/cp437.h"
 #include "version.h"
 
@@ -26,10 +29,15 @@ namespace {
 constexpr int statusSuccess = 0;
 constexpr int statusFailure = 1;
 constexpr int statusUsage = 2;
+// The status of a program a signal ended, as shells report it.
+constexpr int statusBySignal = 128;
 
 constexpr std::string_view licenceText =
     "Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
     "Ce programme est un logiciel libre ; il est fourni sans aucune garantie.\n"_cp437;
+
+// The output path that stands for standard output.
+constexpr std::string_view standardOutputPath = "-";
 
 using Run = std::string (*)(const Arguments&);
 
@@ -45,30 +53,30 @@ constexpr CommandRun commandRuns[] = {
     {CommandId::balun, runBalunCommand},
 };
 
-CommandResult failure(int status, const std::string& cp437Message) {
+CommandResult failure(int status, const std::string& utf8Message) {
   CommandResult result;
   result.status = status;
-  result.errorMessage = cp437Message;
+  result.errorMessage = utf8Message;
   return result;
 }
 
-void printError(const std::string& cp437Message) {
-  std::fprintf(stderr, "yagoplan : %s\n", cp437::utf8Of(cp437Message).c_str());
-}
+std::string systemReason(int error) { return platform::utf8FromLocale(std::strerror(error)); }
 
 // The output to standard output or to its file; status 1 and a message when it cannot be written.
 int deliver(const CommandResult& result) {
 #ifndef _WIN32
   if (!result.outputPath && result.binary && ::isatty(STDOUT_FILENO)) {
-    printError(std::string("le PDF ne s'écrit pas dans un terminal : indiquez --output FICHIER ou redirigez la sortie."_cp437));
+    platform::printErrorMessage(
+        fr("le PDF ne s'écrit pas dans un terminal : indiquez --output FICHIER ou redirigez la sortie."_cp437));
     return statusUsage;
   }
 #endif
   if (!result.outputPath) {
+    errno = 0;
     std::fwrite(result.output.data(), 1, result.output.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      printError(std::string("impossible d'écrire les résultats sur la sortie standard ("_cp437) +
-                 cp437::fromUtf8(std::strerror(errno)) + ").");
+      platform::printErrorMessage(fr("impossible d'écrire les résultats sur la sortie standard ("_cp437) +
+                                  systemReason(errno) + ").");
       return statusFailure;
     }
     return statusSuccess;
@@ -79,8 +87,8 @@ int deliver(const CommandResult& result) {
   if (file) file.close();
   if (!file) {
     const int error = errno;
-    printError(std::string("impossible d'écrire le fichier "_cp437) + quoted(*result.outputPath) +
-               (error != 0 ? " (" + cp437::fromUtf8(std::strerror(error)) + ")." : std::string(".")));
+    platform::printErrorMessage(fr("impossible d'écrire le fichier "_cp437) + quoteTyped(*result.outputPath) +
+                                (error != 0 ? " (" + systemReason(error) + ")." : std::string(".")));
     return statusFailure;
   }
   return statusSuccess;
@@ -89,19 +97,31 @@ int deliver(const CommandResult& result) {
 CommandResult runParsed(const Arguments& arguments) {
   CommandResult result;
   if (arguments.has(OptionId::help)) {
-    result.output = cp437::utf8Of(usageText());
+    result.output = fr(arguments.command ? usageText(*arguments.command) : usageText());
     return result;
   }
   if (arguments.has(OptionId::version)) {
-    result.output = "yagoplan " + std::string(programVersion) + "\n" + cp437::utf8Of(licenceText);
+    result.output = "yagoplan " + std::string(programVersion) + "\n" + fr(licenceText);
     return result;
   }
   for (const CommandRun& command : commandRuns)
     if (command.id == *arguments.command) result.output = command.run(arguments);
-  if (const std::string* path = arguments.value(OptionId::output)) result.outputPath = *path;
+  if (const std::string* path = arguments.value(OptionId::output); path && *path != standardOutputPath)
+    result.outputPath = *path;
   const std::string* format = arguments.value(OptionId::format);
   result.binary = format != nullptr && *format == "pdf";
   return result;
+}
+
+const char* signalName(int signalNumber) {
+  switch (signalNumber) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+#ifdef SIGHUP
+    case SIGHUP: return "SIGHUP";
+#endif
+    default: return "signal";
+  }
 }
 
 }  // namespace
@@ -118,29 +138,43 @@ std::optional<CommandResult> runCommand(std::span<const std::string_view> args, 
     }
     return runParsed(arguments);
   } catch (const CommandError& error) {
-    return failure(statusUsage,
-                   error.message + (error.pointToHelp ? std::string(" Voir « yagoplan --help »."_cp437) : std::string()));
+    return failure(statusUsage, error.message + (error.pointToHelp ? fr(" Voir « yagoplan --help »."_cp437) : std::string()));
   } catch (const SolverFailure& solver) {
     return failure(statusFailure, solver.message + ".");
+  } catch (const exports::SolverInterrupted& stop) {
+    CommandResult result = failure(statusBySignal + stop.signalNumber,
+                                   fr("calcul de nec2c interrompu ("_cp437) + signalName(stop.signalNumber) + ").");
+    result.stopSignal = stop.signalNumber;
+    return result;
   } catch (const std::bad_alloc&) {
-    return failure(statusFailure, std::string("mémoire insuffisante."_cp437));
+    return failure(statusFailure, fr("mémoire insuffisante."_cp437));
   } catch (const std::exception& error) {
-    return failure(statusFailure, std::string("erreur interne : "_cp437) + cp437::fromUtf8(error.what()) + ".");
+    return failure(statusFailure, fr("erreur interne : "_cp437) + error.what() + ".");
   }
 }
 
 CommandLineOutcome runCommandLine(int argc, char** argv) {
+  platform::useUserLocale();
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   CommandLineOutcome outcome;
   const std::optional<CommandResult> result = runCommand(args, &outcome.interface);
-  if (!result) return outcome;
-  if (result->status != statusSuccess) {
-    printError(result->errorMessage);
-    outcome.exitStatus = result->status;
-  } else {
-    outcome.exitStatus = deliver(*result);
+  if (!result) {
+    // The back-ends take what they need of the locale themselves.
+    platform::useProgramLocale();
+    return outcome;
   }
+  if (result->status == statusSuccess) {
+    outcome.exitStatus = deliver(*result);
+    return outcome;
+  }
+  platform::printErrorMessage(result->errorMessage);
+  if (result->stopSignal) {
+    // Stopped as the signal would have stopped it, now that the solver's folder is gone.
+    std::signal(*result->stopSignal, SIG_DFL);
+    std::raise(*result->stopSignal);
+  }
+  outcome.exitStatus = result->status;
   return outcome;
 }
 

@@ -7,7 +7,7 @@
 
 namespace cli {
 
-// The solver could not give its verdict, or cairo could not write the PDF: a CP437 message and
+// The solver could not give its verdict, or cairo could not write the PDF: a UTF-8 message and
 // status 1.
 struct SolverFailure {
   std::string message;

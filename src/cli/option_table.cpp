@@ -120,39 +120,55 @@ const CommandSpec& specOf(CommandId id) {
   return *std::find_if(std::begin(commands), std::end(commands), [id](const CommandSpec& s) { return s.id == id; });
 }
 
+namespace {
+
+// A command's line and the lines of its options.
+std::string commandLines(const CommandSpec& command) {
+  std::string text = optionLines("  " + std::string(command.name), command.summary, summaryColumn);
+  for (const OptionSpec& option : options) {
+    if (!belongsTo(option, command.id)) continue;
+    std::string head = std::string(optionColumn, ' ') + "--" + std::string(option.name);
+    std::string help(option.help);
+    if (option.id == OptionId::mounting) help = mountingHelp();
+    if (option.id == OptionId::format) {
+      head += " " + joined(command.formats, "|");
+      if (command.id != CommandId::yagi) help = calculatorFormatHelp;
+    } else if (takesValue(option)) {
+      head += " " + std::string(option.valueName);
+    }
+    text += optionLines(head, help, helpColumn);
+  }
+  return text;
+}
+
+constexpr std::string_view optionsNote =
+    "Une option s'écrit « --nom valeur » ou « --nom=valeur » ; son nom peut être abrégé tant\n"
+    "qu'il reste sans ambiguïté (--freq). « -- » termine les options ; « --output - » écrit\n"
+    "sur la sortie standard.\n"
+    "État de sortie : 0 réussite, 1 échec d'écriture, 2 erreur d'utilisation ou valeur refusée.\n"_cp437;
+
+}  // namespace
+
 std::string usageText() {
   std::string text =
       "Utilisation : yagoplan [--terminal | --window]\n"
       "              yagoplan COMMANDE OPTIONS...\n"
-      "              yagoplan --help | --version\n"
+      "              yagoplan [COMMANDE] --help | --version\n"
       "\n"
       "Sans argument, yagoplan lance le programme interactif de conception d'antennes Yagi.\n"
       "\n"
       "Commandes :\n";
-  for (const CommandSpec& command : commands) {
-    text += optionLines("  " + std::string(command.name), command.summary, summaryColumn);
-    for (const OptionSpec& option : options) {
-      if (!belongsTo(option, command.id)) continue;
-      std::string head = std::string(optionColumn, ' ') + "--" + std::string(option.name);
-      std::string help(option.help);
-      if (option.id == OptionId::mounting) help = mountingHelp();
-      if (option.id == OptionId::format) {
-        head += " " + joined(command.formats, "|");
-        if (command.id != CommandId::yagi) help = calculatorFormatHelp;
-      } else if (takesValue(option)) {
-        head += " " + std::string(option.valueName);
-      }
-      text += optionLines(head, help, helpColumn);
-    }
-  }
+  for (const CommandSpec& command : commands) text += commandLines(command);
   text += "\nOptions :\n";
   for (const OptionSpec& option : options)
     if (option.commands == globalOption) text += optionLines("  --" + std::string(option.name), option.help, summaryColumn);
-  text +=
-      "\n"
-      "Une option s'écrit « --nom valeur » ou « --nom=valeur ».\n"
-      "État de sortie : 0 réussite, 1 échec d'écriture, 2 erreur d'utilisation ou valeur refusée.\n"_cp437;
-  return text;
+  return text + "\n" + std::string(optionsNote);
+}
+
+std::string usageText(CommandId id) {
+  const CommandSpec& command = specOf(id);
+  return "Utilisation : yagoplan " + std::string(command.name) + " OPTIONS...\n\n" + commandLines(command) + "\n" +
+         std::string(optionsNote);
 }
 
 }  // namespace cli

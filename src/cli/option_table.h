@@ -68,5 +68,7 @@ constexpr bool belongsTo(const OptionSpec& spec, CommandId command) {
 
 // The whole help of `yagoplan --help` (CP437).
 std::string usageText();
+// The help of one command, `yagoplan COMMAND --help` (CP437).
+std::string usageText(CommandId command);
 
 }  // namespace cli

@@ -10,17 +10,24 @@ namespace cli {
 
 const std::string& requiredOption(const Arguments& arguments, OptionId id) {
   const std::string* value = arguments.value(id);
-  if (!value) usageError("l'option " + quoted("--" + std::string(specOf(id).name)) + " est obligatoire.");
+  if (!value)
+    usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) + fr(" est obligatoire."_cp437));
   return *value;
 }
 
 float numberOption(const Arguments& arguments, OptionId id) {
   const std::string& text = requiredOption(arguments, id);
   const auto value = text.empty() ? std::nullopt : console::checkNumberAnswer(text);
-  if (!value)
-    refusedValue(std::string("valeur refusée pour "_cp437) + std::string(specOf(id).what) + " (" + quoted(text) +
-                 std::string(") : ce n'est pas un nombre accepté."_cp437));
-  return *value;
+  if (value) return *value;
+  std::string message = fr("valeur refusée pour "_cp437) + fr(specOf(id).what) + " (" + quoteTyped(text) +
+                        fr(") : ce n'est pas un nombre accepté"_cp437);
+  // A decimal comma, as French writes numbers: the point is the one the program reads.
+  std::string withPoint = text;
+  for (char& c : withPoint)
+    if (c == ',') c = '.';
+  if (withPoint != text && console::checkNumberAnswer(withPoint))
+    message += fr(" ; écrivez le point décimal : "_cp437) + quoteTyped(withPoint);
+  refusedValue(message + ".");
 }
 
 std::string choiceOption(const Arguments& arguments, OptionId id, std::span<const std::string_view> choices,
@@ -31,8 +38,8 @@ std::string choiceOption(const Arguments& arguments, OptionId id, std::span<cons
     if (value == c) return value;
   std::string list;
   for (std::string_view c : choices) list += (list.empty() ? "" : ", ") + std::string(c);
-  usageError("valeur " + quoted(value) + " de l'option " + quoted("--" + std::string(specOf(id).name)) +
-             " inconnue (choix : " + list + ").");
+  usageError(fr("valeur "_cp437) + quoteTyped(value) + fr(" de l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
+             fr(" inconnue (choix : "_cp437) + list + ").");
 }
 
 }  // namespace cli

@@ -1,4 +1,6 @@
 // yagoplan yagi: the design from its options, in the format asked for.
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <variant>
@@ -28,33 +30,46 @@ std::string resultsText(const yagi::YagiDesign& design) {
   return text;
 }
 
+// The drawing's date: SOURCE_DATE_EPOCH's day in universal time when it is set (for output that
+// is the same at every run), else today.
+std::string drawingDateText() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr || *epoch == 0) return exports::dayFirstDateText(std::time(nullptr), false);
+  char* end = nullptr;
+  const long long seconds = std::strtoll(epoch, &end, 10);
+  if (*end != 0 || *epoch < '0' || *epoch > '9' || seconds < 0)
+    refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) +
+                 fr(") : un nombre entier de secondes depuis 1970 est demandé."_cp437));
+  return exports::dayFirstDateText(static_cast<std::time_t>(seconds), true);
+}
+
 // The solver's verdict, when nec2c is there.
 exports::SolverResult solved(const yagi::YagiDesign& design) {
   const auto solver = exports::findNec2c();
   if (!solver)
 #ifdef _WIN32
-    refusedValue(std::string("le diagramme de rayonnement demande le solveur nec2c, absent de la version Windows."_cp437));
+    refusedValue(fr("le diagramme de rayonnement demande le solveur nec2c, absent de la version Windows."_cp437));
 #else
-    refusedValue(std::string(
+    refusedValue(fr(
         "le diagramme de rayonnement demande le solveur nec2c : installez le paquet « nec2c » (apt install nec2c)."_cp437));
 #endif
   try {
     return exports::solveDesign(*solver, design);
   } catch (const std::runtime_error& error) {
-    throw SolverFailure{cp437::fromUtf8(error.what())};
+    throw SolverFailure{error.what()};
   }
 }
 
 // cairo, which writes the PDF, is loaded before anything else is done.
 void requirePdfWriter() {
 #ifdef _WIN32
-  refusedValue(std::string("le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg."_cp437));
+  refusedValue(fr("le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg."_cp437));
 #else
   try {
     exports::loadPdfWriter();
   } catch (const exports::PdfWriterUnavailable&) {
-    refusedValue(std::string(
-        "le plan en PDF demande la bibliothèque cairo : installez le paquet « libcairo2 » (apt install libcairo2)."_cp437));
+    refusedValue(
+        fr("le plan en PDF demande la bibliothèque cairo : installez le paquet « libcairo2 » (apt install libcairo2)."_cp437));
   }
 #endif
 }
@@ -67,13 +82,13 @@ std::string pdfOf(const exports::DrawingDocument& document) {
   try {
     return exports::writeDrawingPdf(document);
   } catch (const std::runtime_error& error) {
-    throw SolverFailure{cp437::fromUtf8(error.what())};
+    throw SolverFailure{error.what()};
   }
 #endif
 }
 
 void refuse(const std::optional<yagi::DesignRefusal>& refusal) {
-  if (refusal) refusedValue(yagi::refusalMessage(*refusal));
+  if (refusal) refusedValue(fr(yagi::refusalMessage(*refusal)));
 }
 
 }  // namespace
@@ -84,11 +99,11 @@ std::string runYagiCommand(const Arguments& arguments) {
   const bool drawing = format == "svg" || format == "pdf";
   const bool pattern = arguments.has(OptionId::pattern);
   if (pattern && !drawing && format != "json")
-    usageError(std::string("l'option « --pattern » demande « --format svg », « pdf » ou « json »."_cp437));
+    usageError(fr("l'option « --pattern » demande « --format svg », « pdf » ou « json »."_cp437));
   const std::string paper =
       choiceOption(arguments, OptionId::paper, specOf(OptionId::paper).choices, specOf(OptionId::paper).choices.front());
   if (arguments.has(OptionId::paper) && !drawing)
-    usageError(std::string("l'option « --paper » demande « --format svg » ou « pdf »."_cp437));
+    usageError(fr("l'option « --paper » demande « --format svg » ou « pdf »."_cp437));
   const std::string units =
       choiceOption(arguments, OptionId::units, specOf(OptionId::units).choices, specOf(OptionId::units).choices.front());
   for (OptionId id : command.required) requiredOption(arguments, id);
@@ -104,8 +119,8 @@ std::string runYagiCommand(const Arguments& arguments) {
   if (arguments.has(OptionId::shoulder)) {
     const float shoulder = numberOption(arguments, OptionId::shoulder);
     if (inputs.mounting != yagi::Mounting::insulatedThroughBoom)
-      refusedValue(std::string(
-          "l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, fixés à travers le boom)."_cp437));
+      refusedValue(
+          fr("l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, fixés à travers le boom)."_cp437));
     inputs.shoulder = yagi::Shoulder{shoulder, inputs.units};
   }
 
@@ -121,12 +136,13 @@ std::string runYagiCommand(const Arguments& arguments) {
   if (format == "csv") return exports::writeDesignCsv(d);
   if (format == "nec") return exports::writeNecDeck(d);
   if (format == "pdf") requirePdfWriter();
+  const std::string date = drawing ? drawingDateText() : std::string();
   std::optional<exports::SolverResult> solver;
   if (pattern) solver = solved(d);
   if (format == "json") return exports::writeDesignJson(d, solver ? &*solver : nullptr);
   if (!drawing) return resultsText(d);
   exports::DrawingOptions options;
-  options.dateText = exports::localDateText();
+  options.dateText = date;
   options.paper = paper == "letter" ? exports::letterLandscape : exports::a4Landscape;
   options.solver = solver ? &*solver : nullptr;
   const exports::DrawingDocument document = exports::layOutDesignDrawing(d, options);

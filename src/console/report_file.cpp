@@ -5,6 +5,7 @@
 #include "console/print_zones.h"
 #include "console/report_file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace console {
@@ -58,10 +59,18 @@ std::string FileColumns::tabText(long column) const {
   return "\r\n" + std::string(static_cast<std::size_t>(column - 1), ' ');
 }
 
+bool isAcceptableFileName(std::string_view name) {
+  return !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+  });
+}
+
 ErrorResult ReportFiles::openOutputFile(std::string_view name, int fileNumber) {
   if (isOpen(fileNumber)) return RuntimeError::fileAlreadyOpen;
+  // Refused as a name the file system rejects, on every system alike.
+  if (!isAcceptableFileName(name)) return RuntimeError::fileNotFound;
   const std::string path(name);
-  if (path.empty() || path.find('\0') != std::string::npos) return RuntimeError::fileNotFound;
   const auto opened = fileSystem::openForOutput(path);
   if (opened.error) return opened.error;
   slots_[fileNumber] = Slot{opened.handle, {}};

@@ -15,6 +15,10 @@ namespace console {
 RuntimeError runtimeErrorForOpen(int errnoValue);
 RuntimeError runtimeErrorForWrite(int errnoValue);
 
+// A name every file system accepts for a file: not empty, and no control character (codes 0-31
+// and 127), which Windows refuses and which would hide in a listing elsewhere.
+bool isAcceptableFileName(std::string_view name);
+
 #ifdef _WIN32
 // Sorts a Windows error code (GetLastError) of CreateFileW or WriteFile into the run-time
 // errors; `path` (UTF-16) tells a missing drive from a missing folder.

@@ -8,7 +8,6 @@
 #include "feed/folded_dipole_design.h"
 #include "feed/t_match_design.h"
 #include "text/cp437.h"
-#include "text/trim.h"
 
 using namespace cp437::literals;
 
@@ -61,12 +60,15 @@ std::string writeTMatch(float frequencyMhz, CalculatorFormat format) {
         .number("wavelengthMm", r.wavelengthMm)
         .number("dipoleLengthMm", r.dipoleLengthMm)
         .number("armLengthMm", r.armLengthMm);
-    const auto textOrNull = [&json](std::string_view name, std::string_view cp437Text) {
-      if (cp437Text.empty()) json.null(name);
-      else json.string(name, text::trimSpaces(utf8Of(cp437Text)));
+    // Outside the bands no tube is proposed.
+    const auto diameterOrNull = [&](std::string_view name, float value) {
+      if (r.bandIndex) json.number(name, value);
+      else json.null(name);
     };
-    textOrNull("dipoleDiameter", diameters.dipoleText);
-    textOrNull("armDiameter", diameters.armText);
+    diameterOrNull("dipoleDiameterMm", diameters.dipoleMm);
+    diameterOrNull("dipoleDiameterInch", diameters.dipoleInch);
+    diameterOrNull("armDiameterMm", diameters.armMm);
+    diameterOrNull("armDiameterInch", diameters.armInch);
     return json.close() + "\n";
   }
   std::string text = "T-MATCH - " + console::formatPlainNumber(frequencyMhz) + " MHz\n\n";

@@ -608,16 +608,15 @@ std::string writeDesignDrawing(const yagi::YagiDesign& design, const DrawingOpti
   return writeDrawingSvg(layOutDesignDrawing(design, options));
 }
 
-std::string localDateText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
+std::string dayFirstDateText(std::time_t when, bool universalTime) {
+  std::tm parts{};
 #ifdef _WIN32
-  if (::localtime_s(&local, &now) != 0) return "";
+  if ((universalTime ? ::gmtime_s(&parts, &when) : ::localtime_s(&parts, &when)) != 0) return "";
 #else
-  if (::localtime_r(&now, &local) == nullptr) return "";
+  if ((universalTime ? ::gmtime_r(&when, &parts) : ::localtime_r(&when, &parts)) == nullptr) return "";
 #endif
   std::array<char, 32> buffer{};
-  const std::size_t size = std::strftime(buffer.data(), buffer.size(), "%d-%m-%Y", &local);
+  const std::size_t size = std::strftime(buffer.data(), buffer.size(), "%d-%m-%Y", &parts);
   return std::string(buffer.data(), size);
 }
 

@@ -3,6 +3,7 @@
 // and, when solved, the solver's patterns and sweep. One layout, written as SVG or PDF.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 #include "export/drawing_page.h"
@@ -30,7 +31,7 @@ DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const Drawin
 // The drawing as one SVG document.
 std::string writeDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options);
 
-// Today's local date as the results file writes it ("24-12-2015").
-std::string localDateText();
+// A date as the results file writes it ("24-12-2015"), in local or universal time.
+std::string dayFirstDateText(std::time_t when, bool universalTime);
 
 }  // namespace exports

@@ -58,6 +58,8 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
         .number("positionMm", d.positionMm[at]);
     if (i > 0) element.number("spacingMm", d.spacingMm[at - 1]);
     else element.null("spacingMm");
+    if (d.protrusions) element.number("protrusionMm", d.protrusions->protrusionMm[at]);
+    else element.null("protrusionMm");
     elements.raw(element.close());
   }
 
@@ -81,6 +83,8 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
       .number("toleranceMm", d.toleranceMm);
   if (d.band) design.string("band", shell::bands[*d.band].name);
   else design.null("band");
+  if (d.protrusions) design.number("shoulderMm", d.protrusions->shoulderLengthMm);
+  else design.null("shoulderMm");
   design.raw("elements", elements.close());
   if (solver) design.raw("solver", solverJson(d, *solver));
   return design.close() + "\n";

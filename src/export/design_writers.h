@@ -17,7 +17,8 @@ const char* unitNameOf(shell::LengthUnit unit);
 std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* solver = nullptr);
 
 // A header row, then one row per element: name, length to cut in mm and inches, electrical
-// length, position from the reflector, spacing from the previous element.
+// length, position from the reflector, spacing from the previous element, protrusion from the
+// shoulder (empty without a shoulder).
 std::string writeDesignCsv(const yagi::YagiDesign& design);
 
 // A NEC-2 card deck of the design in free space (see nec_deck.cpp).

@@ -40,8 +40,10 @@ std::vector<std::filesystem::path> temporaryBases() {
 // While the solver runs, a stop signal (Ctrl+C, SIGTERM, a closed terminal) is passed on to it,
 // so that the program still removes its folder and says why it stopped.
 volatile sig_atomic_t runningSolver = 0;
+volatile sig_atomic_t stopSignal = 0;
 
 extern "C" void forwardToSolver(int signalNumber) {
+  stopSignal = signalNumber;
   if (runningSolver > 0) ::kill(static_cast<pid_t>(runningSolver), signalNumber);
 }
 
@@ -187,7 +189,9 @@ std::string runNec2c(const std::string& nec2cPath, const std::string& deck) {
     file << deck;
     if (!file.flush()) fail("impossible d'écrire le modèle NEC-2 dans le dossier temporaire"_cp437);
   }
+  stopSignal = 0;
   const int status = runSolver(nec2cPath, folder.path().string());
+  if (stopSignal != 0) throw SolverInterrupted{stopSignal};
   if (WIFSIGNALED(status)) fail("calcul de nec2c interrompu"_cp437);
   if (WEXITSTATUS(status) == 127) fail("impossible de lancer nec2c"_cp437);
   if (WEXITSTATUS(status) != 0)

@@ -22,11 +22,17 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
+// A stop signal (Ctrl+C, SIGTERM, a closed terminal) came while the solver ran; it was passed on
+// to the solver and the folder removed.
+struct SolverInterrupted {
+  int signalNumber;
+};
+
 // The nec2c program found along PATH, if any.
 std::optional<std::string> findNec2c();
 
-// Runs nec2c on the deck and returns its output file. Throws std::runtime_error with a French
-// message (UTF-8) when the solver cannot run or fails.
+// Runs nec2c on the deck and returns its output file. Throws SolverInterrupted after a stop
+// signal, std::runtime_error with a French message (UTF-8) when the solver cannot run or fails.
 std::string runNec2c(const std::string& nec2cPath, const std::string& deck);
 
 }  // namespace exports

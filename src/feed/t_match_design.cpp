@@ -15,18 +15,15 @@ constexpr std::string_view wideBand = "   12.7   mm  soit   0.5   pouce"_cp437;
 constexpr std::string_view wideArm = "    6.3   mm  soit   0.25  pouce"_cp437;
 constexpr std::string_view mediumTube = "    4.765 mm  soit   0.188 pouce"_cp437;
 constexpr std::string_view thinTube = "    3.175 mm  soit   0.125 pouce"_cp437;
+
 }  // namespace
 
-const std::array<TMatchDiameters, 8> tMatchDiameters = {{
-    {wideBand, wideArm},
-    {mediumTube, mediumTube},
-    {mediumTube, mediumTube},
-    {mediumTube, mediumTube},
-    {mediumTube, mediumTube},
-    {thinTube, thinTube},
-    {thinTube, thinTube},
-    {thinTube, thinTube},
-}};
+constexpr TMatchDiameters wideTubes{wideBand, wideArm, 12.7f, 0.5f, 6.3f, 0.25f};
+constexpr TMatchDiameters mediumTubes{mediumTube, mediumTube, 4.765f, 0.188f, 4.765f, 0.188f};
+constexpr TMatchDiameters thinTubes{thinTube, thinTube, 3.175f, 0.125f, 3.175f, 0.125f};
+
+const std::array<TMatchDiameters, 8> tMatchDiameters = {
+    {wideTubes, mediumTubes, mediumTubes, mediumTubes, mediumTubes, thinTubes, thinTubes, thinTubes}};
 
 TMatchResult computeTMatch(float centreFrequencyMhz) {
   const DipoleLengths dipole = computeDipoleLengths(centreFrequencyMhz);

@@ -13,9 +13,14 @@ namespace feed {
 inline constexpr std::string_view tMatchMmPicture = "#####.##";
 inline constexpr std::string_view tMatchInchPicture = "####.###";
 
+// The tube diameters of a band: as the screen shows them, and as numbers.
 struct TMatchDiameters {
   std::string_view dipoleText;
   std::string_view armText;
+  float dipoleMm = 0;
+  float dipoleInch = 0;
+  float armMm = 0;
+  float armInch = 0;
 };
 
 // Diameter texts of the eight bands, in the order of shell::bands.

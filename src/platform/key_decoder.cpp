@@ -1,5 +1,7 @@
 #include "platform/key_decoder.h"
 
+#include <algorithm>
+
 #include "text/cp437.h"
 
 namespace platform {
@@ -68,12 +70,22 @@ std::optional<int> firstParameter(std::string_view parameters) {
 
 }  // namespace
 
+std::int64_t KeyDecoder::escapeDelayOf(const char* escDelayValue) {
+  if (escDelayValue == nullptr || *escDelayValue == 0) return loneEscapeMilliseconds;
+  std::int64_t value = 0;
+  for (const char* c = escDelayValue; *c != 0; ++c) {
+    if (*c < '0' || *c > '9') return loneEscapeMilliseconds;
+    value = std::min(value * 10 + (*c - '0'), longestEscapeDelayMilliseconds + 1);
+  }
+  return std::min(value, longestEscapeDelayMilliseconds);
+}
+
 void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMilliseconds, std::vector<Key>& keys) {
   for (char byte : bytes) feedByte(byte, nowMilliseconds, keys);
 }
 
 void KeyDecoder::expire(std::int64_t nowMilliseconds, std::vector<Key>& keys) {
-  if (state_ == State::escape && nowMilliseconds - escapeAt_ >= loneEscapeMilliseconds) {
+  if (state_ == State::escape && nowMilliseconds - escapeAt_ >= escapeDelayMilliseconds_) {
     state_ = State::ground;
     emit(Key{key::escape, 0}, keys);
   }
@@ -81,12 +93,13 @@ void KeyDecoder::expire(std::int64_t nowMilliseconds, std::vector<Key>& keys) {
 
 std::optional<std::int64_t> KeyDecoder::deadline() const {
   if (state_ != State::escape) return std::nullopt;
-  return escapeAt_ + loneEscapeMilliseconds;
+  return escapeAt_ + escapeDelayMilliseconds_;
 }
 
 void KeyDecoder::emit(Key key, std::vector<Key>& keys) {
   if (pasting_) {
-    if (!key.isCharacter()) return;  // keys other than characters have no place in a paste
+    // Keys other than characters, and control characters (an Escape), have no place in a paste.
+    if (!key.isCharacter() || key.code < key::space || key.code == key::del) return;
     key.pasted = true;
   }
   keys.push_back(key);
@@ -186,27 +199,23 @@ void KeyDecoder::groundByte(char byte, std::vector<Key>& keys) {
     }
   }
   if (value < 0x80) {
-    const bool afterReturn = afterPastedReturn_;
-    afterPastedReturn_ = false;
+    if (pasting_) {
+      pasted_.add(value, keys);
+      return;
+    }
     switch (value) {
       case 0: return;
-      case '\r':
-        afterPastedReturn_ = pasting_;
+      case '\r': case '\n':
         emit(Key{key::enter, 0}, keys);
         return;
-      case '\n':
-        if (!afterReturn) emit(Key{key::enter, 0}, keys);
-        return;
       case key::del: case key::backspace:
-        if (!pasting_) emit(Key{key::backspace, 0}, keys);
+        emit(Key{key::backspace, 0}, keys);
         return;
       default:
-        if (value < 0x20 && pasting_ && value != '\t') return;
         emit(Key{value, 0}, keys);
         return;
     }
   }
-  afterPastedReturn_ = false;
   character_.push_back(byte);
   while (!character_.empty()) {
     const LocaleText::Decoded decoded = text_.decodeCharacter(character_);
@@ -237,6 +246,10 @@ void KeyDecoder::emitCharacter(char32_t codePoint, std::vector<Key>& keys) {
     return;
   }
   if (codePoint <= 0x9F) return;  // other C1 controls
+  if (pasting_) {
+    pasted_.add(codePoint, keys);
+    return;
+  }
   const auto byte = cp437::byteOf(codePoint);
   if (byte && *byte != 0) emit(Key{*byte, 0}, keys);
 }
@@ -247,8 +260,11 @@ void KeyDecoder::finishCsi(char final, std::vector<Key>& keys) {
   const std::optional<int> number = firstParameter(parameters);
   if (final == '~') {
     if (!number) return;
-    if (*number == 200) { pasting_ = true; return; }
-    if (*number == 201) { pasting_ = false; afterPastedReturn_ = false; return; }
+    if (*number == 200 || *number == 201) {
+      pasting_ = *number == 200;
+      pasted_ = PastedText{};
+      return;
+    }
     if (const auto key = tildeKey(*number)) emit(*key, keys);
     return;
   }

@@ -1,10 +1,14 @@
 #include "platform/locale_text.h"
 
 #include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 #include "text/cp437.h"
@@ -93,7 +97,51 @@ LocaleText::Decoded decodeUtf8(std::string_view bytes) {
   return {codePoint, used};
 }
 
+// The charset part of a locale name ("fr_FR.UTF-8@euro" -> "UTF-8").
+std::string_view charsetOfLocaleName(std::string_view name) {
+  const auto dot = name.find('.');
+  if (dot == std::string_view::npos) return {};
+  const std::string_view charset = name.substr(dot + 1);
+  return charset.substr(0, charset.find('@'));
+}
+
+// The locale the user names for characters, as setlocale reads the environment.
+const char* userLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* name = std::getenv(variable);
+    if (name != nullptr && *name != 0) return name;
+  }
+  return nullptr;
+}
+
+// A locale that is not installed but names UTF-8 stands as C.UTF-8; any other, as plain ASCII.
+bool missingLocaleIsUtf8() {
+  const char* name = userLocaleName();
+  return name != nullptr && isUtf8Name(charsetOfLocaleName(name));
+}
+
 }  // namespace
+
+std::string userCharset() {
+  if (const locale_t user = newlocale(LC_ALL_MASK, "", locale_t{}); user != locale_t{}) {
+    const char* codeset = nl_langinfo_l(CODESET, user);
+    std::string charset = codeset != nullptr && *codeset != 0 ? codeset : "ANSI_X3.4-1968";
+    freelocale(user);
+    return charset;
+  }
+  return missingLocaleIsUtf8() ? "UTF-8" : "ANSI_X3.4-1968";
+}
+
+void takeUserLocale() {
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    std::setlocale(LC_ALL, "C");
+    if (missingLocaleIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  // Numbers are always written and read with a decimal point, whatever the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+std::unique_ptr<LocaleText> userLocaleText() { return std::make_unique<LocaleText>(userCharset()); }
 
 LocaleText::LocaleText(std::string_view codeset) : utf8_(isUtf8Name(codeset)) {
   if (!utf8_) {
@@ -155,6 +203,31 @@ std::optional<std::string> LocaleText::encode(std::string_view cp437Text) const 
     const auto encoded = encodeCodePoint(cp437::unicodeOf[byte]);
     if (!encoded) return std::nullopt;
     out += *encoded;
+  }
+  return out;
+}
+
+std::string LocaleText::messageText(std::string_view utf8) const {
+  if (utf8_) return std::string(utf8);
+  std::string out;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t codePoint = cp437::decodeUtf8(utf8, pos);
+    if (const auto encoded = encodeCodePoint(codePoint)) {
+      out += *encoded;
+    } else {
+      const auto byte = cp437::byteOf(codePoint);
+      out.push_back(byte ? glyphs_[*byte].ascii : '?');
+    }
+  }
+  return out;
+}
+
+std::string LocaleText::utf8Of(std::string_view typed) const {
+  std::string out;
+  for (std::size_t pos = 0; pos < typed.size();) {
+    const Decoded decoded = decodeCharacter(typed.substr(pos));
+    cp437::appendUtf8(out, decoded.character.value_or(U'\uFFFD'));
+    pos += decoded.used == 0 ? typed.size() - pos : decoded.used;
   }
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,12 @@ class LocaleText {
   // ASCII bytes, control codes included, pass unchanged.
   std::optional<std::string> encode(std::string_view cp437Text) const;
 
+  // A message in UTF-8 in the charset: a character the charset lacks becomes its ASCII stand-in
+  // (or "?" outside code page 437).
+  std::string messageText(std::string_view utf8) const;
+  // Text typed in the charset (an argument) in UTF-8; bytes that are no character become U+FFFD.
+  std::string utf8Of(std::string_view typed) const;
+
  private:
   bool encodes(char32_t codePoint) const;
   std::optional<std::string> encodeCodePoint(char32_t codePoint) const;
@@ -52,5 +59,16 @@ class LocaleText {
   void* fromCharset_ = nullptr;  // iconv_t, the charset to UTF-32
   Glyph glyphs_[256];
 };
+
+// The charset of the user's locale (LC_ALL, LC_CTYPE, LANG), read without changing the
+// program's own: UTF-8 for a locale that is not installed but names UTF-8, plain ASCII for any
+// other missing one.
+std::string userCharset();
+// The text rules of that charset. The terminal and the window both name results files through
+// them: one rule for both.
+std::unique_ptr<LocaleText> userLocaleText();
+// Makes the user's locale the program's own (for the terminal's wide characters), C.UTF-8
+// standing in as above; numbers keep the decimal point.
+void takeUserLocale();
 
 }  // namespace platform

@@ -6,8 +6,8 @@
 #include "text/cp437.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -33,6 +33,8 @@ namespace {
 volatile sig_atomic_t stopSignal = 0;
 volatile sig_atomic_t hangupSignal = 0;
 volatile sig_atomic_t resizeSignal = 0;
+volatile sig_atomic_t suspendSignal = 0;
+volatile sig_atomic_t continueSignal = 0;
 volatile sig_atomic_t terminalActive = 0;
 
 // Every signal the program reacts to writes a byte here, so that a wait blocked in poll()
@@ -78,6 +80,18 @@ void onResizeSignal(int) {
   wake();
 }
 
+// Ctrl+Z (SIGTSTP) and SIGCONT are handled at the program's next step or wait, which gives the
+// terminal back before stopping and takes it again on return.
+void onSuspendSignal(int) {
+  suspendSignal = 1;
+  wake();
+}
+
+void onContinueSignal(int) {
+  continueSignal = 1;
+  wake();
+}
+
 void onFatalSignal(int signalNumber) {
   if (terminalActive) {
     terminalActive = 0;
@@ -93,7 +107,20 @@ void onFatalSignal(int signalNumber) {
   raise(signalNumber);
 }
 
+// Every signal the terminal handles, and what they did before it took them.
+constexpr int handledSignals[] = {SIGINT, SIGHUP, SIGTERM, SIGWINCH, SIGTSTP, SIGCONT,
+                                  SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+struct sigaction previousActions[std::size(handledSignals)];
+
+const struct sigaction& previousActionOf(int signalNumber) {
+  std::size_t i = 0;
+  while (handledSignals[i] != signalNumber) ++i;
+  return previousActions[i];
+}
+
 void installSignalHandlers() {
+  for (std::size_t i = 0; i < std::size(handledSignals); ++i) sigaction(handledSignals[i], nullptr, &previousActions[i]);
+
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;  // poll() still returns early: it is never restarted
@@ -101,6 +128,13 @@ void installSignalHandlers() {
   for (int signalNumber : {SIGINT, SIGHUP, SIGTERM}) sigaction(signalNumber, &action, nullptr);
   action.sa_handler = onResizeSignal;
   sigaction(SIGWINCH, &action, nullptr);
+  // A SIGTSTP the parent has the program ignore stays ignored, as ncurses does it.
+  if (previousActionOf(SIGTSTP).sa_handler != SIG_IGN) {
+    action.sa_handler = onSuspendSignal;
+    sigaction(SIGTSTP, &action, nullptr);
+  }
+  action.sa_handler = onContinueSignal;
+  sigaction(SIGCONT, &action, nullptr);
 
   struct sigaction fatal {};
   sigemptyset(&fatal.sa_mask);
@@ -110,33 +144,18 @@ void installSignalHandlers() {
     sigaction(signalNumber, &fatal, nullptr);
 }
 
+// Puts back what the signals did before and the C locale, when the terminal cannot be used
+// after all: the window opened instead then starts as when it is asked for (in the C locale,
+// since SDL 2.26 reads X11 key releases past the end of a buffer under a UTF-8 one).
+void undoStartUp() {
+  for (std::size_t i = 0; i < std::size(handledSignals); ++i) sigaction(handledSignals[i], &previousActions[i], nullptr);
+  for (volatile sig_atomic_t* flag : {&stopSignal, &hangupSignal, &resizeSignal, &suspendSignal, &continueSignal})
+    *flag = 0;
+  std::setlocale(LC_ALL, "C");
+}
+
 void restoreAtExit() {
   if (activeTerminal != nullptr) activeTerminal->restore();
-}
-
-// The charset part of a locale name ("fr_FR.UTF-8@euro" -> "utf8"), lower case, without
-// dashes and underscores.
-std::string charsetOfLocaleName(const char* name) {
-  std::string charset;
-  const char* dot = name == nullptr ? nullptr : std::strchr(name, '.');
-  if (dot == nullptr) return charset;
-  for (const char* c = dot + 1; *c != 0 && *c != '@'; ++c)
-    if (*c != '-' && *c != '_') charset.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*c))));
-  return charset;
-}
-
-// The user's locale; when it is not installed but names UTF-8, C.UTF-8 stands in for it (any
-// other missing locale leaves plain ASCII, which every terminal shows).
-void setUpLocale() {
-  if (std::setlocale(LC_ALL, "") == nullptr) {
-    const char* name = std::getenv("LC_ALL");
-    if (name == nullptr || *name == 0) name = std::getenv("LC_CTYPE");
-    if (name == nullptr || *name == 0) name = std::getenv("LANG");
-    std::setlocale(LC_ALL, "C");
-    if (charsetOfLocaleName(name) == "utf8") std::setlocale(LC_CTYPE, "C.UTF-8");
-  }
-  // Numbers are always written and read with a decimal point, whatever the user's locale.
-  std::setlocale(LC_NUMERIC, "C");
 }
 
 std::int64_t nowMilliseconds() {
@@ -193,23 +212,25 @@ Terminal::Terminal() {
   if (terminalType == nullptr || *terminalType == 0)
     throw TerminalUnavailable("la variable TERM n'indique aucun type de terminal");
 
-  setUpLocale();
-  const char* codeset = nl_langinfo(CODESET);
-  text_ = std::make_unique<LocaleText>(codeset != nullptr ? codeset : "ANSI_X3.4-1968");
-  decoder_ = std::make_unique<KeyDecoder>(*text_);
+  takeUserLocale();
+  text_ = userLocaleText();
+  decoder_ = std::make_unique<KeyDecoder>(*text_, KeyDecoder::escapeDelayOf(std::getenv("ESCDELAY")));
   haveOriginalModes = tcgetattr(STDIN_FILENO, &originalModes) == 0;
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
   // Installed before ncurses starts, so that it leaves these signals to the program.
   installSignalHandlers();
 
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr)
+  if (screen_ == nullptr) {
+    undoStartUp();
     throw TerminalUnavailable(std::string("type de terminal inconnu : ") + terminalType);
+  }
   set_term(screen_);
   if (!hasCapability("cup")) {
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
+    undoStartUp();
     throw TerminalUnavailable(std::string("le terminal ") + terminalType +
                               " ne sait pas placer le curseur");
   }
@@ -300,8 +321,46 @@ int Terminal::pairOf(int foreground, int background) {
 // given its size back at the end.
 void Terminal::askForScreenSize() {
   if (!tooSmall()) return;
-  writeToTerminal(sizeRequest(std::max(LINES, rows), std::max(COLS, columns)));
+  sizeAsked_ = sizeRequest(std::max(LINES, rows), std::max(COLS, columns));
+  writeToTerminal(sizeAsked_);
   sizeBack_ = sizeRequest(LINES, COLS);
+}
+
+// ---- Suspend and continue ----
+
+void Terminal::handleSuspendAndContinue() {
+  if (!active_ || hangupSignal) return;
+  if (suspendSignal) {
+    suspendSignal = 0;
+    // The terminal goes back to the shell as at exit: its modes, no bracketed paste, its size.
+    endwin();
+    writeToTerminal(pasteOff);
+    writeToTerminal(sizeBack_);
+    struct sigaction stopByDefault {};
+    struct sigaction ours {};
+    stopByDefault.sa_handler = SIG_DFL;
+    sigemptyset(&stopByDefault.sa_mask);
+    sigaction(SIGTSTP, &stopByDefault, &ours);
+    sigset_t suspend;
+    sigemptyset(&suspend);
+    sigaddset(&suspend, SIGTSTP);
+    pthread_sigmask(SIG_UNBLOCK, &suspend, nullptr);
+    raise(SIGTSTP);  // stops here until SIGCONT
+    sigaction(SIGTSTP, &ours, nullptr);
+    continueSignal = 1;
+  }
+  if (continueSignal) {
+    continueSignal = 0;
+    // Whatever happened meanwhile (a shell, another program, a new size), the terminal is
+    // taken again and the screen sent whole; ncurses restores its modes at the next refresh.
+    endwin();
+    writeToTerminal(sizeAsked_);
+    writeToTerminal(pasteOn);
+    resizeSignal = 1;
+    cursorState_ = -1;
+    applyPendingResize();
+    repaint();
+  }
 }
 
 // ---- Drawing ----
@@ -422,6 +481,7 @@ void Terminal::repaint() {
 }
 
 void Terminal::present(const Frame& frame) {
+  handleSuspendAndContinue();
   if (active_ && !hangupSignal) applyPendingResize();
   std::copy(frame.cells.begin(), frame.cells.end(), screenFrame_.cells.begin());
   screenFrame_.cursorVisible = frame.cursorVisible;
@@ -458,6 +518,7 @@ std::vector<Key> Terminal::takeKeys(bool) {
   std::vector<Key> keys;
   if (!active_ || hangupSignal) return keys;
   drainWakePipe();
+  handleSuspendAndContinue();
   applyPendingResize();
   std::vector<Key> decoded;
   readInput(decoded);
@@ -477,8 +538,9 @@ std::vector<Key> Terminal::takeKeys(bool) {
 void Terminal::waitForInput(int milliseconds) {
   if (!active_) return;
   drainWakePipe();
+  handleSuspendAndContinue();
   // Flags are read after the pipe is emptied: a signal landing from here on wakes the poll.
-  if (stopSignal || resizeSignal || hangupSignal) return;
+  if (stopSignal || resizeSignal || hangupSignal || suspendSignal || continueSignal) return;
   int timeout = milliseconds < 0 ? -1 : milliseconds;
   if (const auto deadline = decoder_->deadline()) {
     const auto left = static_cast<int>(std::clamp<std::int64_t>(*deadline - nowMilliseconds(), 0, 60000));
@@ -499,7 +561,8 @@ void Terminal::waitForInput(int milliseconds) {
 
 void Terminal::waitForWake(int milliseconds) {
   drainWakePipe();
-  if (stopSignal) return;
+  handleSuspendAndContinue();
+  if (stopSignal || suspendSignal || continueSignal) return;
   struct pollfd waits[1] = {};
   waits[0].fd = wakePipe[0];
   waits[0].events = POLLIN;
@@ -513,7 +576,10 @@ void Terminal::sleepMilliseconds(int milliseconds) {
     waitForWake(static_cast<int>(left));
 }
 
-bool Terminal::stopRequested() { return stopSignal != 0; }
+bool Terminal::stopRequested() {
+  if (suspendSignal || continueSignal) handleSuspendAndContinue();
+  return stopSignal != 0;
+}
 
 std::optional<std::string> Terminal::fileSystemName(std::string_view cp437Name) {
   return text_->encode(cp437Name);

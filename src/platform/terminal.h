@@ -64,6 +64,7 @@ class Terminal : public Platform {
 
   void setUpColours();
   void askForScreenSize();
+  void handleSuspendAndContinue();
   void applyPendingResize();
   void repaint();
   void readInput(std::vector<Key>& keys);
@@ -93,7 +94,8 @@ class Terminal : public Platform {
   std::unique_ptr<KeyDecoder> decoder_;
   TonePlayer tones_;
   int savedStandardError_ = -1;
-  std::string sizeBack_;  // the request giving the terminal its size back, if one was asked
+  std::string sizeAsked_;  // the request for 80x25, if one was needed
+  std::string sizeBack_;   // the request giving the terminal its size back, if one was asked
 };
 
 }  // namespace platform

@@ -19,6 +19,25 @@ namespace {
 
 void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
+#ifndef _WIN32
+// ALSA reports on standard error every sound card it does not find while SDL looks for an
+// audio device; without one the program is quietly silent instead. Its library, loaded here
+// first, is the one SDL loads afterwards, and keeps the silent handler.
+void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+  static const bool silenced = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) return false;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    const auto setHandler = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    return setHandler != nullptr && setHandler(silentAlsaError) == 0;
+  }();
+  (void)silenced;
+}
+#endif
+
 // SDL is loaded with its many dependencies only when the first tone is played, which keeps
 // them out of the program's start-up (and lets it run, with the bell, where SDL is missing).
 struct SdlFunctions {
@@ -74,6 +93,9 @@ bool loadSdl() {
 bool TonePlayer::open() {
   state_ = State::unavailable;
   if (!loadSdl()) return false;
+#ifndef _WIN32
+  silenceAlsa();
+#endif
   // With the window, dlopen finds the SDL already linked in, set up by the window.
   if (owner_ == SdlOwner::player) {
     sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

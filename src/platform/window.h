@@ -5,14 +5,19 @@
 #include <SDL.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/tone_player.h"
 #include "platform/window_renderer.h"
+#ifndef _WIN32
+#include "platform/locale_text.h"
+#endif
 
 namespace platform {
 
@@ -39,6 +44,9 @@ class Window : public Platform {
   bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;
   std::optional<LocalTime> readClock() override;
   bool stopRequested() override;
+#ifndef _WIN32
+  std::optional<std::string> fileSystemName(std::string_view cp437Name) override;
+#endif
 
  private:
   using Cells = std::array<Cell, screenCellCount>;
@@ -50,16 +58,19 @@ class Window : public Platform {
     Frame frame() const { return Frame{cells, cursorRow, cursorColumn, cursorVisible}; }
   };
 
-  // Handles the events that arrive within `milliseconds` (0: those already there) and turns
-  // the blink phase on time; returns once the deadline passes or a key or stop arrives.
+  // Handles the events that arrive within `milliseconds` (0: those already there; negative:
+  // no time limit) and turns the blink phase on time; returns once the deadline passes or a
+  // key or stop arrives. Between events it sleeps, waking only when the blink phase turns.
   void processEvents(int milliseconds);
   void waitForEvents(int milliseconds);
   void handleEvent(const SDL_Event& event);
+  void paste(char* utf8);
   window::BlinkPhase phaseNow() const;
   int millisecondsToNextPhase() const;
   void draw();
   void showPicture(const SDL_Rect& cellArea);
   void toggleFullScreen();
+  void setUpWindow();
   std::optional<bool> askNative(const std::string& title, const std::vector<std::string>& lines);
   bool askDrawn(const std::string& title, const std::vector<std::string>& lines);
 
@@ -76,6 +87,9 @@ class Window : public Platform {
   bool fullScreen_ = false;
   bool stop_ = false;
   std::vector<Key> keys_;
+#ifndef _WIN32
+  std::unique_ptr<LocaleText> text_;  // the locale's charset, for file names as the terminal has them
+#endif
   TonePlayer tones_{TonePlayer::SdlOwner::window};
 };
 

@@ -69,4 +69,17 @@ std::vector<Key> keysOfText(const char* utf8) {
   return keys;
 }
 
+bool isBreakKey(SDL_Keycode keycode, SDL_Scancode scancode, Uint16 modifiers) {
+  if (keycode == SDLK_CANCEL || scancode == SDL_SCANCODE_CANCEL) return true;
+  const bool control = (modifiers & KMOD_CTRL) != 0 && (modifiers & KMOD_ALT) == 0;
+  return control && (keycode == SDLK_PAUSE || scancode == SDL_SCANCODE_PAUSE);
+}
+
+bool isPasteKey(SDL_Keycode keycode, Uint16 modifiers) {
+  const bool control = (modifiers & KMOD_CTRL) != 0;
+  const bool shift = (modifiers & KMOD_SHIFT) != 0;
+  if ((modifiers & (KMOD_ALT | KMOD_GUI)) != 0) return false;
+  return (control && keycode == SDLK_v) || (shift && !control && keycode == SDLK_INSERT);
+}
+
 }  // namespace platform::window

@@ -16,4 +16,9 @@ std::optional<Key> keyOfKeyPress(SDL_Keycode keycode, Uint16 modifiers);
 // The program keys of SDL text input (UTF-8); characters with no CP437 code are dropped.
 std::vector<Key> keysOfText(const char* utf8);
 
+// Ctrl+Break, however it arrives: Pause or Break with Ctrl, or the Cancel key Windows makes of it.
+bool isBreakKey(SDL_Keycode keycode, SDL_Scancode scancode, Uint16 modifiers);
+// The keys that paste the clipboard: Ctrl+V (Shift too, as in terminals) and Shift+Insert.
+bool isPasteKey(SDL_Keycode keycode, Uint16 modifiers);
+
 }  // namespace platform::window

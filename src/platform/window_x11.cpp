@@ -2,18 +2,55 @@
 
 #include <SDL_syswm.h>
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xutil.h>
+#include <dlfcn.h>
+#endif
+
 namespace platform::window {
+
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+bool x11InfoOf(SDL_Window* window, SDL_SysWMinfo& info) {
+  SDL_VERSION(&info.version);
+  return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
+}
+#endif
+
+}  // namespace
 
 int x11ConnectionOf(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
-    return ConnectionNumber(info.info.x11.display);
+  if (x11InfoOf(window, info)) return ConnectionNumber(info.info.x11.display);
 #else
   (void)window;
 #endif
   return -1;
+}
+
+void letWindowManagerPlace(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  if (!x11InfoOf(window, info)) return;
+  // Xlib is the one SDL has loaded: the program itself does not link it.
+  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (xlib == nullptr) return;
+  using GetHints = Status (*)(Display*, Window, XSizeHints*, long*);
+  using SetHints = void (*)(Display*, Window, XSizeHints*);
+  const auto getHints = reinterpret_cast<GetHints>(dlsym(xlib, "XGetWMNormalHints"));
+  const auto setHints = reinterpret_cast<SetHints>(dlsym(xlib, "XSetWMNormalHints"));
+  XSizeHints hints{};
+  long supplied = 0;
+  if (getHints != nullptr && setHints != nullptr && getHints(info.info.x11.display, info.info.x11.window, &hints, &supplied) != 0) {
+    hints.flags &= ~(USPosition | PPosition);
+    setHints(info.info.x11.display, info.info.x11.window, &hints);
+  }
+  dlclose(xlib);
+#else
+  (void)window;
+#endif
 }
 
 }  // namespace platform::window

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -30,11 +31,17 @@ inline constexpr std::array<Band, bandCount> bands = {{
 
 // The highest frequency any section accepts: the top of the highest band.
 inline constexpr float highestFrequencyMhz = bands.back().highestMhz;
+// The lowest: below it the lengths outgrow what the program can compute and print (a 48-element
+// boom at 0.1 MHz is already 52 km long).
+inline constexpr float lowestFrequencyMhz = 0.1f;
 
-// The frequencies every section accepts: above 0, up to the top of the highest band.
+// The frequencies every section accepts: from the lowest up to the top of the highest band.
 constexpr bool isAcceptedFrequency(float frequencyMhz) {
-  return frequencyMhz > 0 && frequencyMhz <= highestFrequencyMhz;
+  return frequencyMhz >= lowestFrequencyMhz && frequencyMhz <= highestFrequencyMhz;
 }
+
+// Why a frequency is refused: "elle doit être d'au moins 0.1 MHz et d'au plus 2310 MHz." (CP437)
+std::string frequencyRangeText();
 
 // The index of the band whose range holds the frequency (the ranges do not overlap).
 constexpr std::optional<std::size_t> findBand(float frequencyMhz) {

@@ -120,24 +120,24 @@ void computeSpacings(YagiDesign& d, const SpacingTable& referenceSpacings) {
   d.boomLengthWl = static_cast<float>(double(d.boomLengthMm) / 1000.0 / double(d.wavelengthM));
 }
 
-void computeElementLengths(YagiDesign& d) {
-  const DiameterCorrection correction(d.elementRadiusWl);
-  for (std::size_t i = 0; i < d.directorLengthWl.size(); ++i)
-    d.directorLengthWl[i] = correction.apply(referenceDirectorLengthWl[i]);
+DirectorTable correctedDirectorLengthsWl(float elementRadiusWl) {
+  const DiameterCorrection correction(elementRadiusWl);
+  DirectorTable lengths{};
+  for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] = correction.apply(referenceDirectorLengthWl[i]);
+  return lengths;
+}
 
+void computeElementLengths(YagiDesign& d) {
+  d.directorLengthWl = correctedDirectorLengthsWl(d.elementRadiusWl);
+  d.electricalLengthMm = electricalLengthsOf(d);
   const double wavelengthM = double(d.wavelengthM);
   const double boomCorrectionMm = double(d.boomCorrection.correctionMm);
-  for (std::size_t j = 2; j < std::size_t{maxElementCount}; ++j) {
-    const double lengthMm = wavelengthM * double(d.directorLengthWl[j - 2]) * 1000.0;
-    d.elementLengthMm[j] = static_cast<float>(lengthMm + boomCorrectionMm);
-    d.electricalLengthMm[j] = static_cast<float>(lengthMm);
-  }
-  d.electricalLengthMm[0] = static_cast<float>(double(reflectorLengthWl) * wavelengthM * 1000.0);
+  for (std::size_t j = 2; j < std::size_t{maxElementCount}; ++j)
+    d.elementLengthMm[j] = static_cast<float>(wavelengthM * double(d.directorLengthWl[j - 2]) * 1000.0 + boomCorrectionMm);
   d.elementLengthMm[0] = isBoomCorrected(d.inputs.mounting)
                              ? add(d.electricalLengthMm[0], d.boomCorrection.correctionMm)
                              : d.electricalLengthMm[0];
   // The driven element is a folded dipole: no boom correction.
-  d.electricalLengthMm[1] = static_cast<float>(double(drivenElementLengthWl) * wavelengthM * 1000.0);
   d.elementLengthMm[1] = d.electricalLengthMm[1];
 }
 
@@ -159,6 +159,17 @@ void computeDerivedFigures(YagiDesign& d) {
 }
 
 }  // namespace
+
+ElementTable electricalLengthsOf(const DesignBasis& basis) {
+  const DirectorTable directorsWl = correctedDirectorLengthsWl(basis.elementRadiusWl);
+  const double wavelengthM = double(basis.wavelengthM);
+  ElementTable lengths{};
+  lengths[0] = static_cast<float>(double(reflectorLengthWl) * wavelengthM * 1000.0);
+  lengths[1] = static_cast<float>(double(drivenElementLengthWl) * wavelengthM * 1000.0);
+  for (std::size_t j = 2; j < lengths.size(); ++j)
+    lengths[j] = static_cast<float>(wavelengthM * double(directorsWl[j - 2]) * 1000.0);
+  return lengths;
+}
 
 DesignBasis designBasisOf(const YagiInputs& inputs) {
   DesignBasis basis;

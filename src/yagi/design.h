@@ -106,6 +106,10 @@ DesignBasis designBasisOf(const YagiInputs& inputs);
 // otherwise.
 BoomCorrection computeBoomCorrection(const DesignBasis& basis);
 
+// The lengths of the elements without any boom correction, from the wavelength and the element
+// radius alone: the reflector and the driven element as they are, the directors corrected.
+ElementTable electricalLengthsOf(const DesignBasis& basis);
+
 // The spacings and the boom length from a table of reference spacings; the beam widths; the
 // gain; the element lengths; the positions and every derived figure. Nothing when the boom is
 // longer than longestBoomWl. The inputs must have passed their checks.

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "shell/colour_roles.h"
+#include "shell/prompts.h"
 #include "text/cp437.h"
+#include "yagi/design_checks.h"
 #include "yagi/result_lines.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
@@ -21,8 +23,14 @@ void showShoulderProtrusion(console::Console& con, const YagiDesign& design) {
 
   writeLines(con, shoulderQuestionLines(shoulder.unit));
   con.setColours(shell::colours::prompt);
+  const std::string_view question = shoulder.unit == shell::LengthUnit::inches
+                                        ? "     Quelle est la longueur de l'épaulement du manchon <en pouces>  "_cp437
+                                        : "     Quelle est la longueur de l'épaulement de l'isolant <en mm>  "_cp437;
+  // A negative shoulder, or one no element would stand out of, is asked again.
+  for (shoulder.length = con.askNumber(question); checkShoulder(design, shoulder);
+       shoulder.length = con.askNumber(question))
+    shell::errorBeep(con);
   if (shoulder.unit == shell::LengthUnit::inches) {
-    shoulder.length = con.askNumber("     Quelle est la longueur de l'épaulement du manchon <en pouces>  "_cp437);
     // The file's empty line comes before the screen is cleared again.
     const ResultLines lines = protrusionLines(design, computeProtrusions(design, shoulder));
     con.clearScreen();
@@ -32,7 +40,6 @@ void showShoulderProtrusion(console::Console& con, const YagiDesign& design) {
     con.setColours(shell::colours::screenText);
     writeLines(con, ResultLines(lines.begin() + 1, lines.end()));
   } else {
-    shoulder.length = con.askNumber("     Quelle est la longueur de l'épaulement de l'isolant <en mm>  "_cp437);
     con.clearScreen();
     con.setColours(shell::colours::screenText);
     writeLines(con, protrusionLines(design, computeProtrusions(design, shoulder)));

@@ -5,7 +5,7 @@
 # figures, its sweep's centre gain against a separate nec2c run of the NEC deck and the JSON's
 # solver object; without nec2c or cairo, the French message and status 2.
 set -euo pipefail
-export LC_ALL=C
+export LC_ALL=C.UTF-8
 yagoplan=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -69,6 +69,14 @@ for entry in "${designs[@]}"; do
 done
 grep -q -F "Protubérance depuis l'épaulement : 472.68 mm = 18.610 pouces de chaque côté" "$work/inches.flat" ||
   fail "inches: no protrusion of the driven element"
+
+# With SOURCE_DATE_EPOCH the same drawing is the same file, dated that day.
+for run in 1 2; do
+  SOURCE_DATE_EPOCH=1450915200 "$yagoplan" "${args[@]}" --format pdf --output "$work/dated$run.pdf"
+done
+cmp -s "$work/dated1.pdf" "$work/dated2.pdf" || fail "two PDFs of the same drawing differ"
+pdfinfo "$work/dated1.pdf" | grep -q "^CreationDate: *Thu Dec 24 00:00:00 2015 UTC$" ||
+  fail "PDF date: $(pdfinfo "$work/dated1.pdf" | grep CreationDate)"
 
 # The SVG: well-formed, and rendered at 594 pixels across (2 per mm) each A4 page is 420 high.
 render() {
@@ -171,27 +179,36 @@ set -e
 grep -q "le PDF ne s'écrit pas dans un terminal" "$work/tty" || fail "PDF to a terminal: $(head -c 200 "$work/tty")"
 grep -q '%PDF' "$work/tty" && fail "PDF to a terminal: the PDF was written"
 
-# A solver that fails, and one stopped by SIGTERM sent to the program: status 1, a French line,
-# no drawing, and the program's temporary folder gone.
+# A solver that fails: status 1, a French line, no drawing, and the program's temporary folder gone.
 mkdir -p "$work/fake" "$work/tmp"
 printf '#!/bin/sh\nexit 3\n' >"$work/fake/nec2c"
 chmod +x "$work/fake/nec2c"
 expect_refusal 1 "nec2c a échoué sur le modèle NEC-2 (état 3)." "$work/none.svg" \
   env TMPDIR="$work/tmp" PATH="$work/fake:$PATH" "$yagoplan" "${short[@]}" --format svg --pattern --output "$work/none.svg"
-printf '#!/bin/sh\necho $$ >"%s"\nexec sleep 60\n' "$work/solver.pid" >"$work/fake/nec2c"
-TMPDIR="$work/tmp" PATH="$work/fake:$PATH" "$yagoplan" "${short[@]}" --format svg --pattern --output "$work/none.svg" 2>"$work/err" &
-program=$!
-for _ in $(seq 600); do [ -s "$work/solver.pid" ] && break; sleep 0.1; done
-[ -s "$work/solver.pid" ] || fail "the solver never started"
-kill -TERM "$program"
-set +e
-wait "$program"
-status=$?
-set -e
-[ "$status" = 1 ] || fail "stopped solver: status $status"
-[ "$(cat "$work/err")" = "yagoplan : calcul de nec2c interrompu." ] || fail "stopped solver: $(cat "$work/err")"
-[ -z "$(ls -A "$work/tmp")" ] || fail "stopped solver: left $(ls "$work/tmp")"
-[ ! -e "$work/none.svg" ] || fail "stopped solver: a drawing was written"
+# Stopped by a signal: the solver gets it, the folder goes, a French line says so and the program
+# ends as that signal ends a program (status 128 + its number), even when the solver catches it
+# and exits with a status of its own.
+printf '#!/bin/sh\necho $$ >"%s"\ntrap "exit 15" TERM INT HUP\nsleep 60 & wait\n' "$work/solver.pid" >"$work/fake/nec2c"
+for stop in TERM:143 INT:130 HUP:129; do
+  signal=${stop%%:*}
+  rm -f "$work/solver.pid"
+  # Job control on, so that the program does not start with SIGINT ignored.
+  set -m
+  TMPDIR="$work/tmp" PATH="$work/fake:$PATH" "$yagoplan" "${short[@]}" --format svg --pattern --output "$work/none.svg" 2>"$work/err" &
+  program=$!
+  set +m
+  for _ in $(seq 600); do [ -s "$work/solver.pid" ] && break; sleep 0.1; done
+  [ -s "$work/solver.pid" ] || fail "the solver never started"
+  kill -"$signal" "$program"
+  set +e
+  wait "$program"
+  status=$?
+  set -e
+  [ "$status" = "${stop#*:}" ] || fail "solver stopped by SIG$signal: status $status"
+  [ "$(cat "$work/err")" = "yagoplan : calcul de nec2c interrompu (SIG$signal)." ] || fail "SIG$signal: $(cat "$work/err")"
+  [ -z "$(ls -A "$work/tmp")" ] || fail "SIG$signal: left $(ls "$work/tmp")"
+  [ ! -e "$work/none.svg" ] || fail "SIG$signal: a drawing was written"
+done
 
 expect_refusal 2 "l'option « --pattern » demande « --format svg », « pdf » ou « json ». Voir « yagoplan --help »." \
   "$work/none.csv" "$yagoplan" "${short[@]}" --format csv --pattern --output "$work/none.csv"

@@ -3,6 +3,7 @@
 # with their French line and status, the text output against a results-file fixture, and a NEC
 # deck that keeps its decimal points under a French locale.
 set -uo pipefail
+export LC_ALL=C.UTF-8
 yagoplan=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -36,7 +37,7 @@ expect 2 "yagoplan : option inconnue « --velocity-factor ». $help" "${design[@
 expect 2 "yagoplan : valeur « png » de l'option « --format » inconnue (choix : text, json, csv, nec, svg, pdf). $help" \
   "${design[@]}" --format png
 expect 2 "yagoplan : trop d'éléments (60) : 48 au plus." "${design[@]}" --elements 60
-expect 2 "yagoplan : valeur refusée pour fréquence (« 1,5 ») : ce n'est pas un nombre accepté." \
+expect 2 "yagoplan : valeur refusée pour fréquence (« 1,5 ») : ce n'est pas un nombre accepté ; écrivez le point décimal : « 1.5 »." \
   "${design[@]}" --frequency 1,5
 expect 2 "yagoplan : coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues." \
   balun --frequency 144 --velocity-factor 1
@@ -57,6 +58,24 @@ LC_ALL=fr_FR.UTF-8 LC_NUMERIC=fr_FR.UTF-8 "$yagoplan" "${design[@]}" --format ne
 grep -q '^GW 1 13 0.000000 -0.510064 0.0 0.000000 0.510064 0.0 0.0030000$' "$work/deck.nec" ||
   fail "NEC wire card: $(grep '^GW 1 ' "$work/deck.nec")"
 LC_ALL=C grep -q '[^ -~]' "$work/deck.nec" && fail "NEC deck is not plain ASCII"
+
+# Messages in the user's locale: French reasons from the system, the locale's charset, ASCII
+# stand-ins where it has no such character; --help and --version report an output they cannot write.
+locales=$work/locales
+mkdir -p "$locales"
+localedef -f UTF-8 -i fr_FR "$locales/fr_FR.UTF-8" >/dev/null 2>&1 &&
+  localedef -f ISO-8859-15 -i fr_FR "$locales/fr_FR.ISO-8859-15" >/dev/null 2>&1 || fail "localedef"
+LOCPATH=$locales LC_ALL=fr_FR.UTF-8 "$yagoplan" --version >/dev/full 2>"$work/err"
+[ $? = 1 ] || fail "--version to a full disk: not status 1"
+[ "$(cat "$work/err")" = "yagoplan : impossible d'écrire les résultats sur la sortie standard (Aucun espace disponible sur le périphérique)." ] ||
+  fail "French reason: $(cat "$work/err")"
+"$yagoplan" --help >&- 2>"$work/err"
+[ $? = 1 ] || fail "--help to a closed output: not status 1"
+LOCPATH=$locales LC_ALL=fr_FR.ISO-8859-15 "$yagoplan" --bogus 2>&1 >/dev/null | iconv -f ISO-8859-15 -t UTF-8 >"$work/err"
+[ "$(cat "$work/err")" = "yagoplan : option inconnue « --bogus ». $help" ] || fail "Latin-9 message: $(cat "$work/err")"
+LC_ALL=C "$yagoplan" --bogus 2>"$work/err"
+[ "$(cat "$work/err")" = "yagoplan : option inconnue < --bogus >. Voir < yagoplan --help >." ] ||
+  fail "ASCII message: $(cat "$work/err")"
 
 expect 0 "" folded-dipole --frequency 1296 --format json
 grep -q '"overallLengthMm": ' "$work/out" || fail "folded-dipole json: $(cat "$work/out")"

@@ -7,7 +7,9 @@ source "$(dirname "$0")/support/xvfb_window.bash" "$1"
 fixture="$(dirname "$0")/../fixtures/yagi_results_worked_example.txt"
 
 start_window
-[ "$(xprop -id "$e2e_window" WM_NAME)" = 'WM_NAME(STRING) = "Untitled"' ] || fail "title: $(xprop -id "$e2e_window" WM_NAME)"
+# The title, in both of its properties.
+[ "$(xprop -id "$e2e_window" -notype WM_NAME _NET_WM_NAME)" = $'WM_NAME = "Untitled"\n_NET_WM_NAME = "Untitled"' ] ||
+  fail "title: $(xprop -id "$e2e_window" WM_NAME _NET_WM_NAME)"
 geometry=$(xwininfo -id "$e2e_window" | sed -n 's/^ *\(Width\|Height\): //p' | tr '\n' ' ')
 [ "$geometry" = "640 400 " ] || fail "window size $geometry, not 640 400"
 

@@ -8,6 +8,9 @@
 #   /dev/full (plein.txt is a link to it): the first write gives 75, and so does the next
 #   an existing file that cannot be written: 70 "Permission denied", the file is left alone
 #   a name of 255 characters, the longest answer: 53 "File not found" (name too long)
+#   control characters typed into the name (Ctrl+A, Ctrl+U, Ctrl+W, an Escape left alone for
+#   longer than ESCDELAY, then "[A" as plain keys): the answer keeps them as typed, the name is
+#   refused with 53 "File not found" and nothing is created
 binary=$1
 support="$(dirname "$0")/support/tmux_session.bash"
 
@@ -71,6 +74,7 @@ refuse() (
       esac
       ;;
     full) ln -s /dev/full "$e2e_dir/plein.txt" ;;
+    control) e2e_env="ESCDELAY=50" ;;
   esac
   start_program 80 25
   go_to_menu
@@ -93,6 +97,15 @@ refuse() (
       [ "$(shown_k)" = 254 ] || fail "the answer took more than 255 characters"
       type_line k
       ;;
+    control)
+      type_line ""
+      wait_for_row 23 "       Nom du FICHIER (sans extension) : ?"
+      tmx send-keys -t e2e a C-a b C-u c C-w d e Escape
+      sleep 0.3  # past ESCDELAY: the Escape is a key of its own, and "[A" two more
+      tmx send-keys -t e2e -l '[Af'
+      wait_for_row 23 "       Nom du FICHIER (sans extension) : ? a☺b§c↨de←[Af"
+      tmx send-keys -t e2e Enter
+      ;;
   esac
   case $1 in
     missing-yes)
@@ -112,7 +125,7 @@ refuse() (
       wait_for_box 52 "Bad file name or number"
       answer_boxes_until_header 52 "Bad file name or number"
       ;;
-    long-name)
+    long-name | control)
       wait_for_box 53 "File not found"
       tmx send-keys -t e2e Enter
       wait_for_box 52 "Bad file name or number"
@@ -131,7 +144,7 @@ refuse() (
 )
 
 way=$(read_only_way)
-for case in missing-yes missing-no full read-only long-name; do
+for case in missing-yes missing-no full read-only long-name control; do
   if [ "$case" = read-only ] && [ -z "$way" ]; then
     echo "yagi_results_file_errors: read-only SKIPPED: neither chattr +i nor another user is available"
     continue

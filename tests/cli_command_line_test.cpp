@@ -1,0 +1,160 @@
+// The command line at its edges, run in memory: each case with its exact status, its exact
+// message and what its output starts with.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+
+namespace {
+
+struct EdgeCase {
+  const char* label;
+  std::vector<std::string_view> args;
+  int status;
+  std::string message;      // the whole message, without "yagoplan : "
+  std::string outputStart;  // what the output starts with (empty: nothing checked)
+  std::optional<std::string> outputPath = std::nullopt;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.label; }
+
+class CliEdges : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(CliEdges, StatusMessageAndOutput) {
+  const EdgeCase& c = GetParam();
+  const auto result = cli::runCommand(c.args);
+  ASSERT_TRUE(result) << "the arguments started the interactive program";
+  EXPECT_EQ(result->status, c.status);
+  EXPECT_EQ(result->errorMessage, c.message);
+  EXPECT_EQ(result->output.substr(0, c.outputStart.size()), c.outputStart);
+  EXPECT_EQ(result->outputPath, c.outputPath);
+  for (const char* nonFinite : {" inf", " nan", " INF", " NAN", "%INF", "%NAN"})
+    EXPECT_EQ(result->output.find(nonFinite), std::string::npos) << nonFinite;
+}
+
+const std::string help = " Voir « yagoplan --help ».";
+const std::string range = "elle doit être d'au moins 0.1 MHz et d'au plus 2310 MHz.";
+
+std::vector<std::string_view> yagi(std::vector<std::string_view> more = {}) {
+  std::vector<std::string_view> args = {"yagi", "--frequency", "144", "--elements", "10", "--element-diameter", "6",
+                                        "--boom-diameter", "20", "--mounting"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliEdges,
+    testing::Values(
+        // Values whose results could not be written are refused.
+        EdgeCase{"TinyFrequencyFoldedDipole", {"folded-dipole", "--frequency", "1e-38", "--format", "json"}, 2,
+                 "fréquence refusée (« 1e-38 » MHz) : " + range, ""},
+        EdgeCase{"TinyFrequencyTMatch", {"t-match", "--frequency", "1e-38"}, 2,
+                 "fréquence refusée (« 1e-38 » MHz) : " + range, ""},
+        EdgeCase{"TinyFrequencyBalun", {"balun", "--frequency", "1e-38", "--velocity-factor", "0.66"}, 2,
+                 "fréquence refusée (« 1e-38 » MHz) : " + range, ""},
+        EdgeCase{"TinyFrequencyYagi", yagi({"3", "--frequency", "1e-32"}), 2, "fréquence refusée (1E-32 MHz) : " + range,
+                 ""},
+        EdgeCase{"LowestFrequency", {"folded-dipole", "--frequency", "0.1", "--format", "json"}, 0, "",
+                 "{\n  \"frequencyMhz\": 0.1,"},
+        EdgeCase{"DirectorWithoutLength",
+                 {"yagi", "--frequency", "144", "--elements", "8", "--element-diameter", "700", "--boom-diameter", "20",
+                  "--mounting", "2"},
+                 2,
+                 "diamètre des éléments refusé (700 mm) : le directeur 1 mesurerait -226.33 mm ; des éléments plus "
+                 "fins sont demandés.",
+                 ""},
+        EdgeCase{"AbsurdBoom", yagi({"2", "--boom-diameter", "1e30"}), 2,
+                 "diamètre du boom refusé (1E+30 mm) : il doit rester sous la longueur du plus court élément, soit "
+                 "879.88 mm.",
+                 ""},
+        EdgeCase{"NegativeShoulder", yagi({"1", "--shoulder", "-1"}), 2,
+                 "longueur de l'épaulement refusée (-1 mm) : elle ne peut pas être négative.", ""},
+        EdgeCase{"ShoulderLongerThanTheElements", yagi({"1", "--shoulder", "500"}), 2,
+                 "longueur de l'épaulement refusée (500 mm) : le directeur 7 ne dépasserait plus du manchon "
+                 "(protubérance de -68.50 mm).",
+                 ""},
+        // The shoulder reaches every format.
+        EdgeCase{"ShoulderInTheCsv", yagi({"1", "--shoulder", "10", "--format", "csv"}), 0, "",
+                 "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm,protrusionMm\n"
+                 "reflector,1023.25,40.285355,1020.12714,0,,491.625\n"},
+        // Numbers, not display texts, in JSON.
+        EdgeCase{"TMatchDiametersAsNumbers", {"t-match", "--frequency", "144", "--format", "json"}, 0, "",
+                 "{\n  \"frequencyMhz\": 144,\n  \"wavelengthMm\": 2081.892,\n  \"dipoleLengthMm\": 984.7349,\n"
+                 "  \"armLengthMm\": 246.18373,\n  \"dipoleDiameterMm\": 4.765,\n  \"dipoleDiameterInch\": 0.188,\n"
+                 "  \"armDiameterMm\": 4.765,\n  \"armDiameterInch\": 0.188\n}\n"},
+        EdgeCase{"TMatchOutsideTheBands", {"t-match", "--frequency", "1000", "--format", "json"}, 0, "",
+                 "{\n  \"frequencyMhz\": 1000,\n  \"wavelengthMm\": 299.79248,\n  \"dipoleLengthMm\": 141.80183,\n"
+                 "  \"armLengthMm\": 35.45046,\n  \"dipoleDiameterMm\": null,\n  \"dipoleDiameterInch\": null,\n"
+                 "  \"armDiameterMm\": null,\n  \"armDiameterInch\": null\n}\n"},
+        // Messages say what the user typed.
+        EdgeCase{"ArgumentAsTyped", {"--frobnicate€"}, 2, "option inconnue « --frobnicate€ »." + help, ""},
+        EdgeCase{"DecimalComma", yagi({"3", "--frequency", "144,5"}), 2,
+                 "valeur refusée pour fréquence (« 144,5 ») : ce n'est pas un nombre accepté ; écrivez le point "
+                 "décimal : « 144.5 ».",
+                 ""},
+        EdgeCase{"CommaThatIsNoDecimal", yagi({"3", "--frequency", "1,4,4"}), 2,
+                 "valeur refusée pour fréquence (« 1,4,4 ») : ce n'est pas un nombre accepté.", ""},
+        // GNU manners.
+        EdgeCase{"Abbreviations",
+                 {"yagi", "--freq", "144", "--elements", "3", "--element-d=6", "--boom", "20", "--mount", "3", "--form",
+                  "json"},
+                 0, "", "{\n  \"frequencyMhz\": 144,\n  \"elementCount\": 3,"},
+        EdgeCase{"AmbiguousAbbreviation", yagi({"3", "--el", "3"}), 2,
+                 "option ambiguë « --el » (elle peut désigner --elements, --element-diameter)." + help, ""},
+        EdgeCase{"AbbreviationOfAnotherCommandsOption", {"folded-dipole", "--frequency", "144", "--vel", "0.66"}, 2,
+                 "option inconnue « --vel »." + help, ""},
+        EdgeCase{"DoubleDashEndsTheOptions", yagi({"3", "--", "--format"}), 2, "argument inattendu « --format »." + help,
+                 ""},
+        EdgeCase{"CommandAfterDoubleDash", {"--", "folded-dipole"}, 2,
+                 "l'option « --frequency » est obligatoire." + help, ""},
+        EdgeCase{"OutputDashIsStandardOutput", {"t-match", "--frequency", "144", "--output", "-"}, 0, "", "T-MATCH"},
+        EdgeCase{"OutputFile", {"t-match", "--frequency", "144", "--output", "tm.txt"}, 0, "", "T-MATCH", "tm.txt"},
+        EdgeCase{"CommandHelp", {"balun", "--help"}, 0, "",
+                 "Utilisation : yagoplan balun OPTIONS...\n\n  balun           balun coaxial 4:1"},
+        EdgeCase{"CommandShortHelp", {"yagi", "-h"}, 0, "", "Utilisation : yagoplan yagi OPTIONS...\n"},
+        EdgeCase{"HelpAfterWindow", {"--window", "--help"}, 0, "", "Utilisation : yagoplan [--terminal | --window]\n"},
+        EdgeCase{"VersionAfterTerminal", {"--terminal", "--version"}, 0, "", "yagoplan "},
+        EdgeCase{"FlagWithAValue", yagi({"3", "--format", "svg", "--pattern=yes"}), 2,
+                 "l'option « --pattern » ne prend pas de valeur." + help, ""},
+        EdgeCase{"InterfaceThenCommand", {"--window", "yagi"}, 2, "argument inattendu « yagi »." + help, ""}),
+    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.label); });
+
+// Sets an environment variable, or removes it for nothing.
+void setVariable(const char* name, const char* value) {
+#ifdef _WIN32
+  ::_putenv_s(name, value ? value : "");
+#else
+  if (value) ::setenv(name, value, 1);
+  else ::unsetenv(name);
+#endif
+}
+
+TEST(CliEdges, SourceDateEpochDatesTheDrawing) {
+  const auto drawing = [] {
+    return cli::runCommand(yagi({"3", "--format", "svg"}));
+  };
+  setVariable("SOURCE_DATE_EPOCH", "1450915200");  // 24 December 2015, 00:00 UTC
+  const auto dated = drawing();
+  setVariable("SOURCE_DATE_EPOCH", "demain");
+  const auto refused = drawing();
+  setVariable("SOURCE_DATE_EPOCH", nullptr);
+  ASSERT_TRUE(dated && refused);
+  EXPECT_NE(dated->output.find(" - 24-12-2015 - page 1 / "), std::string::npos);
+  EXPECT_EQ(refused->status, 2);
+  EXPECT_EQ(refused->errorMessage,
+            "SOURCE_DATE_EPOCH refusée (« demain ») : un nombre entier de secondes depuis 1970 est demandé.");
+}
+
+TEST(CliEdges, TheShoulderReachesTheJson) {
+  const auto result = cli::runCommand(yagi({"1", "--shoulder", "10", "--format", "json"}));
+  ASSERT_TRUE(result);
+  EXPECT_NE(result->output.find("\n  \"shoulderMm\": 10,\n"), std::string::npos) << result->output;
+  EXPECT_NE(result->output.find("\"spacingMm\": null,\n      \"protrusionMm\": 491.625\n"), std::string::npos);
+}
+
+}  // namespace
