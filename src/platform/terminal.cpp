@@ -1,6 +1,7 @@
 #include "platform/terminal.h"
 
 #include "platform/terminal_mapping.h"  // includes curses.h, without its function-like macros
+#include "platform/curses_library.h"   // after curses.h
 #include "platform/terminal_notice.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
@@ -211,6 +212,8 @@ Terminal::Terminal() {
   const char* terminalType = std::getenv("TERM");
   if (terminalType == nullptr || *terminalType == 0)
     throw TerminalUnavailable("la variable TERM n'indique aucun type de terminal");
+  if (!curses::load())
+    throw TerminalUnavailable(curses::loadFailure() + " ; le terminal a besoin du paquet " + curses::packageName);
 
   takeUserLocale();
   text_ = userLocaleText();
