@@ -71,3 +71,11 @@ printf '| bytes to the terminal per echoed key | %s | < 64 |\n' "$per_key"
 # The window's figures, under Xvfb.
 echo
 bash "$root/bench/window_figures.sh" "$1"
+
+# The solver's figure: a 48-element --pattern against nec2c on the former deck.
+echo
+bash "$root/bench/solver_figures.sh" "$1"
+
+# Start-up, memory and echo as ratios to floor programs.
+echo
+bash "$root/bench/start_figures.sh" "$1"

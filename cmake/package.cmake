@@ -40,12 +40,17 @@ folded dipoles, T-matches and coaxial 4:1 baluns.
 
 The interactive program runs in a terminal of 80 by 25 characters. Its
 command line designs without a screen and writes text, JSON, CSV, a
-NEC-2 model for an electromagnetic solver or a workshop drawing (SVG)
-with the radiation pattern computed by nec2c.")
+NEC-2 model for an electromagnetic solver or a workshop drawing (PDF or
+SVG) with the radiation pattern and the sweep across the band computed
+by nec2c.")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Libraries loaded at run time, which dpkg-shlibdeps cannot see: ncursesw by the terminal, SDL2
+# by the window and the tones, cairo by the PDF drawing (yagi --format pdf). init_extended_pair
+# came with ncurses 6.1, SDL_GetTicks64 with SDL 2.0.18.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libncursesw6 (>= 6.1), libsdl2-2.0-0 (>= 2.0.18), libcairo2")
 # The drawing's radiation pattern (yagi --format svg --pattern) runs the NEC-2 solver.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS nec2c)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

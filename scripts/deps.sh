@@ -8,6 +8,9 @@ packages=(g++ make cmake pkg-config libncurses-dev libsdl2-dev libgtest-dev libb
 packages+=(nec2c lintian dpkg-dev file)
 # The workshop drawing's checks: an SVG renderer and an XML parser.
 packages+=(librsvg2-bin libxml2-utils)
+# The PDF drawing: cairo's headers (the program loads libcairo2 at run time); its checks read the
+# PDF (pdfinfo, pdftotext, pdftoppm) and the JSON (jq).
+packages+=(libcairo2-dev poppler-utils jq)
 # Windows: cross compiler, Wine for the tests, the installer, the zip, Debian's SDL2 sources.
 packages+=(g++-mingw-w64-x86-64 wine64 nsis zip googletest)
 # The window's icon at build time (libpng); its tests (xclip sets the clipboard); the Windows

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Designs a table of Yagis with the command line, runs each NEC-2 deck through nec2c and writes
-# doc/validation.md: the program's estimates against the solver's figures.
+# doc/validation.md: the program's estimates against the solver's figures, and the estimated beam
+# widths against the solver's for booms of 2 to 5 wavelengths.
 # Usage: scripts/validate_with_nec2c.sh [path/to/yagoplan]   (default: build/yagoplan)
 set -euo pipefail
 export LC_ALL=C
@@ -21,18 +22,26 @@ designs=(
   "432 48 4 15 1"
 )
 
+# Booms of 2 to 5 wavelengths at 144 MHz: 6 mm elements on a 20 mm boom, mounting 3.
+width_designs=(10 11 12 13 14 15 16 17 18)
+
 json_number() { sed -n "s/^  \"$1\": \([^,]*\),*$/\1/p" "$2"; }
+
+# solve ARGS...: the design's JSON and nec2c's summary of its deck, in $work.
+solve() {
+  "$yagoplan" "$@" --format json --output "$work/design.json"
+  "$yagoplan" "$@" --format nec --output "$work/design.nec"
+  nec2c -i "$work/design.nec" -o "$work/design.out" >/dev/null
+  read -r gain_dbi width_e width_h front_back resistance reactance \
+    < <(awk -f "$root/scripts/nec2c_summary.awk" "$work/design.out")
+}
 
 rows=()
 for design in "${designs[@]}"; do
   read -r frequency elements element boom mounting <<<"$design"
   args=(yagi --frequency "$frequency" --elements "$elements" --element-diameter "$element"
         --boom-diameter "$boom" --mounting "$mounting")
-  "$yagoplan" "${args[@]}" --format json --output "$work/design.json"
-  "$yagoplan" "${args[@]}" --format nec --output "$work/design.nec"
-  nec2c -i "$work/design.nec" -o "$work/design.out" >/dev/null
-  read -r gain_dbi width_e width_h front_back resistance reactance \
-    < <(awk -f "$root/scripts/nec2c_summary.awk" "$work/design.out")
+  solve "${args[@]}"
   estimate=$(json_number gainDbd "$work/design.json")
   horizontal=$(json_number beamWidthHorizontalDeg "$work/design.json")
   vertical=$(json_number beamWidthVerticalDeg "$work/design.json")
@@ -43,6 +52,21 @@ for design in "${designs[@]}"; do
   rows+=("| $frequency MHz, $elements el., ${element} mm on ${boom} mm boom, mounting $mounting | $(printf '%.2f' "$correction") | $estimate | $solver_dbd | $difference | $horizontal / $vertical | $width_e / $width_h | $front_back | $resistance $reactance_text |")
   echo "done: $frequency MHz, $elements elements" >&2
 done
+
+width_rows=()
+differences=()
+for elements in "${width_designs[@]}"; do
+  solve yagi --frequency 144 --elements "$elements" --element-diameter 6 --boom-diameter 20 --mounting 3
+  wavelengths=$(json_number boomLengthWavelengths "$work/design.json")
+  horizontal=$(json_number beamWidthHorizontalDeg "$work/design.json")
+  vertical=$(json_number beamWidthVerticalDeg "$work/design.json")
+  narrower_h=$(awk -v s="$width_e" -v e="$horizontal" 'BEGIN { printf "%.1f", s - e }')
+  narrower_v=$(awk -v s="$width_h" -v e="$vertical" 'BEGIN { printf "%.1f", s - e }')
+  differences+=("$narrower_h $narrower_v")
+  width_rows+=("| $elements | $(printf '%.2f' "$wavelengths") | $horizontal / $vertical | $width_e / $width_h | $narrower_h / $narrower_v |")
+  echo "done: 144 MHz, $elements elements (beam widths)" >&2
+done
+range() { printf '%s\n' "${differences[@]}" | awk -v k="$1" 'NR == 1 || $k < lo { lo = $k } NR == 1 || $k > hi { hi = $k } END { printf "%.1f to %.1f", lo, hi }'; }
 
 version=$(nec2c -v 2>&1 | head -n 1)
 {
@@ -59,8 +83,24 @@ version=$(nec2c -v 2>&1 | head -n 1)
   echo
   echo "The horizontal beam width of the program is the E-plane of horizontal elements (the deck's XY"
   echo "cut), the vertical one the H-plane (the XZ cut). The feed impedance is that of a straight"
-  echo "dipole cut to the folded dipole's length; a real folded dipole transforms it about four times up."
-  echo "At 1296 MHz the 3 mm elements give segments shorter than four radii: the deck says so in a"
-  echo "comment, and the thin-wire figures there are a little less certain."
+  echo "dipole cut to the folded dipole's length; a real folded dipole transforms it about four times up,"
+  echo "and its 4:1 balun brings it back down: the standing-wave ratio that \`--pattern\` gives on 50 ohms"
+  echo "is that of this impedance."
+  echo "The deck's wires have 13 segments at least (under 0.04 wavelength each): the solver's gain lies"
+  echo "within 0.1 dB of a model with 21 segments, at a fifth of its solving time, so that the sweep's five"
+  echo "frequencies of \`--pattern\` cost about what one frequency of the finer model did."
+  echo
+  echo "## Beam widths against boom length"
+  echo
+  echo "The estimate's beam widths come from a table of the boom length in wavelengths. For booms of 2 to"
+  echo "5 wavelengths the table is narrower than the solver: by $(range 1) degrees in the horizontal"
+  echo "(E) plane and $(range 2) degrees in the vertical (H) plane for these designs at 144 MHz (6 mm"
+  echo "elements on a 20 mm boom, mounting 3). The stacking distances follow the widths (wavelength x 51 /"
+  echo "width), so those from the estimate are wider than those from the solver's widths; the drawing and"
+  echo "the JSON of \`--pattern\` give both."
+  echo
+  echo "| Elements | Boom (wavelengths) | Estimated H / V (deg) | Solver E / H plane (deg) | Solver - estimate (deg) |"
+  echo "| ---: | ---: | ---: | ---: | ---: |"
+  printf '%s\n' "${width_rows[@]}"
 } > "$root/doc/validation.md"
 echo "wrote $root/doc/validation.md" >&2

@@ -1,5 +1,7 @@
-// The workshop drawing: well-formed SVG, one element line per element drawn to one scale, the
-// table's texts against the JSON output, the title block, and long booms in rows at a readable scale.
+// The workshop drawing: well-formed SVG, every element drawn to one scale with its neighbours a
+// readable distance apart, the table's texts against the JSON output, pagination that packs
+// (pages of a table of designs, rows never left with one element, the table beside a short
+// view), the title block, the driven element as built, the solver's panels, and the PDF.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,11 @@
 #include "console/number_format.h"
 #include "export/design_drawing.h"
 #include "export/design_writers.h"
+#include "export/pdf_writer.h"
+#include "export/svg_writer.h"
+#include "feed/folded_dipole_design.h"
 #include "support/yagi_design_setup.h"
+#include "text/cp437.h"
 #include "version.h"
 
 namespace {
@@ -24,6 +30,19 @@ using testsupport::acceptedDesign;
 using testsupport::yagiInputs;
 
 std::size_t elementCountOf(const yagi::YagiDesign& d) { return static_cast<std::size_t>(d.inputs.elementCount); }
+
+exports::DrawingOptions optionsFor(const exports::Paper& paper = exports::a4Landscape,
+                                   const exports::SolverResult* solver = nullptr) {
+  exports::DrawingOptions options;
+  options.dateText = dateText;
+  options.paper = paper;
+  options.solver = solver;
+  return options;
+}
+
+std::string svgOf(const yagi::YagiDesign& d, const exports::DrawingOptions& options = optionsFor()) {
+  return exports::writeDesignDrawing(d, options);
+}
 
 // Tags nest and close, attribute values are quoted, and only XML's own entities appear.
 ::testing::AssertionResult isWellFormedXml(const std::string& xml) {
@@ -65,17 +84,40 @@ std::vector<ElementLine> elementLines(const std::string& svg) {
   return lines;
 }
 
-// The texts of every <text> of a class, in order.
-std::vector<std::string> textsOfClass(const std::string& svg, const std::string& cls) {
-  const std::regex text("<text[^>]* class=\"" + cls + "\">([^<]*)</text>");
-  std::vector<std::string> texts;
+// The rows of the top view: element lines sharing one boom axis.
+std::vector<std::vector<ElementLine>> viewRows(const std::string& svg) {
+  std::vector<std::vector<ElementLine>> rows;
+  for (const ElementLine& e : elementLines(svg)) {
+    if (rows.empty() || std::abs((e.y1 + e.y2) / 2 - (rows.back().back().y1 + rows.back().back().y2) / 2) > 0.02)
+      rows.emplace_back();
+    rows.back().push_back(e);
+  }
+  return rows;
+}
+
+struct PlacedText {
+  double x, y;
+  std::string text;
+};
+
+// The texts of every <text> of a class, in order, with their anchors.
+std::vector<PlacedText> placedTextsOfClass(const std::string& svg, const std::string& cls) {
+  const std::regex text("<text x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]* class=\"" + cls + "\">([^<]*)</text>");
+  std::vector<PlacedText> texts;
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
-    texts.push_back((*it)[1]);
+    texts.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
   return texts;
 }
 
-std::vector<std::vector<std::string>> tableRows(const std::string& svg) {
-  static const std::regex group("<g class=\"table-row\">\n((?:<text[^>]*>[^<]*</text>\n)*)</g>");
+std::vector<std::string> textsOfClass(const std::string& svg, const std::string& cls) {
+  std::vector<std::string> texts;
+  for (const PlacedText& t : placedTextsOfClass(svg, cls)) texts.push_back(t.text);
+  return texts;
+}
+
+// The groups of texts of a class ("table-row", "table-head", "sweep-row"), each a list of cells.
+std::vector<std::vector<std::string>> groupTexts(const std::string& svg, const std::string& cls) {
+  const std::regex group("<g class=\"" + cls + "\">\n((?:<text[^>]*>[^<]*</text>\n)*)</g>");
   static const std::regex text("<text[^>]*>([^<]*)</text>");
   std::vector<std::vector<std::string>> rows;
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), group); it != std::sregex_iterator(); ++it) {
@@ -88,9 +130,11 @@ std::vector<std::vector<std::string>> tableRows(const std::string& svg) {
   return rows;
 }
 
+std::vector<std::vector<std::string>> tableRows(const std::string& svg) { return groupTexts(svg, "table-row"); }
+
 double scaleOf(const std::string& svg) {
   std::smatch match;
-  EXPECT_TRUE(std::regex_search(svg, match, std::regex("Vue de dessus, échelle 1:([0-9]+) ;")));
+  EXPECT_TRUE(std::regex_search(svg, match, std::regex("Vue de dessus, échelle 1:([0-9]+)<")));
   return match.empty() ? 0 : std::stod(match[1]);
 }
 
@@ -114,10 +158,24 @@ std::string rounded(const std::string& jsonNumber, const char* picture = "######
   return text;
 }
 
+std::string twoDecimals(float value) {
+  std::string text = console::formatPicture("#######.##", value);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+// ---- A table of designs: scale, pages on both papers, every element to scale ----
+
+yagi::YagiInputs withShoulder(yagi::YagiInputs in, float shoulder) {
+  in.shoulder = yagi::Shoulder{shoulder, in.units};
+  return in;
+}
+
 struct DrawingCase {
   const char* label;
   yagi::YagiInputs in;
-  int scale;
+  int scale;        // on A4
+  std::size_t a4Pages;
+  std::size_t letterPages;
 };
 
 void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.label; }
@@ -126,7 +184,7 @@ class CliDrawing : public testing::TestWithParam<DrawingCase> {};
 
 TEST_P(CliDrawing, ElementLinesToScaleAndTableAsTheJsonOutput) {
   const yagi::YagiDesign d = acceptedDesign(GetParam().in);
-  const std::string svg = exports::writeDesignDrawing(d, dateText, nullptr);
+  const std::string svg = svgOf(d);
   ASSERT_TRUE(isWellFormedXml(svg));
 
   EXPECT_EQ(scaleOf(svg), GetParam().scale);
@@ -153,51 +211,108 @@ TEST_P(CliDrawing, ElementLinesToScaleAndTableAsTheJsonOutput) {
     if (inches) expected.push_back(rounded(e.at("positionMm"), "#####.###", 0.03937f));
     expected.push_back(rounded(e.at("spacingMm")));
     if (inches) expected.push_back(rounded(e.at("spacingMm"), "#####.###", 0.03937f));
+    if (d.protrusions) expected.push_back(twoDecimals(d.protrusions->protrusionMm[i]));
     EXPECT_EQ(rows[i], expected) << "row " << i;
   }
   EXPECT_EQ(textsOfClass(svg, "element-length").size(), elementCountOf(d));
   EXPECT_EQ(textsOfClass(svg, "position").size(), elementCountOf(d));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cli, CliDrawing,
-    testing::Values(DrawingCase{"TenElements144Mhz", yagiInputs(144, 10, 6, 20, 3), 20},
-                    DrawingCase{"TenElementsInInches", yagiInputs(144, 10, 0.25f, 0.75f, 1, shell::LengthUnit::inches), 20},
-                    DrawingCase{"TwoElements50Mhz", yagiInputs(50, 2, 12, 30, 2), 50},
-                    DrawingCase{"FortyEightElements50Mhz", yagiInputs(50, 48, 12, 40, 3), 50},
-                    DrawingCase{"FortyEightElements432Mhz", yagiInputs(432, 48, 4, 15, 1), 5}),
-    [](const testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.label); });
-
-TEST(CliDrawingRows, LongBoomInRowsNeverBelowTheReadableGap) {
-  const yagi::YagiDesign d = acceptedDesign(50, 48, 12, 40, 3);
-  const std::string svg = exports::writeDesignDrawing(d, dateText, nullptr);
-  const std::vector<ElementLine> lines = elementLines(svg);
-  ASSERT_EQ(lines.size(), 48u);
-  int rows = 1;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const ElementLine& e = lines[i];
-    // Inside the page's frame, and on a single page.
-    EXPECT_GE(e.x, 15.0);
-    EXPECT_LE(e.x, exports::drawingPageWidthMm - 15.0);
-    EXPECT_EQ(std::floor(e.y1 / exports::drawingPageHeightMm), std::floor(e.y2 / exports::drawingPageHeightMm)) << i;
-    if (i == 0) continue;
-    const ElementLine& before = lines[i - 1];
-    if (std::abs((e.y1 + e.y2) / 2 - (before.y1 + before.y2) / 2) > 0.02) {  // another boom axis
-      ++rows;
-      EXPECT_GT(e.y1, before.y2) << "row " << rows << " does not start below the previous one";
-      continue;
-    }
-    EXPECT_GE(e.x - before.x, exports::readableElementGapMm - 0.01) << "elements " << i - 1 << " and " << i;
-  }
-  EXPECT_EQ(rows, 8);
-  std::smatch height;
-  ASSERT_TRUE(std::regex_search(svg, height, std::regex("height=\"([0-9.]+)mm\" viewBox=\"0 0 297.00 ([0-9.]+)\"")));
-  EXPECT_EQ(std::fmod(std::stod(height[1]), exports::drawingPageHeightMm), 0.0);
-  EXPECT_EQ(textsOfClass(svg, "footer").back(), "YAGOPLAN " + std::string(programVersion) + " - 24-12-2015 - page 6 / 6");
+TEST_P(CliDrawing, PagesOnBothPapers) {
+  const yagi::YagiDesign d = acceptedDesign(GetParam().in);
+  EXPECT_EQ(exports::layOutDesignDrawing(d, optionsFor()).pages.size(), GetParam().a4Pages);
+  EXPECT_EQ(exports::layOutDesignDrawing(d, optionsFor(exports::letterLandscape)).pages.size(), GetParam().letterPages);
+  const std::string svg = svgOf(d, optionsFor(exports::letterLandscape));
+  const std::string height = exports::svgCoordinate(double(GetParam().letterPages) * exports::letterLandscape.heightMm);
+  EXPECT_NE(svg.find("width=\"279.40mm\" height=\"" + height + "mm\" viewBox=\"0 0 279.40 " + height + "\""),
+            std::string::npos);
+  EXPECT_NE(svg.find("@page { size: letter landscape; margin: 0; }"), std::string::npos);
+  EXPECT_EQ(textsOfClass(svg, "footer").back(), "YAGOPLAN " + std::string(programVersion) + " - 24-12-2015 - page " +
+                                                    std::to_string(GetParam().letterPages) + " / " +
+                                                    std::to_string(GetParam().letterPages));
 }
 
+// Neighbouring elements at least 6 mm apart; every row inside the frame, on one page, below the
+// one before, and holding more than one element.
+TEST_P(CliDrawing, RowsReadableAndNeverALoneElement) {
+  const yagi::YagiDesign d = acceptedDesign(GetParam().in);
+  for (const exports::Paper& paper : {exports::a4Landscape, exports::letterLandscape}) {
+    const std::string svg = svgOf(d, optionsFor(paper));
+    const auto rows = viewRows(svg);
+    double previousBottom = -1;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      EXPECT_GE(rows[r].size(), 2u) << paper.name << ": row " << r + 1 << " holds one element";
+      double top = 1e9;
+      double bottom = 0;
+      for (std::size_t i = 0; i < rows[r].size(); ++i) {
+        const ElementLine& e = rows[r][i];
+        EXPECT_GE(e.x, exports::drawingMarginMm);
+        EXPECT_LE(e.x, paper.widthMm - exports::drawingMarginMm);
+        EXPECT_EQ(std::floor(e.y1 / paper.heightMm), std::floor(e.y2 / paper.heightMm)) << "row " << r + 1;
+        if (i > 0) {
+          EXPECT_GE(e.x - rows[r][i - 1].x, exports::readableElementGapMm - 0.01) << "row " << r + 1 << ", " << i;
+        }
+        top = std::min(top, e.y1);
+        bottom = std::max(bottom, e.y2);
+      }
+      EXPECT_GT(top, previousBottom) << "row " << r + 1 << " does not start below the previous one";
+      previousBottom = bottom;
+    }
+  }
+}
+
+// The solver's verdict the drawing's tests draw (the figures of 144 MHz, 10 elements).
+exports::SolverResult sampleSolver();
+
+// The table's rows on each page: never one or two alone when the table has more.
+TEST_P(CliDrawing, TableRowsNeverLeftAloneOnAPage) {
+  const yagi::YagiDesign d = acceptedDesign(GetParam().in);
+  const exports::SolverResult solver = sampleSolver();
+  static const std::regex row(R"re(<g class="table-row">\n<text x="[-0-9.]+" y="([-0-9.]+)")re");
+  for (const exports::Paper& paper : {exports::a4Landscape, exports::letterLandscape}) {
+    for (const exports::SolverResult* withSolver : {static_cast<const exports::SolverResult*>(nullptr), &solver}) {
+      const std::string svg = svgOf(d, optionsFor(paper, withSolver));
+      std::map<int, std::size_t> rowsOnPage;
+      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), row); it != std::sregex_iterator(); ++it)
+        ++rowsOnPage[static_cast<int>(std::stod((*it)[1]) / paper.heightMm)];
+      for (const auto& [page, rows] : rowsOnPage)
+        EXPECT_TRUE(rows >= 3 || rows == elementCountOf(d))
+            << paper.name << (withSolver ? " with the solver" : "") << ": " << rows << " rows on page " << page + 1;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliDrawing,
+    testing::Values(DrawingCase{"TenElements144Mhz", yagiInputs(144, 10, 6, 20, 3), 25, 1, 1},
+                    DrawingCase{"TenElementsInInches", yagiInputs(144, 10, 0.25f, 0.75f, 1, shell::LengthUnit::inches), 25, 1, 2},
+                    DrawingCase{"TwelveElementsInInches", yagiInputs(144, 12, 0.25f, 0.75f, 1, shell::LengthUnit::inches), 25, 1, 2},
+                    DrawingCase{"TenElementsWithAShoulder", withShoulder(yagiInputs(144, 10, 6, 20, 1), 10), 25, 1, 2},
+                    DrawingCase{"TwoElements50Mhz", yagiInputs(50, 2, 12, 30, 2), 30, 1, 1},
+                    DrawingCase{"SixElements432Mhz", yagiInputs(432, 6, 4, 15, 1), 5, 1, 1},
+                    DrawingCase{"FortyEightElements50Mhz", yagiInputs(50, 48, 12, 40, 3), 60, 5, 6},
+                    DrawingCase{"FortyEightElements432Mhz", yagiInputs(432, 48, 4, 15, 1), 8, 4, 5}),
+    [](const testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.label); });
+
+// A short boom leaves room beside it: the table stands right of the view, level with it.
+TEST(CliDrawingLayout, TableBesideAShortView) {
+  const std::string svg = svgOf(acceptedDesign(432, 4, 4, 15, 1));
+  const auto rows = viewRows(svg);
+  ASSERT_EQ(rows.size(), 1u);
+  const std::regex head(R"re(<g class="table-head">\n<text x="([-0-9.]+)" y="([-0-9.]+)")re");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(svg, match, head));
+  const double x = std::stod(match[1]);
+  const double y = std::stod(match[2]);
+  EXPECT_GT(x, rows[0].back().x + 5);
+  EXPECT_GT(y, rows[0].front().y1 - 15);
+  EXPECT_LT(y, rows[0].front().y2);
+}
+
+// ---- The title block ----
+
 TEST(CliDrawingTitleBlock, FiguresOfTheDesign) {
-  const std::string svg = exports::writeDesignDrawing(acceptedDesign(144, 10, 6, 20, 3), dateText, nullptr);
+  const std::string svg = svgOf(acceptedDesign(144, 10, 6, 20, 3));
   const std::vector<std::string> expected = {
       "Fréquence : 144.00 MHz",
       "Bande : 2 m",
@@ -212,15 +327,14 @@ TEST(CliDrawingTitleBlock, FiguresOfTheDesign) {
       "Faisceau vertical à -3 dB : 38°",
       "Correction du boom : 6.25 mm",
       "YAGOPLAN " + std::string(programVersion) +
-          " - 24-12-2015 - Échelle du plan 1:20 - R réflecteur, DR dipôle replié, D1, D2... directeurs"};
+          " - 24-12-2015 - Échelle du plan 1:25 - R réflecteur, DR dipôle replié, D1, D2... directeurs"};
   EXPECT_EQ(textsOfClass(svg, "title-field"), expected);
   EXPECT_EQ(tableRows(svg).front(), (std::vector<std::string>{"R", "1026.37", "1020.13", "0.00", ""}));
   EXPECT_EQ(tableRows(svg).back(), (std::vector<std::string>{"D8", "886.12", "879.88", "4461.48", "689.10"}));
 }
 
 TEST(CliDrawingTitleBlock, InchDesignGivesInchesBesideMillimetres) {
-  const std::string svg =
-      exports::writeDesignDrawing(acceptedDesign(144, 10, 0.25f, 0.75f, 1, shell::LengthUnit::inches), dateText, nullptr);
+  const std::string svg = svgOf(acceptedDesign(144, 10, 0.25f, 0.75f, 1, shell::LengthUnit::inches));
   const std::vector<std::string> fields = textsOfClass(svg, "title-field");
   ASSERT_EQ(fields.size(), 13u);
   EXPECT_EQ(fields[3], "Montage : éléments isolés, fixés à travers le boom");
@@ -228,5 +342,139 @@ TEST(CliDrawingTitleBlock, InchDesignGivesInchesBesideMillimetres) {
   EXPECT_EQ(fields[11], "Correction du boom : 3.12 mm = 0.123 pouces");
   EXPECT_EQ(tableRows(svg).front(), (std::vector<std::string>{"R", "1023.25", "40.285", "1020.13", "0.00", "0.000", "", ""}));
 }
+
+// ---- The driven element as built ----
+
+// The block's figures, each joined from its wrapped lines.
+std::vector<std::string> drivenFigures(const std::string& svg) {
+  static const std::regex line("<text [^>]* class=\"driven-field(-continued)?\">([^<]*)</text>");
+  std::vector<std::string> figures;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator(); ++it) {
+    if ((*it)[1].matched && !figures.empty()) figures.back() += " " + (*it)[2].str();
+    else figures.push_back((*it)[2]);
+  }
+  return figures;
+}
+
+TEST(CliDrawingDrivenElement, TheFoldedDipoleCalculatorsFigures) {
+  const feed::FoldedDipoleResult folded = feed::computeFoldedDipole(144);
+  const std::string svg = svgOf(acceptedDesign(144, 10, 6, 20, 3));
+  EXPECT_EQ(drivenFigures(svg),
+            (std::vector<std::string>{
+                "Longueur hors tout (L) : " + twoDecimals(folded.overallLengthMm) + " mm",
+                "Écartement des branches d'axe à axe (e) : " + twoDecimals(folded.smallestSpacingMm) + " à " +
+                    twoDecimals(folded.largestSpacingMm) + " mm",
+                "Tolérance de coupe : ± 6.25 mm", "Boom à couper : 4487.48 mm",
+                "Alimentation : balun coaxial 4:1 au milieu de la branche coupée"}));
+  EXPECT_EQ(twoDecimals(folded.overallLengthMm), "984.73");
+  EXPECT_EQ(twoDecimals(folded.smallestSpacingMm), "41.64");
+  EXPECT_EQ(twoDecimals(folded.largestSpacingMm), "208.19");
+}
+
+TEST(CliDrawingDrivenElement, ProtrusionsWithAShoulder) {
+  yagi::YagiInputs in = yagiInputs(144, 10, 6, 20, 1);
+  in.shoulder = yagi::Shoulder{10, shell::LengthUnit::millimetres};
+  const yagi::YagiDesign d = acceptedDesign(in);
+  const std::string svg = svgOf(d);
+  const std::vector<std::string> figures = drivenFigures(svg);
+  ASSERT_EQ(figures.size(), 6u);
+  // (984.73 - 20 - 2 x 10) / 2, as the results file's protrusion list gives it.
+  EXPECT_EQ(figures[2], "Protubérance depuis l'épaulement : 472.37 mm de chaque côté");
+  EXPECT_EQ(tableRows(svg)[0].back(), "491.63");  // the reflector's, in the table's last column
+}
+
+// ---- The solver's panels ----
+
+exports::SolverResult sampleSolver() {
+  exports::SolverResult s;
+  s.centreFrequencyMhz = 144;
+  s.pattern.ePlane.gainDbi.assign(360, -20);
+  s.pattern.hPlane.gainDbi.assign(360, -20);
+  s.pattern.ePlane.gainDbi[0] = s.pattern.hPlane.gainDbi[0] = 13.28f;
+  s.pattern.forwardGainDbi = 13.28f;
+  s.pattern.ePlaneWidthDeg = 37.6f;
+  s.pattern.hPlaneWidthDeg = 41.6f;
+  s.pattern.frontToBackDb = 15.63f;
+  s.feed = {40.953f, -0.71645f};
+  s.swr = 1.22f;
+  const float gains[] = {12.5f, 13.0f, 13.28f, 13.6f, 13.1f};
+  const float ratios[] = {10.1f, 14.2f, 15.63f, 20.4f, 12.0f};
+  const float swrs[] = {1.9f, 1.4f, 1.22f, 1.3f, 1.7f};
+  for (int i = 0; i < 5; ++i)
+    s.sweep.push_back({144 * (0.98 + 0.01 * i), gains[i], ratios[i], {50, 0}, swrs[i]});
+  return s;
+}
+
+std::vector<exports::Point> polylinePoints(const std::string& svg, const std::string& cls) {
+  std::smatch match;
+  EXPECT_TRUE(std::regex_search(svg, match, std::regex("<polyline class=\"" + cls + "\" points=\"([^\"]*)\"")));
+  std::vector<exports::Point> points;
+  const std::string text = match.empty() ? "" : match[1].str();
+  static const std::regex point("([-0-9.]+),([-0-9.]+)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), point); it != std::sregex_iterator(); ++it)
+    points.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  return points;
+}
+
+TEST(CliDrawingSolver, FiguresSweepTableAndPlotsOfTheVerdict) {
+  const exports::SolverResult solver = sampleSolver();
+  const yagi::YagiDesign d = acceptedDesign(144, 10, 6, 20, 3);
+  const exports::DrawingOptions options = optionsFor(exports::a4Landscape, &solver);
+  EXPECT_EQ(exports::layOutDesignDrawing(d, options).pages.size(), 2u);
+  const std::string svg = svgOf(d, options);
+  ASSERT_TRUE(isWellFormedXml(svg));
+  EXPECT_EQ(textsOfClass(svg, "solver-gain-dbi"), std::vector<std::string>{"13.28"});
+  EXPECT_EQ(textsOfClass(svg, "solver-gain-dbd"), std::vector<std::string>{"11.13"});
+  EXPECT_EQ(textsOfClass(svg, "solver-impedance"), std::vector<std::string>{"41.0 - j0.7"});
+  EXPECT_EQ(textsOfClass(svg, "solver-swr"), std::vector<std::string>{"1.22"});
+  // 2.081892 m x 51 / 37.6 degrees and / 41.6 degrees.
+  EXPECT_EQ(textsOfClass(svg, "solver-stacking-h"), std::vector<std::string>{"2823.84"});
+  EXPECT_EQ(textsOfClass(svg, "solver-stacking-v"), std::vector<std::string>{"2552.32"});
+  EXPECT_EQ(groupTexts(svg, "sweep-row"),
+            (std::vector<std::vector<std::string>>{{"141.12", "12.50", "10.10", "1.90"},
+                                                   {"142.56", "13.00", "14.20", "1.40"},
+                                                   {"144.00", "13.28", "15.63", "1.22"},
+                                                   {"145.44", "13.60", "20.40", "1.30"},
+                                                   {"146.88", "13.10", "12.00", "1.70"}}));
+  EXPECT_NE(textsOfClass(svg, "sweep-note").front().find("multiplie par 4 et que le balun 4:1 divise par 4"),
+            std::string::npos);
+  // Each plot: five points, evenly spaced in frequency, higher on paper for larger values.
+  for (const auto& [cls, values] : std::vector<std::pair<std::string, std::vector<float>>>{
+           {"sweep-gain", {12.5f, 13.0f, 13.28f, 13.6f, 13.1f}},
+           {"sweep-front-back", {10.1f, 14.2f, 15.63f, 20.4f, 12.0f}},
+           {"sweep-swr", {1.9f, 1.4f, 1.22f, 1.3f, 1.7f}}}) {
+    const auto points = polylinePoints(svg, cls);
+    ASSERT_EQ(points.size(), 5u) << cls;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      EXPECT_NEAR(points[i].x - points[i - 1].x, points[1].x - points[0].x, 0.02) << cls;
+      // Straight lines between the points: y falls as the value rises, in proportion.
+      const double slope = (points[i].y - points[0].y) / (double(values[i]) - double(values[0]));
+      const double firstSlope = (points[1].y - points[0].y) / (double(values[1]) - double(values[0]));
+      EXPECT_LT(slope, 0) << cls;
+      EXPECT_NEAR(slope, firstSlope, std::abs(firstSlope) * 0.02 + 0.02) << cls << " " << i;
+    }
+  }
+}
+
+// ---- The PDF (no cairo in the Windows build) ----
+
+#ifndef _WIN32
+TEST(CliDrawingPdf, OnePagePerSheetTheSameBytesForTheSameDrawing) {
+  const exports::DrawingDocument document = exports::layOutDesignDrawing(acceptedDesign(432, 48, 4, 15, 1), optionsFor());
+  std::string pdf;
+  try {
+    pdf = exports::writeDrawingPdf(document);
+  } catch (const exports::PdfWriterUnavailable& unavailable) {
+    GTEST_SKIP() << "cairo is not installed: " << unavailable.missing;
+  }
+  ASSERT_TRUE(pdf.starts_with("%PDF-"));
+  std::size_t pages = 0;
+  for (std::size_t at = 0; (at = pdf.find("/Type /Page ", at)) != std::string::npos; ++at) ++pages;
+  EXPECT_EQ(pages, document.pages.size());
+  EXPECT_NE(pdf.find("/MediaBox [ 0 0 841.889764 595.275591 ]"), std::string::npos);
+  EXPECT_NE(pdf.find("/CreationDate (20151224000000)"), std::string::npos);
+  EXPECT_EQ(exports::writeDrawingPdf(document), pdf);
+}
+#endif
 
 }  // namespace

@@ -224,23 +224,25 @@ TEST(CliNecDeck, WorkedExampleCarriesTheElectricalLengths) {
   }
   const std::vector<std::string> expected = {
       "CE",
-      "GW 1 21 0.000000 -0.510064 0.0 0.000000 0.510064 0.0 0.0030000",
-      "GW 2 21 0.385146 -0.492367 0.0 0.385146 0.492367 0.0 0.0030000",
-      "GW 3 21 0.549612 -0.464993 0.0 0.549612 0.464993 0.0 0.0030000",
-      "GW 4 21 0.924354 -0.459745 0.0 0.924354 0.459745 0.0 0.0030000",
-      "GW 5 21 1.374039 -0.453168 0.0 1.374039 0.453168 0.0 0.0030000",
-      "GW 6 21 1.898676 -0.447894 0.0 1.898676 0.447894 0.0 0.0030000",
-      "GW 7 21 2.483685 -0.445252 0.0 2.483685 0.445252 0.0 0.0030000",
-      "GW 8 21 3.112416 -0.442606 0.0 3.112416 0.442606 0.0 0.0030000",
-      "GW 9 21 3.772377 -0.439939 0.0 3.772377 0.439939 0.0 0.0030000",
-      "GW 10 21 4.461480 -0.439939 0.0 4.461480 0.439939 0.0 0.0030000",
+      "GW 1 13 0.000000 -0.510064 0.0 0.000000 0.510064 0.0 0.0030000",
+      "GW 2 13 0.385146 -0.492367 0.0 0.385146 0.492367 0.0 0.0030000",
+      "GW 3 13 0.549612 -0.464993 0.0 0.549612 0.464993 0.0 0.0030000",
+      "GW 4 13 0.924354 -0.459745 0.0 0.924354 0.459745 0.0 0.0030000",
+      "GW 5 13 1.374039 -0.453168 0.0 1.374039 0.453168 0.0 0.0030000",
+      "GW 6 13 1.898676 -0.447894 0.0 1.898676 0.447894 0.0 0.0030000",
+      "GW 7 13 2.483685 -0.445252 0.0 2.483685 0.445252 0.0 0.0030000",
+      "GW 8 13 3.112416 -0.442606 0.0 3.112416 0.442606 0.0 0.0030000",
+      "GW 9 13 3.772377 -0.439939 0.0 3.772377 0.439939 0.0 0.0030000",
+      "GW 10 13 4.461480 -0.439939 0.0 4.461480 0.439939 0.0 0.0030000",
       "GE 0",
-      "EX 0 2 11 0 1.0 0.0",
+      "EX 0 2 7 0 1.0 0.0",
       "FR 0 1 0 0 144.000000 0.0",
       "RP 0 1 360 1000 90.0 0.0 0.0 1.0",
       "RP 0 360 1 1000 0.0 0.0 1.0 0.0",
-      "FR 0 11 0 0 136.800000 1.440000",
-      "XQ 0",
+      "FR 0 2 0 0 141.120000 1.440000",
+      "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
+      "FR 0 2 0 0 145.440000 1.440000",
+      "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
       "EN"};
   EXPECT_EQ(cards, expected);
   // The reflector's wire is its cut length less the 6.25 mm boom correction; the cut length stays in a comment.
@@ -265,7 +267,8 @@ TEST_P(CliNecSegments, ShortSegmentsAgainstTheRadiusAreFlagged) {
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliNecSegments,
                          testing::Values(SegmentCase{"ThinElementsAt144", yagiInputs(144, 10, 6, 20, 3), false},
-                                         SegmentCase{"ThreeMillimetresAt1296", yagiInputs(1296, 25, 3, 15, 1), true}),
+                                         SegmentCase{"ThreeMillimetresAt1296", yagiInputs(1296, 25, 3, 15, 1), false},
+                                         SegmentCase{"EightMillimetresAt1296", yagiInputs(1296, 25, 8, 15, 1), true}),
                          [](const testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.label); });
 
 // ---- Text: the results file itself ----
@@ -313,6 +316,53 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"FortyEightElements", withShoulder(design("432", "48", "4", "15", "1"), "5"),
                              "yagi_results_48_elements.txt"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.label); });
+
+// ---- The drawing's formats and their options ----
+
+TEST(CliYagiDrawing, PdfIsBinaryOutputAndRefusedOnWindows) {
+  std::vector<std::string_view> args = {"yagi", "--format", "pdf"};
+  const auto options = design("144", "10", "6", "20", "3");
+  args.insert(args.end(), options.begin(), options.end());
+  const cli::CommandResult result = run(args);
+#ifdef _WIN32
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.errorMessage,
+            "le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg.");
+#else
+  ASSERT_EQ(result.status, 0) << result.errorMessage;
+  EXPECT_TRUE(result.output.starts_with("%PDF-"));
+  EXPECT_TRUE(result.binary);
+#endif
+}
+
+TEST(CliYagiDrawing, PatternAndPaperOnlyWithTheirFormats) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--format", "csv", "--pattern"}, "l'option « --pattern » demande « --format svg », « pdf » ou « json »."},
+      {{"--pattern"}, "l'option « --pattern » demande « --format svg », « pdf » ou « json »."},
+      {{"--format", "json", "--paper", "letter"}, "l'option « --paper » demande « --format svg » ou « pdf »."},
+      {{"--format", "svg", "--paper", "a3"}, "valeur « a3 » de l'option « --paper » inconnue (choix : a4, letter)."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string_view> args = {"yagi"};
+    const auto options = design("144", "10", "6", "20", "3");
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const cli::CommandResult result = run(args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.errorMessage, std::string(c.message) + " Voir « yagoplan --help ».");
+  }
+  std::vector<std::string_view> args = {"yagi", "--format", "svg", "--paper", "letter"};
+  const auto options = design("144", "10", "6", "20", "3");
+  args.insert(args.end(), options.begin(), options.end());
+  const cli::CommandResult letter = run(args);
+  EXPECT_EQ(letter.status, 0);
+  EXPECT_FALSE(letter.binary);
+  EXPECT_NE(letter.output.find("@page { size: letter landscape; margin: 0; }"), std::string::npos);
+}
 
 // ---- The interactive program's own arguments ----
 

@@ -9,6 +9,7 @@
 #ifndef _WIN32
 #include "platform/terminal.h"
 #endif
+#include "platform/sdl_library.h"
 #include "platform/user_locale.h"
 #include "platform/window.h"
 #include "text/cp437.h"
@@ -53,6 +54,12 @@ std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request) {
 #endif
       [[fallthrough]];
     case BackEnd::window:
+      // SDL is loaded now, for the window only.
+      if (!platform::sdl::load()) {
+        platform::printErrorMessage(cp437::utf8Of("impossible d'ouvrir la fenêtre ("_cp437) + platform::sdl::loadFailure() +
+                                    ") ; elle a besoin du paquet " + platform::sdl::packageName + ".");
+        return nullptr;
+      }
       try {
         return std::make_unique<platform::Window>();
       } catch (const platform::WindowUnavailable& error) {

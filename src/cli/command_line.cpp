@@ -1,7 +1,11 @@
 #include "cli/command_line.h"
 
-#include <csignal>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -60,6 +64,13 @@ std::string systemReason(int error) { return platform::utf8FromLocale(std::strer
 
 // The output to standard output or to its file; status 1 and a message when it cannot be written.
 int deliver(const CommandResult& result) {
+#ifndef _WIN32
+  if (!result.outputPath && result.binary && ::isatty(STDOUT_FILENO)) {
+    platform::printErrorMessage(
+        fr("le PDF ne s'écrit pas dans un terminal : indiquez --output FICHIER ou redirigez la sortie."_cp437));
+    return statusUsage;
+  }
+#endif
   if (!result.outputPath) {
     errno = 0;
     std::fwrite(result.output.data(), 1, result.output.size(), stdout);
@@ -97,6 +108,8 @@ CommandResult runParsed(const Arguments& arguments) {
     if (command.id == *arguments.command) result.output = command.run(arguments);
   if (const std::string* path = arguments.value(OptionId::output); path && *path != standardOutputPath)
     result.outputPath = *path;
+  const std::string* format = arguments.value(OptionId::format);
+  result.binary = format != nullptr && *format == "pdf";
   return result;
 }
 

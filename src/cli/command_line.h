@@ -18,6 +18,7 @@ struct CommandResult {
   int status = 0;
   std::string output;                     // UTF-8
   std::optional<std::string> outputPath;  // --output, else standard output ("-" too)
+  bool binary = false;                    // a PDF: never written to a terminal
   std::string errorMessage;               // UTF-8, without the program's name
   std::optional<int> stopSignal;          // the signal that stopped the command, if one did
 };

@@ -7,7 +7,8 @@
 
 namespace cli {
 
-// The solver could not give the radiation pattern: a UTF-8 message and status 1.
+// The solver could not give its verdict, or cairo could not write the PDF: a UTF-8 message and
+// status 1.
 struct SolverFailure {
   std::string message;
 };

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view mountingChoices[] = {"1", "2", "3"};
 constexpr std::string_view unitChoices[] = {"mm", "inch"};
-constexpr std::string_view yagiFormats[] = {"text", "json", "csv", "nec", "svg"};
+constexpr std::string_view yagiFormats[] = {"text", "json", "csv", "nec", "svg", "pdf"};
+constexpr std::string_view paperChoices[] = {"a4", "letter"};
 constexpr std::string_view calculatorFormats[] = {"text", "json"};
 
 constexpr CommandSet yagi = commandBit(CommandId::yagi);
@@ -40,13 +41,15 @@ constexpr OptionSpec options[] = {
      {}},
     {OptionId::format, "format", "FORMAT", everyCommand, "format",
      "résultats, JSON, tableau CSV des éléments,\n"
-     "modèle NEC-2 ou plan d'atelier SVG à imprimer\n"
-     "(text par défaut)"_cp437,
+     "modèle NEC-2, plan d'atelier SVG ou PDF à\n"
+     "imprimer (text par défaut)"_cp437,
      {}},
     {OptionId::pattern, "pattern", "", yagi, "",
-     "avec --format svg : ajoute le diagramme de\n"
-     "rayonnement calculé par nec2c"_cp437,
+     "avec --format svg, pdf ou json : ajoute les\n"
+     "diagrammes et le balayage en fréquence\n"
+     "calculés par nec2c"_cp437,
      {}},
+    {OptionId::paper, "paper", "a4|letter", yagi, "papier", "papier du plan, en paysage (a4 par défaut)"_cp437, paperChoices},
     {OptionId::velocityFactor, "velocity-factor", "V", balun, "coefficient de vélocité"_cp437,
      "coefficient de vélocité du câble, entre 0 et 1"_cp437, {}},
     {OptionId::output, "output", "FICHIER", everyCommand, "", "écrit dans FICHIER au lieu de la sortie standard"_cp437,

@@ -26,6 +26,7 @@ enum class OptionId {
   shoulder,
   format,
   pattern,
+  paper,
   velocityFactor,
   output,
 };

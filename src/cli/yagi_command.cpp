@@ -1,14 +1,17 @@
 // yagoplan yagi: the design from its options, in the format asked for.
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
 #include "cli/command_runs.h"
 #include "export/design_drawing.h"
+#include "export/design_solver.h"
 #include "export/design_writers.h"
-#include "export/radiation_pattern.h"
+#include "export/pdf_writer.h"
 #include "export/solver_process.h"
+#include "export/svg_writer.h"
 #include "text/cp437.h"
 #include "yagi/design_checks.h"
 #include "yagi/result_lines.h"
@@ -40,10 +43,8 @@ std::string drawingDateText() {
   return exports::dayFirstDateText(static_cast<std::time_t>(seconds), true);
 }
 
-// The workshop drawing, with the solver's radiation pattern when asked for.
-std::string drawing(const yagi::YagiDesign& design, bool withPattern) {
-  const std::string date = drawingDateText();
-  if (!withPattern) return exports::writeDesignDrawing(design, date, nullptr);
+// The solver's verdict, when nec2c is there.
+exports::SolverResult solved(const yagi::YagiDesign& design) {
   const auto solver = exports::findNec2c();
   if (!solver)
 #ifdef _WIN32
@@ -53,11 +54,37 @@ std::string drawing(const yagi::YagiDesign& design, bool withPattern) {
         "le diagramme de rayonnement demande le solveur nec2c : installez le paquet « nec2c » (apt install nec2c)."_cp437));
 #endif
   try {
-    const exports::RadiationPattern pattern = exports::solvePattern(*solver, exports::writeNecDeck(design));
-    return exports::writeDesignDrawing(design, date, &pattern);
+    return exports::solveDesign(*solver, design);
   } catch (const std::runtime_error& error) {
     throw SolverFailure{error.what()};
   }
+}
+
+// cairo, which writes the PDF, is loaded before anything else is done.
+void requirePdfWriter() {
+#ifdef _WIN32
+  refusedValue(fr("le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg."_cp437));
+#else
+  try {
+    exports::loadPdfWriter();
+  } catch (const exports::PdfWriterUnavailable&) {
+    refusedValue(
+        fr("le plan en PDF demande la bibliothèque cairo : installez le paquet « libcairo2 » (apt install libcairo2)."_cp437));
+  }
+#endif
+}
+
+std::string pdfOf(const exports::DrawingDocument& document) {
+#ifdef _WIN32
+  (void)document;
+  return {};
+#else
+  try {
+    return exports::writeDrawingPdf(document);
+  } catch (const std::runtime_error& error) {
+    throw SolverFailure{error.what()};
+  }
+#endif
 }
 
 void refuse(const std::optional<yagi::DesignRefusal>& refusal) {
@@ -69,8 +96,14 @@ void refuse(const std::optional<yagi::DesignRefusal>& refusal) {
 std::string runYagiCommand(const Arguments& arguments) {
   const CommandSpec& command = specOf(CommandId::yagi);
   const std::string format = choiceOption(arguments, OptionId::format, command.formats, command.formats.front());
+  const bool drawing = format == "svg" || format == "pdf";
   const bool pattern = arguments.has(OptionId::pattern);
-  if (pattern && format != "svg") usageError(fr("l'option « --pattern » demande « --format svg »."_cp437));
+  if (pattern && !drawing && format != "json")
+    usageError(fr("l'option « --pattern » demande « --format svg », « pdf » ou « json »."_cp437));
+  const std::string paper =
+      choiceOption(arguments, OptionId::paper, specOf(OptionId::paper).choices, specOf(OptionId::paper).choices.front());
+  if (arguments.has(OptionId::paper) && !drawing)
+    usageError(fr("l'option « --paper » demande « --format svg » ou « pdf »."_cp437));
   const std::string units =
       choiceOption(arguments, OptionId::units, specOf(OptionId::units).choices, specOf(OptionId::units).choices.front());
   for (OptionId id : command.required) requiredOption(arguments, id);
@@ -100,11 +133,20 @@ std::string runYagiCommand(const Arguments& arguments) {
   if (const auto* refused = std::get_if<yagi::DesignRefusal>(&design)) refuse(*refused);
   const yagi::YagiDesign& d = std::get<yagi::YagiDesign>(design);
 
-  if (format == "json") return exports::writeDesignJson(d);
   if (format == "csv") return exports::writeDesignCsv(d);
   if (format == "nec") return exports::writeNecDeck(d);
-  if (format == "svg") return drawing(d, pattern);
-  return resultsText(d);
+  if (format == "pdf") requirePdfWriter();
+  const std::string date = drawing ? drawingDateText() : std::string();
+  std::optional<exports::SolverResult> solver;
+  if (pattern) solver = solved(d);
+  if (format == "json") return exports::writeDesignJson(d, solver ? &*solver : nullptr);
+  if (!drawing) return resultsText(d);
+  exports::DrawingOptions options;
+  options.dateText = date;
+  options.paper = paper == "letter" ? exports::letterLandscape : exports::a4Landscape;
+  options.solver = solver ? &*solver : nullptr;
+  const exports::DrawingDocument document = exports::layOutDesignDrawing(d, options);
+  return format == "pdf" ? pdfOf(document) : exports::writeDrawingSvg(document);
 }
 
 }  // namespace cli

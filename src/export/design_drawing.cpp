@@ -4,18 +4,19 @@
 #include <array>
 #include <cmath>
 #include <ctime>
-#include <numbers>
+#include <optional>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
-#include "console/number_format.h"
+#include "export/drawing_layout.h"
+#include "export/drawing_numbers.h"
 #include "export/element_names.h"
-#include "export/number_text.h"
+#include "export/solver_panels.h"
 #include "export/svg_writer.h"
+#include "feed/folded_dipole_design.h"
 #include "shell/bands.h"
-#include "shell/units.h"
 #include "text/cp437.h"
-#include "text/trim.h"
 #include "version.h"
 
 using namespace cp437::literals;
@@ -24,120 +25,549 @@ namespace exports {
 
 namespace {
 
-constexpr double marginMm = 15;
-constexpr double frameInsetMm = 10;
-constexpr double contentWidthMm = drawingPageWidthMm - 2 * marginMm;
-constexpr double rowWidthMm = contentWidthMm - 5;  // room for the labels right of the last element
-constexpr double pageBottomMm = drawingPageHeightMm - marginMm - 3;
+// ---- Geometry, in millimetres of paper ----
+constexpr double bottomMarginMm = 18;  // the footer stands in it
+constexpr double blockGapMm = 4;
+constexpr double footerAboveFrameMm = 2;
 constexpr double longestElementDrawnMm = 100;
 constexpr double smallFontMm = 2.5;
 constexpr double textFontMm = 2.8;
 constexpr double titleFontMm = 4.5;
-constexpr double charWidthEm = 0.55;  // about the width of a digit in a sans-serif font
-// Drawing scales 1:n offered, largest drawing first.
-constexpr std::array<double, 16> scaleDenominators = {1,   2,   5,    10,   20,   25,   50,   100,
-                                                      200, 250, 500, 1000, 2000, 2500, 5000, 10000};
-// Line widths on paper.
-constexpr double frameLineMm = 0.5;
-constexpr double titleBlockLineMm = 0.35;
-constexpr double elementLineMm = 0.5;
-constexpr double boomOutlineMm = 0.25;
-constexpr double dimensionLineMm = 0.25;
-constexpr double extensionLineMm = 0.13;
+// Drawing scales 1:n offered: these mantissas times a power of ten, whole numbers only.
+constexpr std::array<double, 9> scaleMantissas = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 8};
+constexpr int largestScaleExponent = 4;
+// Line widths.
+constexpr Stroke frameStroke{0.5};
+constexpr Stroke titleBlockStroke{0.35};
+constexpr Stroke elementStroke{0.5};
+constexpr Stroke boomOutline{0.25};
+constexpr Stroke dimensionStroke{0.25};
+constexpr Stroke extensionStroke{0.13};
+constexpr Stroke ruleStroke{0.25};
+constexpr Stroke sketchStroke{0.35};
 // Title block: its height, the inset of its texts, the baselines of the title, of the three
-// columns' first lines (then one every titleLineStepMm) and of the last line, and the gap below.
-constexpr double titleBlockHeightMm = 40;
+// columns' first lines (then one every titleLineStepMm) and of the last line.
+constexpr double titleBlockHeightMm = 30;
 constexpr double titleInsetMm = 3;
-constexpr double titleBaselineMm = 7;
-constexpr double titleFieldsBaselineMm = 13.5;
-constexpr double titleLineStepMm = 5;
-constexpr double titleFootBaselineMm = 36.5;
-constexpr double titleBlockGapMm = 6;
-// Rows of the top view: the note above them, the element names' baseline, the axis below the
-// names, the dimension line below the longest element, its extension lines and labels.
-constexpr double viewNoteHeightMm = 8;
-constexpr double viewNoteBaselineMm = 4;
+constexpr double titleBaselineMm = 6;
+constexpr double titleFieldsBaselineMm = 11;
+constexpr double titleLineStepMm = 4.2;
+constexpr double titleFootBaselineMm = 27.5;
+// The top view's header: its title and legend lines.
+constexpr double viewHeaderHeightMm = 7;
+constexpr double viewTitleBaselineMm = 2.8;
+constexpr double viewLegendBaselineMm = 6.3;
+// A row of the top view: the note and element names above, the boom axis below them, the
+// dimension line below the longest element, its extension lines and the position labels.
 constexpr double rowNoteBaselineMm = 2.5;
-constexpr double elementNameBaselineMm = 7.5;
-constexpr double axisBelowRowTopMm = 9.5;
+constexpr double elementNameBaselineMm = 6;
+constexpr double axisBelowRowTopMm = 8;
 constexpr double dimensionBelowElementsMm = 3;
 constexpr double extensionGapMm = 0.8;
 constexpr double extensionOverrunMm = 1.5;
 constexpr double positionLabelBelowDimensionMm = 2;
-constexpr double positionLabelsBelowElementsMm = 4;  // where a row's height counts its position labels from
+constexpr double rowBottomGapMm = 1;
 constexpr double lengthLabelAboveBoomMm = 1.5;
 constexpr double rotatedLabelShiftMm = 0.4;  // plus three quarters of the font size, beside the line
-constexpr double rowBottomGapMm = 2;
-constexpr double viewBottomGapMm = 4;
+constexpr double labelRoomRightMm = 5;       // a row's last labels stand right of its last element
 constexpr double thinnestBoomDrawnMm = 0.8;
-// The table: row and head heights, baselines in them, the gap between column groups.
-constexpr double tableRowHeightMm = 4.6;
-constexpr double tableHeadHeightMm = 11;
-constexpr double tableHeadTitleBaselineMm = 4;
-constexpr double tableHeadUnitBaselineMm = 8;
-constexpr double tableHeadRuleMm = 9.5;
-constexpr double tableRowBaselineMm = 3.4;
-constexpr double tableGroupGapMm = 12;
-constexpr double tableBottomGapMm = 4;
-constexpr double patternRadiusMm = 38;
-// The pattern panel: the plots' title above the outer ring, their centres, the figures' column.
-constexpr double patternTitleAboveRingMm = 6;
-constexpr double patternPanelExtraHeightMm = 22;  // besides the two radii
-constexpr double patternCentreBelowTopMm = 12;    // besides the radius
-constexpr double patternPlotGapMm = 14;
-constexpr double patternFiguresGapMm = 26;
-constexpr double patternFigureLineMm = 5.5;
-constexpr double patternEstimateColumnMm = 50;
-constexpr double patternSolverColumnMm = 74;
-constexpr double patternRingLineMm = 0.3;
-constexpr double patternGridLineMm = 0.15;
-constexpr double patternSpokeLineMm = 0.1;
-constexpr double patternCurveLineMm = 0.35;
-constexpr int patternSpokeStepDeg = 30;
-constexpr double patternRangeDb = 40;
-constexpr std::array<double, 4> patternRingsDb = {3, 10, 20, 30};
+// The table: row and head heights, baselines in them, the gap between column groups, and the
+// fewest rows a part of the table carries when more are left.
+constexpr double tableRowHeightMm = 4.4;
+constexpr double tableHeadHeightMm = 9;
+constexpr double tableHeadTitleBaselineMm = 3.4;
+constexpr double tableHeadUnitBaselineMm = 6.8;
+constexpr double tableHeadRuleMm = 8;
+constexpr double tableRowBaselineMm = 3.3;
+constexpr double tableGroupGapMm = 8;
+constexpr std::size_t fewestTableRowsPerPart = 3;
+constexpr double nameColumnMm = 15;
+constexpr double mmColumnMm = 24;
+constexpr double inchColumnMm = 22;
+constexpr double protrusionColumnMm = 28;  // its title is the longest
+// The driven element's block: title, lines, and the sketch of the folded dipole beside or above them.
+constexpr double drivenTitleBaselineMm = 3.5;
+constexpr double drivenFirstLineMm = 8.5;
+constexpr double drivenLineStepMm = 4.4;
+constexpr double drivenSketchGapMm = 6;
+constexpr double drivenSketchWidthMm = 38;
+constexpr double drivenSketchHeightMm = 22;
+constexpr double drivenNarrowWidthMm = 72;
+constexpr double drivenIndentMm = 3;  // of a figure's second line
 
-std::string trimmed(const std::string& text) { return std::string(text::trimSpaces(text)); }
+const Colour boomFill = colours::boomGrey;
 
-// The results file's roundings, wide enough never to overflow.
-std::string mmText(float value) { return trimmed(console::formatPicture("########.##", value)); }
-std::string inchText(float millimetres) {
-  return trimmed(console::formatPicture("######.###", shell::inchesOf(millimetres)));
-}
-std::string freeText(float value) { return console::formatPlainNumber(value); }
-
-std::string coordinate(double value) { return svgCoordinate(value); }
-std::string wholeText(double value) { return std::to_string(std::lround(value)); }
-
-std::string shortName(std::size_t index) { return elementShortNameOf(static_cast<int>(index)); }
-
-std::size_t elementCountOf(const yagi::YagiDesign& d) { return static_cast<std::size_t>(yagi::listedElementCount(d)); }
-
-double textWidthMm(std::string_view text, double fontMm) { return double(text.size()) * charWidthEm * fontMm; }
-
-// Blocks flow down the pages; a block that does not fit starts a new page.
-class PageFlow {
- public:
-  double y() const { return y_; }
-  int pages() const { return page_ + 1; }
-  void reserve(double heightMm) {
-    if (y_ + heightMm > pageTop() + pageBottomMm && y_ > pageTop() + marginMm + 0.5) {
-      ++page_;
-      y_ = pageTop() + marginMm;
-    }
-  }
-  void advance(double heightMm) { y_ += heightMm; }
-  double remaining() const { return pageTop() + pageBottomMm - y_; }
-
- private:
-  double pageTop() const { return page_ * drawingPageHeightMm; }
-  int page_ = 0;
-  double y_ = marginMm;
+struct Context {
+  const yagi::YagiDesign& d;
+  const DrawingOptions& options;
+  double scale;  // the n of 1:n
+  bool inches;
 };
 
-// The largest drawing that holds the boom in one row, or else the smallest scale that keeps
-// neighbouring elements readableElementGapMm apart, in as many rows as the boom needs.
-double scaleDenominatorOf(const yagi::YagiDesign& d, double boomMm) {
+std::size_t elementCountOf(const yagi::YagiDesign& d) { return static_cast<std::size_t>(yagi::listedElementCount(d)); }
+std::string shortName(std::size_t index) { return elementShortNameOf(static_cast<int>(index)); }
+std::string withInches(const Context& c, float mm) {
+  return mmText(mm) + " mm" + (c.inches ? " = " + inchText(mm) + " pouces" : "");
+}
+
+// ---- Title block ----
+
+void drawTitleBlock(DrawingPage& page, double left, double top, double width, const Context& c) {
+  const yagi::YagiDesign& d = c.d;
+  page.rect(left, top, width, titleBlockHeightMm, nullptr, &titleBlockStroke, "title-block");
+  page.text(left + titleInsetMm, top + titleBaselineMm,
+            std::string("Antenne Yagi DL6WU, "_cp437) + std::to_string(d.inputs.elementCount) +
+                std::string(" éléments, "_cp437) + megahertzText(d.inputs.centreFrequencyMhz) + " MHz",
+            {titleFontMm, TextAnchor::start, true});
+  const std::vector<std::vector<std::string>> columns = {
+      {std::string("Fréquence : "_cp437) + megahertzText(d.inputs.centreFrequencyMhz) + " MHz",
+       "Bande : " + (d.band ? std::string(shell::bands[*d.band].name) : std::string("hors des bandes amateur")),
+       std::string("Éléments : "_cp437) + std::to_string(d.inputs.elementCount),
+       "Montage : " + std::string(yagi::mountingDescriptionOf(d.inputs.mounting))},
+      {std::string("Diamètre des éléments : "_cp437) + withInches(c, d.elementDiameterMm),
+       std::string("Diamètre du boom : "_cp437) + withInches(c, d.boomDiameterMm),
+       "Longueur du boom : " + withInches(c, d.boomLengthMm),
+       std::string("Boom à couper : "_cp437) + withInches(c, d.boomToCutMm)},
+      {std::string("Gain estimé : "_cp437) + mmText(d.gainDbd) + " dBd",
+       std::string("Faisceau horizontal à -3 dB : "_cp437) + freeText(d.beamWidthHorizontalDeg) + std::string("°"_cp437),
+       std::string("Faisceau vertical à -3 dB : "_cp437) + freeText(d.beamWidthVerticalDeg) + std::string("°"_cp437),
+       "Correction du boom : " + withInches(c, d.boomCorrection.correctionMm)},
+  };
+  const double columnWidth = width / 3;
+  for (std::size_t col = 0; col < columns.size(); ++col)
+    for (std::size_t row = 0; row < columns[col].size(); ++row)
+      page.text(left + titleInsetMm + double(col) * columnWidth, top + titleFieldsBaselineMm + double(row) * titleLineStepMm,
+                columns[col][row], {}, "title-field");
+  page.text(left + titleInsetMm, top + titleFootBaselineMm,
+            "YAGOPLAN " + std::string(programVersion) + " - " + c.options.dateText +
+                std::string(" - Échelle du plan 1:"_cp437) + wholeText(c.scale) +
+                std::string(" - R réflecteur, DR dipôle replié, D1, D2... directeurs"_cp437),
+            {}, "title-field");
+}
+
+// ---- The top view, in rows of equal length ----
+
+struct ViewRows {
+  double boomStartMm;  // along the boom from the reflector: the boom's ends
+  double boomEndMm;
+  double spanMm;       // of boom per row
+  int count;
+  double halfElementMm;  // half the longest element, on paper
+  double boomDrawnMm;
+  double heightMm;       // of every row
+  double widthMm;        // of every row, its labels included
+};
+
+ViewRows viewRowsOf(const Context& c, double contentWidth) {
+  const yagi::YagiDesign& d = c.d;
+  ViewRows v{};
+  v.boomStartMm = -double(yagi::boomEndMarginMm);
+  v.boomEndMm = v.boomStartMm + double(d.boomToCutMm);
+  const double drawnMm = (v.boomEndMm - v.boomStartMm) / c.scale;
+  const double longestRowMm = contentWidth - labelRoomRightMm;
+  v.count = std::max(1, static_cast<int>(std::ceil(drawnMm / longestRowMm - 1e-9)));
+  v.spanMm = (v.boomEndMm - v.boomStartMm) / v.count;
+  double longestMm = 0;
+  std::size_t longestLabel = 0;
+  for (std::size_t i = 0; i < elementCountOf(d); ++i) {
+    longestMm = std::max(longestMm, double(d.elementLengthMm[i]));
+    longestLabel = std::max(longestLabel, mmText(d.positionMm[i]).size());
+  }
+  v.halfElementMm = longestMm / 2 / c.scale;
+  v.boomDrawnMm = std::max(double(d.boomDiameterMm) / c.scale, thinnestBoomDrawnMm);
+  v.heightMm = axisBelowRowTopMm + 2 * v.halfElementMm + dimensionBelowElementsMm + positionLabelBelowDimensionMm +
+               estimatedTextWidthMm(std::string(longestLabel, '0'), smallFontMm) + rowBottomGapMm;
+  v.widthMm = v.spanMm / c.scale + labelRoomRightMm;
+  return v;
+}
+
+void drawViewHeader(DrawingPage& page, double left, double top, const Context& c) {
+  page.text(left, top + viewTitleBaselineMm, std::string("Vue de dessus, échelle 1:"_cp437) + wholeText(c.scale),
+            {textFontMm, TextAnchor::start, true}, "view-title");
+  page.text(left, top + viewLegendBaselineMm,
+            std::string("Cotes en mm : longueur de coupe le long de chaque élément, position depuis le réflecteur "
+                        "sous la ligne de cote ; réflecteur à "_cp437) +
+                mmText(yagi::boomEndMarginMm) + " mm du bout du boom.",
+            {smallFontMm}, "drawing-note");
+}
+
+// The elements whose positions fall in row `row` (the last element in the last row).
+bool inRow(const ViewRows& v, int row, double positionMm, bool lastElement) {
+  const double from = v.boomStartMm + row * v.spanMm;
+  if (positionMm < from) return false;
+  if (positionMm < from + v.spanMm) return true;
+  return lastElement && row + 1 == v.count;
+}
+
+void drawViewRow(DrawingPage& page, double left, double top, const Context& c, const ViewRows& v, int row) {
+  const yagi::YagiDesign& d = c.d;
+  const double fromMm = v.boomStartMm + row * v.spanMm;
+  const double toMm = std::min(fromMm + v.spanMm, v.boomEndMm);
+  const auto xOf = [&](double positionMm) { return left + (positionMm - fromMm) / c.scale; };
+  const double axis = top + axisBelowRowTopMm + v.halfElementMm;
+  const double dimension = axis + v.halfElementMm + dimensionBelowElementsMm;
+
+  page.rect(xOf(fromMm), axis - v.boomDrawnMm / 2, (toMm - fromMm) / c.scale, v.boomDrawnMm, &boomFill, &boomOutline,
+            "boom");
+  if (row > 0)
+    page.text(xOf(fromMm), top + rowNoteBaselineMm, std::string("suite de la rangée "_cp437) + std::to_string(row),
+              {smallFontMm}, "row-note");
+  if (row + 1 < v.count)
+    page.text(xOf(toMm), top + rowNoteBaselineMm, std::string("suite rangée "_cp437) + std::to_string(row + 2),
+              {smallFontMm, TextAnchor::end}, "row-note");
+
+  std::optional<double> firstX;
+  double lastX = 0;
+  for (std::size_t i = 0; i < elementCountOf(d); ++i) {
+    if (!inRow(v, row, d.positionMm[i], i + 1 == elementCountOf(d))) continue;
+    const double x = xOf(d.positionMm[i]);
+    const double half = double(d.elementLengthMm[i]) / 2 / c.scale;
+    if (!firstX) firstX = x;
+    lastX = x;
+    const double labelX = x + rotatedLabelShiftMm + 0.75 * smallFontMm;
+    page.line(x, axis - half, x, axis + half, elementStroke, "element");
+    page.text(x, top + elementNameBaselineMm, shortName(i), {smallFontMm, TextAnchor::middle, true}, "element-name");
+    page.text(labelX, axis - v.boomDrawnMm / 2 - lengthLabelAboveBoomMm, mmText(d.elementLengthMm[i]),
+              {smallFontMm, TextAnchor::start, false, -90}, "element-length");
+    page.line(x, axis + half + extensionGapMm, x, dimension + extensionOverrunMm, extensionStroke, "extension");
+    page.text(labelX, dimension + positionLabelBelowDimensionMm, mmText(d.positionMm[i]),
+              {smallFontMm, TextAnchor::end, false, -90}, "position");
+  }
+  if (firstX) page.line(*firstX, dimension, std::max(lastX, *firstX), dimension, dimensionStroke, "dimension");
+}
+
+// ---- The table of the elements ----
+
+struct TableColumn {
+  std::string title;
+  std::string unit;
+  double widthMm;
+};
+
+std::vector<TableColumn> tableColumnsOf(const Context& c) {
+  std::vector<TableColumn> columns = {{std::string("Élément"_cp437), "", nameColumnMm}, {"Coupe", "mm", mmColumnMm}};
+  if (c.inches) columns.push_back({"Coupe", "pouces", inchColumnMm});
+  columns.push_back({std::string("Électrique"_cp437), "mm", mmColumnMm});
+  columns.push_back({"Position", "mm", mmColumnMm});
+  if (c.inches) columns.push_back({"Position", "pouces", inchColumnMm});
+  columns.push_back({"Espacement", "mm", mmColumnMm});
+  if (c.inches) columns.push_back({"Espacement", "pouces", inchColumnMm});
+  if (c.d.protrusions) {
+    columns.push_back({std::string("Protubérance"_cp437), "mm", protrusionColumnMm});
+    if (c.inches) columns.push_back({std::string("Protubérance"_cp437), "pouces", protrusionColumnMm});
+  }
+  return columns;
+}
+
+std::vector<std::string> tableCellsOf(const Context& c, std::size_t i) {
+  const yagi::YagiDesign& d = c.d;
+  std::vector<std::string> cells = {shortName(i), mmText(d.elementLengthMm[i])};
+  if (c.inches) cells.push_back(inchText(d.elementLengthMm[i]));
+  cells.push_back(mmText(d.electricalLengthMm[i]));
+  cells.push_back(mmText(d.positionMm[i]));
+  if (c.inches) cells.push_back(inchText(d.positionMm[i]));
+  cells.push_back(i > 0 ? mmText(d.spacingMm[i - 1]) : "");
+  if (c.inches) cells.push_back(i > 0 ? inchText(d.spacingMm[i - 1]) : "");
+  if (d.protrusions) {
+    cells.push_back(mmText(d.protrusions->protrusionMm[i]));
+    // The results file's inch value of the protrusion, from its unrounded mm value.
+    if (c.inches) cells.push_back(inchValueText(d.protrusions->protrusionInch[i]));
+  }
+  return cells;
+}
+
+double tableGroupWidthOf(const std::vector<TableColumn>& columns) {
+  double width = 0;
+  for (const TableColumn& col : columns) width += col.widthMm;
+  return width;
+}
+
+void drawTableGroup(DrawingPage& page, double left, double top, const Context& c, const std::vector<TableColumn>& columns,
+                    std::size_t first, std::size_t end) {
+  double x = left;
+  page.beginGroup("table-head");
+  for (std::size_t col = 0; col < columns.size(); ++col) {
+    const double at = col == 0 ? x : x + columns[col].widthMm;
+    page.text(at, top + tableHeadTitleBaselineMm, columns[col].title,
+              {textFontMm, col == 0 ? TextAnchor::start : TextAnchor::end, true});
+    if (!columns[col].unit.empty())
+      page.text(at, top + tableHeadUnitBaselineMm, columns[col].unit, {textFontMm, TextAnchor::end});
+    x += columns[col].widthMm;
+  }
+  page.endGroup();
+  page.line(left, top + tableHeadRuleMm, x, top + tableHeadRuleMm, ruleStroke);
+  for (std::size_t i = first; i < end; ++i) {
+    const double rowTop = top + tableHeadHeightMm + double(i - first) * tableRowHeightMm;
+    const std::vector<std::string> cells = tableCellsOf(c, i);
+    page.beginGroup("table-row");
+    double cellX = left;
+    for (std::size_t col = 0; col < columns.size(); ++col) {
+      page.text(col == 0 ? cellX : cellX + columns[col].widthMm, rowTop + tableRowBaselineMm, cells[col],
+                {textFontMm, col == 0 ? TextAnchor::start : TextAnchor::end});
+      cellX += columns[col].widthMm;
+    }
+    page.endGroup();
+  }
+}
+
+// ---- The driven element as built ----
+
+// Two shapes of the block: wide (a line per figure, the sketch right of them) and narrow (the
+// sketch above the figures, each wrapped to the sketch's width and a little more).
+struct DrivenLine {
+  std::string text;
+  bool continued;  // the rest of the figure above, indented
+};
+
+struct DrivenBlock {
+  bool sketchAbove;
+  std::vector<DrivenLine> lines;
+  double width;
+  double height;
+};
+
+std::vector<std::string> drivenFiguresOf(const Context& c) {
+  const yagi::YagiDesign& d = c.d;
+  const feed::FoldedDipoleResult folded = feed::computeFoldedDipole(d.inputs.centreFrequencyMhz);
+  const std::string spacingInches =
+      c.inches ? " (" + inchText(folded.smallestSpacingMm) + std::string(" à "_cp437) + inchText(folded.largestSpacingMm) + " pouces)"
+               : "";
+  std::vector<std::string> figures;
+  figures.push_back("Longueur hors tout (L) : " + withInches(c, folded.overallLengthMm));
+  figures.push_back(std::string("Écartement des branches d'axe à axe (e) : "_cp437) + mmText(folded.smallestSpacingMm) +
+                    std::string(" à "_cp437) + mmText(folded.largestSpacingMm) + " mm" + spacingInches);
+  if (d.protrusions)
+    figures.push_back(std::string("Protubérance depuis l'épaulement : "_cp437) + withInches(c, d.protrusions->protrusionMm[1]) +
+                      std::string(" de chaque côté"_cp437));
+  figures.push_back(std::string("Tolérance de coupe : ± "_cp437) + withInches(c, d.toleranceMm));
+  figures.push_back(std::string("Boom à couper : "_cp437) + withInches(c, d.boomToCutMm));
+  figures.push_back(std::string("Alimentation : balun coaxial 4:1 au milieu de la branche coupée"_cp437));
+  return figures;
+}
+
+// Words of `text` in lines no wider than `widthMm`, the lines after the first `indentMm` less.
+std::vector<std::string> wrapped(const std::string& text, double widthMm, double indentMm, double fontMm) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && estimatedTextWidthMm(longer, fontMm) > widthMm - (lines.empty() ? 0 : indentMm)) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+const std::string drivenTitle(std::string_view("Dipôle replié DR, tel qu'à construire"_cp437));
+
+DrivenBlock wideDrivenBlock(const std::vector<std::string>& figures) {
+  DrivenBlock b{false, {}, 0, 0};
+  double textWidth = estimatedTextWidthMm(drivenTitle, textFontMm, true);
+  for (const std::string& figure : figures) {
+    b.lines.push_back({figure, false});
+    textWidth = std::max(textWidth, estimatedTextWidthMm(figure, smallFontMm));
+  }
+  b.width = textWidth + drivenSketchGapMm + drivenSketchWidthMm;
+  b.height = std::max(drivenFirstLineMm + double(b.lines.size() - 1) * drivenLineStepMm + 1.5,
+                      drivenTitleBaselineMm + 2 + drivenSketchHeightMm);
+  return b;
+}
+
+DrivenBlock narrowDrivenBlock(const std::vector<std::string>& figures) {
+  DrivenBlock b{true, {}, drivenNarrowWidthMm, 0};
+  for (const std::string& figure : figures) {
+    const std::vector<std::string> lines = wrapped(figure, drivenNarrowWidthMm, drivenIndentMm, smallFontMm);
+    for (std::size_t i = 0; i < lines.size(); ++i) b.lines.push_back({lines[i], i > 0});
+  }
+  b.height = drivenTitleBaselineMm + 2 + drivenSketchHeightMm + double(b.lines.size()) * drivenLineStepMm;
+  return b;
+}
+
+// The folded dipole, not to scale: two branches joined by half-turns at their ends, the lower
+// one cut in its middle for the feed, with L (overall length) and e (branch spacing) marked.
+void drawFoldedDipoleSketch(DrawingPage& page, double left, double top) {
+  constexpr double pi = 3.14159265358979;
+  constexpr int arcSteps = 8;
+  const double width = drivenSketchWidthMm;
+  const double upper = top + 7;
+  const double lower = top + 13;
+  const double bend = (lower - upper) / 2;
+  const double middle = (upper + lower) / 2;
+  const double feedGap = 2;
+  const double centre = left + width / 2;
+  std::vector<Point> outline = {{centre - feedGap / 2, lower}};
+  // The left end from the bottom round to the top, then the right end from the top round down.
+  const auto halfTurn = [&](double cx, double fromDeg) {
+    for (int k = 0; k <= arcSteps; ++k) {
+      const double a = (fromDeg - 180.0 * k / arcSteps) * pi / 180;
+      outline.push_back({cx + bend * std::cos(a), middle - bend * std::sin(a)});
+    }
+  };
+  halfTurn(left + bend, 270);
+  halfTurn(left + width - bend, 90);
+  outline.push_back({centre + feedGap / 2, lower});
+  page.polyline(outline, sketchStroke, "folded-dipole");
+  for (double x : {centre - feedGap / 2, centre + feedGap / 2}) page.line(x, lower, x, lower + 4, extensionStroke);
+  page.text(centre, lower + 7, "balun 4:1", {2.2, TextAnchor::middle});
+  page.line(left, top + 3.5, left + width, top + 3.5, extensionStroke);
+  page.line(left, top + 2.5, left, top + 4.5, extensionStroke);
+  page.line(left + width, top + 2.5, left + width, top + 4.5, extensionStroke);
+  page.text(centre, top + 2.8, "L", {smallFontMm, TextAnchor::middle, true});
+  page.line(left + width + 1.5, upper, left + width + 1.5, lower, extensionStroke);
+  page.text(left + width + 2.5, middle + 0.9, "e", {smallFontMm, TextAnchor::start, true});
+}
+
+void drawDrivenBlock(DrawingPage& page, double left, double top, const DrivenBlock& b) {
+  page.text(left, top + drivenTitleBaselineMm, drivenTitle, {textFontMm, TextAnchor::start, true}, "driven-title");
+  const double sketchTop = top + drivenTitleBaselineMm + 2;
+  const double firstLine = b.sketchAbove ? sketchTop + drivenSketchHeightMm + drivenLineStepMm - 1 : top + drivenFirstLineMm;
+  for (std::size_t i = 0; i < b.lines.size(); ++i) {
+    const DrivenLine& line = b.lines[i];
+    page.text(left + (line.continued ? drivenIndentMm : 0), firstLine + double(i) * drivenLineStepMm, line.text,
+              {smallFontMm}, line.continued ? "driven-field-continued" : "driven-field");
+  }
+  drawFoldedDipoleSketch(page, b.sketchAbove ? left + 4 : left + b.width - drivenSketchWidthMm - 3, sketchTop);
+}
+
+// ---- One drawing at one scale ----
+
+class Sheets {
+ public:
+  explicit Sheets(const Paper& paper) : layout(paper, drawingMarginMm, bottomMarginMm, blockGapMm) {}
+  DrawingPage& pageOf(const Placement& p) {
+    if (pages.size() <= p.page) pages.resize(p.page + 1);
+    return pages[p.page];
+  }
+  SheetLayout layout;
+  std::vector<DrawingPage> pages;
+};
+
+// The table in parts, each in the first free region that holds a few rows; returns the count of parts.
+std::size_t placeTable(Sheets& sheets, const Context& c, Placement after) {
+  const std::vector<TableColumn> columns = tableColumnsOf(c);
+  const double groupWidth = tableGroupWidthOf(columns);
+  const std::size_t count = elementCountOf(c.d);
+  const auto groupsAcross = [&](double width) {
+    return static_cast<std::size_t>(std::max(0.0, std::floor((width + tableGroupGapMm + 1e-9) / (groupWidth + tableGroupGapMm))));
+  };
+  const auto rowsDown = [&](double height) {
+    return static_cast<std::size_t>(std::max(0.0, std::floor((height - tableHeadHeightMm + 1e-9) / tableRowHeightMm)));
+  };
+  std::size_t next = 0;
+  std::size_t parts = 0;
+  while (next < count) {
+    ++parts;
+    const std::size_t left = count - next;
+    const std::size_t wanted = std::min(left, fewestTableRowsPerPart);
+    const FreeRegion region = sheets.layout.firstRegion(
+        [&](const FreeRegion& r) { return groupsAcross(r.width) >= 1 && rowsDown(r.height) >= wanted; }, &after);
+    const std::size_t down = std::max<std::size_t>(1, rowsDown(region.height));
+    const std::size_t across = std::max<std::size_t>(1, groupsAcross(region.width));
+    std::size_t taken = std::min(left, down * across);
+    // Never a part of one or two rows left for later when fewer could go here.
+    if (taken < left && left - taken < fewestTableRowsPerPart && left - fewestTableRowsPerPart >= fewestTableRowsPerPart)
+      taken = left - fewestTableRowsPerPart;
+    // The fewest groups that hold the rows, balanced: the rest of the width stays free.
+    const std::size_t groups = (taken + down - 1) / down;
+    const std::size_t perGroup = (taken + groups - 1) / groups;
+    const double width = double(groups) * groupWidth + double(groups - 1) * tableGroupGapMm;
+    const double height = tableHeadHeightMm + double(perGroup) * tableRowHeightMm;
+    after = sheets.layout.take(region, width, height);
+    DrawingPage& page = sheets.pageOf(after);
+    for (std::size_t g = 0; g < groups && next < count; ++g) {
+      const std::size_t end = std::min(count, next + perGroup);
+      drawTableGroup(page, after.x + double(g) * (groupWidth + tableGroupGapMm), after.y, c, columns, next, end);
+      next = end;
+    }
+  }
+  return parts;
+}
+
+// The shape of the driven element's block that stands first in reading order, the wide one on a tie.
+void placeDrivenBlock(Sheets& sheets, const Context& c, const Placement& after) {
+  const std::vector<std::string> figures = drivenFiguresOf(c);
+  const DrivenBlock shapes[] = {wideDrivenBlock(figures), narrowDrivenBlock(figures)};
+  std::optional<FreeRegion> best;
+  const DrivenBlock* chosen = &shapes[0];
+  for (const DrivenBlock& shape : shapes) {
+    const auto region = sheets.layout.findRegion(
+        [&](const FreeRegion& r) { return r.width >= shape.width && r.height >= shape.height; }, &after);
+    if (region && (!best || std::tie(region->page, region->y, region->x) < std::tie(best->page, best->y, best->x))) {
+      best = region;
+      chosen = &shape;
+    }
+  }
+  const Placement at = best ? sheets.layout.take(*best, chosen->width, chosen->height)
+                            : sheets.layout.place(chosen->width, chosen->height, &after);
+  drawDrivenBlock(sheets.pageOf(at), at.x, at.y, *chosen);
+}
+
+// A drawing at one scale, with what makes it easier to read when two take as many pages.
+struct ScaledDrawing {
+  DrawingDocument document;
+  std::size_t tableParts;
+  int viewRows;
+};
+
+ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale) {
+  const Context c{d, options, scale, d.inputs.units == shell::LengthUnit::inches};
+  Sheets sheets(options.paper);
+  SheetLayout& layout = sheets.layout;
+  const double width = layout.contentWidth();
+
+  Placement at = layout.place(width, titleBlockHeightMm);
+  drawTitleBlock(sheets.pageOf(at), at.x, at.y, width, c);
+  const Placement header = layout.place(width, viewHeaderHeightMm, &at);
+  drawViewHeader(sheets.pageOf(header), header.x, header.y, c);
+  const ViewRows rows = viewRowsOf(c, width);
+  at = header;
+  for (int row = 0; row < rows.count; ++row) {
+    at = layout.place(rows.widthMm, rows.heightMm, &at);
+    drawViewRow(sheets.pageOf(at), at.x, at.y, c, rows, row);
+  }
+  const std::size_t tableParts = placeTable(sheets, c, header);
+  placeDrivenBlock(sheets, c, header);
+  if (options.solver) {
+    const PanelSize polar = polarPanelSize(width);
+    at = layout.place(polar.width, polar.height, &header);
+    drawPolarPanel(sheets.pageOf(at), at.x, at.y, width, d, *options.solver);
+    const PanelSize sweep = sweepPanelSize(width);
+    at = layout.place(sweep.width, sweep.height, &at);
+    drawSweepPanel(sheets.pageOf(at), at.x, at.y, width, *options.solver);
+  }
+
+  DrawingDocument document;
+  document.paper = options.paper;
+  document.dateText = options.dateText;
+  document.title = std::string("YAGOPLAN : antenne Yagi, "_cp437) + std::to_string(d.inputs.elementCount) +
+                   std::string(" éléments, "_cp437) + megahertzText(d.inputs.centreFrequencyMhz) + " MHz";
+  document.pages = std::move(sheets.pages);
+  document.pages.resize(layout.pageCount());
+  const Paper& paper = options.paper;
+  for (std::size_t i = 0; i < document.pages.size(); ++i) {
+    DrawingPage& page = document.pages[i];
+    page.rect(drawingFrameInsetMm, drawingFrameInsetMm, paper.widthMm - 2 * drawingFrameInsetMm,
+              paper.heightMm - 2 * drawingFrameInsetMm, nullptr, &frameStroke, "frame");
+    page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - footerAboveFrameMm,
+              "YAGOPLAN " + std::string(programVersion) + " - " + options.dateText + " - page " + std::to_string(i + 1) +
+                  " / " + std::to_string(document.pages.size()),
+              {smallFontMm, TextAnchor::end}, "footer");
+  }
+  return {std::move(document), tableParts, rows.count};
+}
+
+// The scales 1:n worth trying, largest drawing first: the longest element no longer than
+// longestElementDrawnMm, neighbouring elements at least readableElementGapMm apart.
+std::vector<double> readableScalesOf(const yagi::YagiDesign& d) {
   double longestMm = 0;
   double closestMm = 0;
   for (std::size_t i = 0; i < elementCountOf(d); ++i) {
@@ -145,313 +575,37 @@ double scaleDenominatorOf(const yagi::YagiDesign& d, double boomMm) {
     const double spacingMm = i > 0 ? double(d.spacingMm[i - 1]) : 0;
     if (spacingMm > 0) closestMm = closestMm == 0 ? spacingMm : std::min(closestMm, spacingMm);
   }
-  double readable = scaleDenominators.front();
-  for (double n : scaleDenominators)
-    if (closestMm == 0 || closestMm / n >= readableElementGapMm) readable = n;
-  double fitting = scaleDenominators.back();  // the largest drawing whose longest element fits a row
-  for (double n : scaleDenominators) {
-    if (longestMm / n > longestElementDrawnMm) continue;
-    fitting = std::min(fitting, n);
-    if (boomMm / n <= rowWidthMm) return n <= readable ? n : std::max(readable, fitting);
-  }
-  return std::max(readable, fitting);
-}
-
-void drawTitleBlock(Svg& svg, PageFlow& flow, const yagi::YagiDesign& d, const std::string& dateText, double scale,
-                    float boomToCutMm) {
-  const double height = titleBlockHeightMm;
-  flow.reserve(height);
-  const double top = flow.y();
-  const bool inches = d.inputs.units == shell::LengthUnit::inches;
-  svg.rect(marginMm, top, contentWidthMm, height,
-           "class=\"title-block\" fill=\"none\" stroke=\"black\" stroke-width=\"" + coordinate(titleBlockLineMm) + "\"");
-  svg.text(marginMm + titleInsetMm, top + titleBaselineMm,
-           std::string("Antenne Yagi DL6WU, "_cp437) + std::to_string(d.inputs.elementCount) + std::string(" éléments, "_cp437) +
-               trimmed(console::formatPicture("####.##", d.inputs.centreFrequencyMhz)) + " MHz",
-           {titleFontMm, "start", true});
-  const auto withInches = [&](float mm) { return mmText(mm) + " mm" + (inches ? " = " + inchText(mm) + " pouces" : ""); };
-  const std::vector<std::vector<std::string>> columns = {
-      {std::string("Fréquence : "_cp437) + trimmed(console::formatPicture("####.##", d.inputs.centreFrequencyMhz)) + " MHz",
-       "Bande : " + (d.band ? std::string(shell::bands[*d.band].name) : std::string("hors des bandes amateur")),
-       std::string("Éléments : "_cp437) + std::to_string(d.inputs.elementCount),
-       "Montage : " + std::string(yagi::mountingDescriptionOf(d.inputs.mounting))},
-      {std::string("Diamètre des éléments : "_cp437) + withInches(d.elementDiameterMm),
-       std::string("Diamètre du boom : "_cp437) + withInches(d.boomDiameterMm),
-       "Longueur du boom : " + withInches(d.boomLengthMm),
-       std::string("Boom à couper : "_cp437) + withInches(boomToCutMm)},
-      {std::string("Gain estimé : "_cp437) + trimmed(console::formatPicture("##.##", d.gainDbd)) + " dBd",
-       std::string("Faisceau horizontal à -3 dB : "_cp437) + freeText(d.beamWidthHorizontalDeg) + std::string("°"_cp437),
-       std::string("Faisceau vertical à -3 dB : "_cp437) + freeText(d.beamWidthVerticalDeg) + std::string("°"_cp437),
-       "Correction du boom : " + withInches(d.boomCorrection.correctionMm)},
-  };
-  const double columnWidth = contentWidthMm / 3;
-  for (std::size_t c = 0; c < columns.size(); ++c)
-    for (std::size_t r = 0; r < columns[c].size(); ++r)
-      svg.text(marginMm + titleInsetMm + double(c) * columnWidth, top + titleFieldsBaselineMm + double(r) * titleLineStepMm,
-               columns[c][r], {}, "title-field");
-  svg.text(marginMm + titleInsetMm, top + titleFootBaselineMm,
-           "YAGOPLAN " + std::string(programVersion) + " - " + dateText + std::string(" - Échelle du plan 1:"_cp437) +
-               wholeText(scale) + std::string(" - R réflecteur, DR dipôle replié, D1, D2... directeurs"_cp437),
-           {}, "title-field");
-  flow.advance(height + titleBlockGapMm);
-}
-
-void drawAntenna(Svg& svg, PageFlow& flow, const yagi::YagiDesign& d, double scale, float boomToCutMm) {
-  const double rowSpanMm = rowWidthMm * scale;
-  const double boomStartMm = -double(yagi::boomEndMarginMm);
-  const double boomEndMm = boomStartMm + double(boomToCutMm);
-  const int rowCount = std::max(1, static_cast<int>(std::ceil((boomEndMm - boomStartMm) / rowSpanMm - 1e-9)));
-
-  double longestMm = 0;
-  std::size_t longestLabel = 0;
-  for (std::size_t i = 0; i < elementCountOf(d); ++i) {
-    longestMm = std::max(longestMm, double(d.elementLengthMm[i]));
-    longestLabel = std::max(longestLabel, mmText(d.positionMm[i]).size());
-  }
-  const double halfMm = longestMm / 2 / scale;
-  const double boomDrawnMm = std::max(double(d.boomDiameterMm) / scale, thinnestBoomDrawnMm);
-  const double rowHeight = axisBelowRowTopMm + 2 * halfMm + positionLabelsBelowElementsMm +
-                           textWidthMm(std::string(longestLabel, '0'), smallFontMm) + rowBottomGapMm;
-
-  flow.reserve(viewNoteHeightMm + rowHeight);
-  svg.text(marginMm, flow.y() + viewNoteBaselineMm,
-           std::string("Vue de dessus, échelle 1:"_cp437) + wholeText(scale) +
-               std::string(" ; boom à couper "_cp437) + mmText(boomToCutMm) +
-               std::string(" mm, réflecteur à "_cp437) + mmText(yagi::boomEndMarginMm) +
-               std::string(" mm du bout ; longueurs de coupe en mm le long des éléments, positions en mm depuis le réflecteur"_cp437),
-           {textFontMm}, "drawing-note");
-  flow.advance(viewNoteHeightMm);
-
-  for (int row = 0; row < rowCount; ++row) {
-    flow.reserve(rowHeight);
-    const double top = flow.y();
-    const double fromMm = boomStartMm + row * rowSpanMm;
-    const double toMm = std::min(fromMm + rowSpanMm, boomEndMm);
-    const auto xOf = [&](double positionMm) { return marginMm + (positionMm - fromMm) / scale; };
-    const double axis = top + axisBelowRowTopMm + halfMm;
-    const double dimension = axis + halfMm + dimensionBelowElementsMm;
-
-    svg.rect(xOf(fromMm), axis - boomDrawnMm / 2, (toMm - fromMm) / scale, boomDrawnMm,
-             "class=\"boom\" fill=\"#d8d8d8\" stroke=\"black\" stroke-width=\"" + coordinate(boomOutlineMm) + "\"");
-    if (row > 0)
-      svg.text(xOf(fromMm), top + rowNoteBaselineMm, std::string("suite de la rangée "_cp437) + std::to_string(row),
-               {smallFontMm}, "row-note");
-    if (row + 1 < rowCount)
-      svg.text(xOf(toMm), top + rowNoteBaselineMm, std::string("suite rangée "_cp437) + std::to_string(row + 2),
-               {smallFontMm, "end"}, "row-note");
-
-    double firstX = -1;
-    double lastX = -1;
-    for (std::size_t i = 0; i < elementCountOf(d); ++i) {
-      const double position = d.positionMm[i];
-      const bool last = i + 1 == elementCountOf(d);
-      if (position < fromMm || (position >= fromMm + rowSpanMm && !(last && row + 1 == rowCount))) continue;
-      const double x = xOf(position);
-      const double half = double(d.elementLengthMm[i]) / 2 / scale;
-      if (firstX < 0) firstX = x;
-      lastX = x;
-      const double labelX = x + rotatedLabelShiftMm + 0.75 * smallFontMm;
-      svg.line(x, axis - half, x, axis + half, elementLineMm, "element");
-      svg.text(x, top + elementNameBaselineMm, shortName(i), {smallFontMm, "middle", true}, "element-name");
-      svg.text(labelX, axis - boomDrawnMm / 2 - lengthLabelAboveBoomMm, mmText(d.elementLengthMm[i]),
-               {smallFontMm, "start", false, -90}, "element-length");
-      svg.line(x, axis + half + extensionGapMm, x, dimension + extensionOverrunMm, extensionLineMm, "extension");
-      svg.text(labelX, dimension + positionLabelBelowDimensionMm, mmText(d.positionMm[i]),
-               {smallFontMm, "end", false, -90}, "position");
+  std::vector<double> scales;
+  double smallestDrawing = 1;
+  for (int exponent = 0; exponent <= largestScaleExponent; ++exponent) {
+    for (double mantissa : scaleMantissas) {
+      const double n = mantissa * std::pow(10.0, exponent);
+      if (n != std::floor(n)) continue;
+      smallestDrawing = n;
+      if (longestMm / n > longestElementDrawnMm) continue;
+      if (closestMm > 0 && closestMm / n < readableElementGapMm) return scales.empty() ? std::vector<double>{n} : scales;
+      scales.push_back(n);
     }
-    if (firstX >= 0) svg.line(firstX, dimension, std::max(lastX, firstX), dimension, dimensionLineMm, "dimension");
-    flow.advance(rowHeight);
   }
-  flow.advance(viewBottomGapMm);
-}
-
-void drawTable(Svg& svg, PageFlow& flow, const yagi::YagiDesign& d) {
-  const bool inches = d.inputs.units == shell::LengthUnit::inches;
-  struct Column {
-    std::string title;
-    std::string unit;
-    double widthMm;
-  };
-  std::vector<Column> columns = {{std::string("Élément"_cp437), "", 18}, {"Coupe", "mm", 26}};
-  if (inches) columns.push_back({"Coupe", "pouces", 24});
-  columns.push_back({std::string("Électrique"_cp437), "mm", 26});
-  columns.push_back({"Position", "mm", 26});
-  if (inches) columns.push_back({"Position", "pouces", 24});
-  columns.push_back({"Espacement", "mm", 26});
-  if (inches) columns.push_back({"Espacement", "pouces", 24});
-
-  const double rowHeight = tableRowHeightMm;
-  const double headHeight = tableHeadHeightMm;
-  double tableWidth = 0;
-  for (const Column& c : columns) tableWidth += c.widthMm;
-  const double groupGap = tableGroupGapMm;
-  const auto groupsAcross = std::max(1, static_cast<int>((contentWidthMm + groupGap) / (tableWidth + groupGap)));
-
-  const auto drawHead = [&](double left, double top) {
-    double x = left;
-    svg.raw("<g class=\"table-head\">\n");
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      const double at = c == 0 ? x : x + columns[c].widthMm;
-      svg.text(at, top + tableHeadTitleBaselineMm, columns[c].title, {textFontMm, c == 0 ? "start" : "end", true});
-      if (!columns[c].unit.empty()) svg.text(at, top + tableHeadUnitBaselineMm, columns[c].unit, {textFontMm, "end"});
-      x += columns[c].widthMm;
-    }
-    svg.raw("</g>\n");
-    svg.line(left, top + tableHeadRuleMm, x, top + tableHeadRuleMm, dimensionLineMm);
-  };
-  const auto drawRow = [&](std::size_t i, double left, double top) {
-    std::vector<std::string> cells = {shortName(i), mmText(d.elementLengthMm[i])};
-    if (inches) cells.push_back(inchText(d.elementLengthMm[i]));
-    cells.push_back(mmText(d.electricalLengthMm[i]));
-    cells.push_back(mmText(d.positionMm[i]));
-    if (inches) cells.push_back(inchText(d.positionMm[i]));
-    cells.push_back(i > 0 ? mmText(d.spacingMm[i - 1]) : "");
-    if (inches) cells.push_back(i > 0 ? inchText(d.spacingMm[i - 1]) : "");
-    svg.raw("<g class=\"table-row\">\n");
-    double x = left;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      svg.text(c == 0 ? x : x + columns[c].widthMm, top + tableRowBaselineMm, cells[c],
-               {textFontMm, c == 0 ? "start" : "end"});
-      x += columns[c].widthMm;
-    }
-    svg.raw("</g>\n");
-  };
-
-  // Rows run down a column group, then on in the next group to the right, then on the next page.
-  flow.reserve(headHeight + 3 * rowHeight);
-  std::size_t next = 0;
-  while (next < elementCountOf(d)) {
-    const auto rowsDown = static_cast<std::size_t>(std::max(1.0, std::floor((flow.remaining() - headHeight) / rowHeight)));
-    const std::size_t left = elementCountOf(d) - next;
-    const std::size_t perGroup =
-        left <= rowsDown ? left : std::min(rowsDown, (left + groupsAcross - 1) / groupsAcross);  // balanced groups
-    std::size_t usedRows = 0;
-    for (int group = 0; group < groupsAcross && next < elementCountOf(d); ++group) {
-      const double groupLeft = marginMm + group * (tableWidth + groupGap);
-      drawHead(groupLeft, flow.y());
-      std::size_t row = 0;
-      for (; row < perGroup && next < elementCountOf(d); ++row, ++next)
-        drawRow(next, groupLeft, flow.y() + headHeight + double(row) * rowHeight);
-      usedRows = std::max(usedRows, row);
-    }
-    flow.advance(headHeight + double(usedRows) * rowHeight + tableBottomGapMm);
-    if (next < elementCountOf(d)) flow.reserve(drawingPageHeightMm);
-  }
-}
-
-void drawPolar(Svg& svg, double cx, double cy, const PatternCut& cut, double peakDbi, std::string_view title,
-               std::string_view cls) {
-  svg.text(cx, cy - patternRadiusMm - patternTitleAboveRingMm, title, {textFontMm, "middle", true});
-  svg.raw("<circle class=\"ring-0\" cx=\"" + coordinate(cx) + "\" cy=\"" + coordinate(cy) + "\" r=\"" +
-          coordinate(patternRadiusMm) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" +
-          coordinate(patternRingLineMm) + "\"/>\n");
-  for (double ringDb : patternRingsDb) {
-    const double r = patternRadiusMm * (1 - ringDb / patternRangeDb);
-    svg.raw("<circle cx=\"" + coordinate(cx) + "\" cy=\"" + coordinate(cy) + "\" r=\"" + coordinate(r) +
-            "\" fill=\"none\" stroke=\"#999999\" stroke-width=\"" + coordinate(patternGridLineMm) + "\"" +
-            (ringDb == 3 ? std::string(" stroke-dasharray=\"1 0.8\"") : std::string()) + "/>\n");
-  }
-  for (int angle = 0; angle < 180; angle += patternSpokeStepDeg) {
-    const double a = angle * std::numbers::pi / 180;
-    svg.line(cx - patternRadiusMm * std::cos(a), cy + patternRadiusMm * std::sin(a), cx + patternRadiusMm * std::cos(a),
-             cy - patternRadiusMm * std::sin(a), patternSpokeLineMm);
-  }
-  svg.text(cx + patternRadiusMm + 1, cy + 1, std::string("0°"_cp437), {2.2}, "forward");
-  std::string points;
-  for (std::size_t i = 0; i < cut.gainDbi.size(); ++i) {
-    const double relative = std::max(double(cut.gainDbi[i]) - peakDbi, -patternRangeDb);
-    const double r = patternRadiusMm * (1 + relative / patternRangeDb);
-    const double a = double(i) * std::numbers::pi / 180;
-    points += (points.empty() ? "" : " ") + coordinate(cx + r * std::cos(a)) + "," + coordinate(cy - r * std::sin(a));
-  }
-  svg.raw("<polygon class=\"" + std::string(cls) + "\" points=\"" + points +
-          "\" fill=\"#c8dcf0\" fill-opacity=\"0.6\" stroke=\"#003c8c\" stroke-width=\"" +
-          coordinate(patternCurveLineMm) + "\"/>\n");
-  for (double ringDb : patternRingsDb)
-    svg.text(cx + 0.8, cy - patternRadiusMm * (1 - ringDb / patternRangeDb) - 0.5, "-" + wholeText(ringDb) + " dB", {2.0},
-             "ring-label");
-}
-
-void drawPattern(Svg& svg, PageFlow& flow, const yagi::YagiDesign& d, const RadiationPattern& p) {
-  const double height = 2 * patternRadiusMm + patternPanelExtraHeightMm;
-  flow.reserve(height);
-  const double cy = flow.y() + patternRadiusMm + patternCentreBelowTopMm;
-  double peak = -1e9;
-  for (float g : p.ePlane.gainDbi) peak = std::max(peak, double(g));
-  for (float g : p.hPlane.gainDbi) peak = std::max(peak, double(g));
-  drawPolar(svg, marginMm + patternRadiusMm + 2, cy, p.ePlane, peak,
-            "Plan E (horizontal, plan des éléments)"_cp437, "pattern-e");
-  drawPolar(svg, marginMm + 3 * patternRadiusMm + 2 + patternPlotGapMm, cy, p.hPlane, peak, "Plan H (vertical)",
-            "pattern-h");
-
-  const double x = marginMm + 4 * patternRadiusMm + 2 + patternFiguresGapMm;
-  double y = flow.y() + 8;
-  svg.text(x, y, std::string("Solveur NEC-2 (nec2c) à "_cp437) + trimmed(console::formatPicture("####.##", d.inputs.centreFrequencyMhz)) + " MHz",
-           {textFontMm, "start", true});
-  y += 5;
-  svg.text(x, y, std::string("Cercle extérieur : 0 dB = "_cp437) + fixedText(peak, 2) + " dBi", {}, "pattern-peak");
-  y += 8;
-  const double valueX = x + patternEstimateColumnMm;
-  const double solverX = x + patternSolverColumnMm;
-  svg.text(valueX, y, "Estimation", {textFontMm, "end", true});
-  svg.text(solverX, y, "nec2c", {textFontMm, "end", true});
-  const auto figure = [&](std::string_view label, const std::string& estimate, const std::string& solved,
-                          std::string_view cls) {
-    y += patternFigureLineMm;
-    svg.text(x, y, label);
-    svg.text(valueX, y, estimate, {textFontMm, "end"});
-    svg.text(solverX, y, solved, {textFontMm, "end"}, cls);
-  };
-  figure("Gain (dBd)", trimmed(console::formatPicture("##.##", d.gainDbd)),
-         fixedText(double(p.forwardGainDbi) - yagi::halfWaveDipoleGainDbi, 2), "solver-gain-dbd");
-  figure("Gain (dBi)", fixedText(double(d.gainDbd) + yagi::halfWaveDipoleGainDbi, 2), fixedText(p.forwardGainDbi, 2), "solver-gain-dbi");
-  figure(std::string("-3 dB, plan E (°)"_cp437), freeText(d.beamWidthHorizontalDeg), fixedText(p.ePlaneWidthDeg, 1),
-         "solver-width-e");
-  figure(std::string("-3 dB, plan H (°)"_cp437), freeText(d.beamWidthVerticalDeg), fixedText(p.hPlaneWidthDeg, 1),
-         "solver-width-h");
-  figure("Avant/arrière (dB)"_cp437, "", fixedText(p.frontToBackDb, 2), "solver-front-back");
-  y += 8;
-  svg.text(x, y, std::string("Espace libre, boom non modélisé."_cp437), {smallFontMm});
-  svg.text(x, y + 4, std::string("Avant à droite (0°), vers les directeurs."_cp437), {smallFontMm});
-  flow.advance(height);
+  return scales.empty() ? std::vector<double>{smallestDrawing} : scales;
 }
 
 }  // namespace
 
-std::string writeDesignDrawing(const yagi::YagiDesign& design, const std::string& dateText, const RadiationPattern* pattern) {
-  const float boomToCutMm = design.boomToCutMm;
-  const double scale = scaleDenominatorOf(design, boomToCutMm);
-  Svg content;
-  PageFlow flow;
-  drawTitleBlock(content, flow, design, dateText, scale, boomToCutMm);
-  drawAntenna(content, flow, design, scale, boomToCutMm);
-  if (pattern) drawPattern(content, flow, design, *pattern);
-  drawTable(content, flow, design);
-
-  const int pages = flow.pages();
-  const double height = pages * drawingPageHeightMm;
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + coordinate(drawingPageWidthMm) +
-         "mm\" height=\"" + coordinate(height) + "mm\" viewBox=\"0 0 " + coordinate(drawingPageWidthMm) + " " +
-         coordinate(height) + "\" font-family=\"sans-serif\" stroke=\"black\">\n";
-  svg += "<title>" + xmlEscaped(cp437::utf8Of(std::string("YAGOPLAN : antenne Yagi, "_cp437) + std::to_string(design.inputs.elementCount) +
-                                    std::string(" éléments, "_cp437) + mmText(design.inputs.centreFrequencyMhz) + " MHz")) +
-         "</title>\n";
-  svg += "<style>@page { size: A4 landscape; margin: 0; } text { stroke: none; fill: black; }</style>\n";
-  Svg pagesSvg;
-  for (int page = 0; page < pages; ++page) {
-    const double top = page * drawingPageHeightMm;
-    pagesSvg.rect(0, top, drawingPageWidthMm, drawingPageHeightMm, "class=\"page\" fill=\"white\" stroke=\"none\"");
-    pagesSvg.rect(frameInsetMm, top + frameInsetMm, drawingPageWidthMm - 2 * frameInsetMm,
-                  drawingPageHeightMm - 2 * frameInsetMm,
-                  "fill=\"none\" stroke=\"black\" stroke-width=\"" + coordinate(frameLineMm) + "\"");
-    pagesSvg.text(drawingPageWidthMm - marginMm, top + drawingPageHeightMm - frameInsetMm - 2,
-                  "YAGOPLAN " + std::string(programVersion) + " - " + dateText + " - page " + std::to_string(page + 1) + " / " +
-                      std::to_string(pages),
-                  {smallFontMm, "end"}, "footer");
+DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options) {
+  // The fewest pages; then the table in the fewest parts, the view in the fewest rows; then the
+  // largest drawing (the scales come largest first).
+  const auto rank = [](const ScaledDrawing& s) { return std::tuple(s.document.pages.size(), s.tableParts, s.viewRows); };
+  std::optional<ScaledDrawing> best;
+  for (double scale : readableScalesOf(design)) {
+    ScaledDrawing drawing = drawAtScale(design, options, scale);
+    if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
   }
-  svg += pagesSvg.body() + content.body() + "</svg>\n";
-  return svg;
+  return std::move(best->document);
+}
+
+std::string writeDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options) {
+  return writeDrawingSvg(layOutDesignDrawing(design, options));
 }
 
 std::string dayFirstDateText(std::time_t when, bool universalTime) {

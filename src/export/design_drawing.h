@@ -1,24 +1,35 @@
-// The workshop drawing of a Yagi design: one self-contained SVG of A4 landscape pages with the
-// antenna to scale, the table of its numbers, a title block and, when solved, its radiation pattern.
+// The workshop drawing of a Yagi design: pages of the chosen paper in landscape with a title
+// block, the antenna's top view to scale, the table of its numbers, the driven element as built
+// and, when solved, the solver's patterns and sweep. One layout, written as SVG or PDF.
 #pragma once
 
 #include <ctime>
 #include <string>
 
+#include "export/drawing_page.h"
 #include "export/nec2c_output.h"
 #include "yagi/design.h"
 
 namespace exports {
 
-// Page geometry in millimetres: the SVG's user unit is one millimetre of paper.
-inline constexpr double drawingPageWidthMm = 297;
-inline constexpr double drawingPageHeightMm = 210;
 // The closest two neighbouring elements may stand on paper, so their labels stay readable.
 inline constexpr double readableElementGapMm = 6;
+// Where the content of a page begins, from the left, right and top edges; the frame's inset.
+inline constexpr double drawingMarginMm = 15;
+inline constexpr double drawingFrameInsetMm = 10;
 
-// The drawing; `dateText` goes in the title block as it is. `pattern` may be null.
-std::string writeDesignDrawing(const yagi::YagiDesign& design, const std::string& dateText,
-                               const RadiationPattern* pattern);
+struct DrawingOptions {
+  std::string dateText;  // goes in the title block and the footers as it is
+  Paper paper = a4Landscape;
+  const SolverResult* solver = nullptr;  // the solver's verdict, when asked for
+};
+
+// The drawing's pages, at the scale that takes the fewest pages while neighbouring elements stay
+// readableElementGapMm apart (the largest such drawing when several take as few).
+DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options);
+
+// The drawing as one SVG document.
+std::string writeDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options);
 
 // A date as the results file writes it ("24-12-2015"), in local or universal time.
 std::string dayFirstDateText(std::time_t when, bool universalTime);

@@ -1,13 +1,53 @@
+#include <cmath>
+
 #include "export/design_writers.h"
 #include "export/element_names.h"
 #include "export/json_writer.h"
+#include "export/solver_figures.h"
 #include "shell/bands.h"
 
 namespace exports {
 
 const char* unitNameOf(shell::LengthUnit unit) { return unit == shell::LengthUnit::inches ? "inch" : "mm"; }
 
-std::string writeDesignJson(const yagi::YagiDesign& d) {
+namespace {
+
+// A number, or null where it has no finite value (the standing-wave ratio of a pure reactance).
+JsonObject& finiteNumber(JsonObject& object, std::string_view name, float value) {
+  return std::isfinite(value) ? object.number(name, value) : object.null(name);
+}
+
+std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s) {
+  const SolverFigures figures = solverFiguresOf(d, s);
+  JsonObject impedance(2);
+  impedance.number("real", s.feed.realOhm).number("imaginary", s.feed.imaginaryOhm);
+  JsonArray sweep(2);
+  for (const SweepPoint& point : s.sweep) {
+    JsonObject entry(3);
+    entry.number("frequencyMhz", static_cast<float>(point.frequencyMhz))
+        .number("gainDbi", point.gainDbi)
+        .number("frontToBackDb", point.frontToBackDb);
+    finiteNumber(entry, "swr", point.swr);
+    sweep.raw(entry.close());
+  }
+  JsonObject solver(1);
+  solver.number("frequencyMhz", static_cast<float>(s.centreFrequencyMhz))
+      .number("gainDbi", s.pattern.forwardGainDbi)
+      .number("gainDbd", figures.gainDbd)
+      .number("frontToBackDb", s.pattern.frontToBackDb)
+      .number("beamWidthHorizontalDeg", s.pattern.ePlaneWidthDeg)
+      .number("beamWidthVerticalDeg", s.pattern.hPlaneWidthDeg)
+      .number("stackingHorizontalMm", figures.stackingHorizontalMm)
+      .number("stackingVerticalMm", figures.stackingVerticalMm)
+      .raw("feedImpedanceOhm", impedance.close());
+  finiteNumber(solver, "swr", s.swr);
+  solver.raw("sweep", sweep.close());
+  return solver.close();
+}
+
+}  // namespace
+
+std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solver) {
   JsonArray elements(1);
   for (int i = 0; i < yagi::listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -46,6 +86,7 @@ std::string writeDesignJson(const yagi::YagiDesign& d) {
   if (d.protrusions) design.number("shoulderMm", d.protrusions->shoulderLengthMm);
   else design.null("shoulderMm");
   design.raw("elements", elements.close());
+  if (solver) design.raw("solver", solverJson(d, *solver));
   return design.close() + "\n";
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "export/nec2c_output.h"
 #include "yagi/design.h"
 
 namespace exports {
@@ -10,8 +12,9 @@ namespace exports {
 // The unit typed diameters are given in, as the command line names it ("mm", "inch").
 const char* unitNameOf(shell::LengthUnit unit);
 
-// One JSON object with the design's figures and one entry per element.
-std::string writeDesignJson(const yagi::YagiDesign& design);
+// One JSON object with the design's figures and one entry per element, and the solver's verdict
+// when there is one.
+std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* solver = nullptr);
 
 // A header row, then one row per element: name, length to cut in mm and inches, electrical
 // length, position from the reflector, spacing from the previous element, protrusion from the
@@ -20,5 +23,9 @@ std::string writeDesignCsv(const yagi::YagiDesign& design);
 
 // A NEC-2 card deck of the design in free space (see nec_deck.cpp).
 std::string writeNecDeck(const yagi::YagiDesign& design);
+
+// The frequencies the deck asks the solver for, in the deck's order: the centre first (with both
+// pattern cuts), then the sweep below and above it.
+std::vector<double> necDeckFrequenciesMhz(const yagi::YagiDesign& design);
 
 }  // namespace exports

@@ -1,6 +1,10 @@
 #include "export/nec2c_output.h"
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
+#include <limits>
+#include <locale>
 #include <sstream>
 #include <string>
 
@@ -9,31 +13,45 @@ namespace exports {
 namespace {
 
 constexpr int degreesPerTurn = 360;
-constexpr std::string_view patternTitle = "RADIATION PATTERNS";
-constexpr int headerLinesAfterTitle = 4;  // empty line, then three lines of column titles
+constexpr std::string_view frequencyMark = "FREQUENCY :";
+constexpr std::string_view inputMark = "ANTENNA INPUT PARAMETERS";
+constexpr std::string_view patternMark = "RADIATION PATTERNS";
+constexpr int inputHeaderLines = 2;    // two lines of column titles
+constexpr int patternHeaderLines = 4;  // an empty line, then three lines of column titles
+constexpr int impedanceColumn = 6;     // tag, segment, voltage (2), current (2), impedance (2)...
 constexpr float halfPowerDb = 3;
+constexpr double matchingFraction = 1e-4;  // nec2c prints frequencies to five digits
 
-// The cut's gains by whole degree of the swept angle, counted from `forwardDeg`.
-std::optional<PatternCut> readCut(std::istringstream& lines, int angleColumn, int forwardDeg) {
-  std::string line;
-  for (int i = 0; i < headerLinesAfterTitle; ++i)
-    if (!std::getline(lines, line)) return std::nullopt;
+// Numbers in nec2c's own notation, whatever the user's locale.
+std::istringstream fieldsOf(const std::string& line) {
+  std::istringstream fields(line);
+  fields.imbue(std::locale::classic());
+  return fields;
+}
+
+bool isBlank(const std::string& line) { return line.find_first_not_of(" \r") == std::string::npos; }
+
+float roundedTo(double value, double step) { return static_cast<float>(std::round(value / step) * step); }
+
+std::optional<float> gainAt(const Nec2cFrequency& f, float thetaDeg, float phiDeg) {
+  for (const auto& pattern : f.patterns)
+    for (const auto& row : pattern)
+      if (std::abs(row.thetaDeg - thetaDeg) < 0.01f && std::abs(row.phiDeg - phiDeg) < 0.01f) return row.totalGainDbi;
+  return std::nullopt;
+}
+
+// A cut of 360 rows at whole degrees of the swept angle, counted from `forwardDeg`.
+std::optional<PatternCut> cutOf(const std::vector<Nec2cFrequency::PatternRow>& rows, bool sweepsPhi, int forwardDeg) {
+  if (rows.size() != std::size_t(degreesPerTurn)) return std::nullopt;
   PatternCut cut;
   cut.gainDbi.assign(degreesPerTurn, 0);
   std::vector<bool> seen(degreesPerTurn, false);
-  int rows = 0;
-  while (std::getline(lines, line) && line.find_first_not_of(" \r") != std::string::npos) {
-    std::istringstream fields(line);
-    double column[5] = {};
-    for (double& value : column)
-      if (!(fields >> value)) return std::nullopt;
-    const long angle = std::lround(column[angleColumn]);
+  for (const auto& row : rows) {
+    const long angle = std::lround(sweepsPhi ? row.phiDeg : row.thetaDeg);
     const auto index = static_cast<std::size_t>(((angle - forwardDeg) % degreesPerTurn + degreesPerTurn) % degreesPerTurn);
-    cut.gainDbi[index] = static_cast<float>(column[4]);
+    cut.gainDbi[index] = row.totalGainDbi;
     seen[index] = true;
-    ++rows;
   }
-  if (rows != degreesPerTurn) return std::nullopt;
   for (bool s : seen)
     if (!s) return std::nullopt;
   return cut;
@@ -41,30 +59,91 @@ std::optional<PatternCut> readCut(std::istringstream& lines, int angleColumn, in
 
 }  // namespace
 
-std::optional<RadiationPattern> readNec2cOutput(std::string_view output) {
+std::vector<Nec2cFrequency> readNec2cFrequencies(std::string_view output) {
   std::istringstream lines{std::string(output)};
-  std::optional<PatternCut> cuts[2];
+  std::vector<Nec2cFrequency> frequencies;
   std::string line;
-  for (int found = 0; found < 2 && std::getline(lines, line);) {
-    if (line.find(patternTitle) == std::string::npos) continue;
-    // The XY cut sweeps phi (column 2), forward at 0; the XZ cut sweeps theta (column 1), forward at 90.
-    cuts[found] = found == 0 ? readCut(lines, 1, 0) : readCut(lines, 0, 90);
-    if (!cuts[found]) return std::nullopt;
-    ++found;
+  while (std::getline(lines, line)) {
+    if (const std::size_t at = line.find(frequencyMark); at != std::string::npos) {
+      Nec2cFrequency f;
+      std::istringstream value = fieldsOf(line.substr(at + frequencyMark.size()));
+      if (!(value >> f.frequencyMhz)) f.frequencyMhz = 0;
+      frequencies.push_back(f);
+      continue;
+    }
+    if (frequencies.empty()) continue;
+    Nec2cFrequency& current = frequencies.back();
+    if (line.find(inputMark) != std::string::npos && !current.feed) {
+      for (int i = 0; i < inputHeaderLines; ++i) std::getline(lines, line);
+      if (!std::getline(lines, line)) break;
+      std::istringstream fields = fieldsOf(line);
+      double column[impedanceColumn + 2] = {};
+      bool complete = true;
+      for (double& v : column) complete = complete && static_cast<bool>(fields >> v);
+      if (complete)
+        current.feed = FeedImpedance{static_cast<float>(column[impedanceColumn]),
+                                     static_cast<float>(column[impedanceColumn + 1])};
+      continue;
+    }
+    if (line.find(patternMark) != std::string::npos) {
+      for (int i = 0; i < patternHeaderLines; ++i) std::getline(lines, line);
+      std::vector<Nec2cFrequency::PatternRow> rows;
+      while (std::getline(lines, line) && !isBlank(line)) {
+        std::istringstream fields = fieldsOf(line);
+        double column[5] = {};
+        bool complete = true;
+        for (double& v : column) complete = complete && static_cast<bool>(fields >> v);
+        if (!complete) break;
+        rows.push_back({static_cast<float>(column[0]), static_cast<float>(column[1]), static_cast<float>(column[4])});
+      }
+      current.patterns.push_back(std::move(rows));
+    }
   }
-  if (!cuts[0] || !cuts[1]) return std::nullopt;
-  RadiationPattern pattern;
-  pattern.ePlane = *cuts[0];
+  return frequencies;
+}
+
+std::optional<SolverResult> solverResultOf(const std::vector<Nec2cFrequency>& frequencies,
+                                           std::span<const double> requestedMhz) {
+  if (frequencies.size() != requestedMhz.size() || frequencies.empty()) return std::nullopt;
+  const Nec2cFrequency& centre = frequencies.front();
+  if (centre.patterns.size() < 2) return std::nullopt;
+  // The XY cut sweeps phi, forward at 0; the XZ cut sweeps theta, forward at 90.
+  const auto xy = cutOf(centre.patterns[0], true, 0);
+  const auto xz = cutOf(centre.patterns[1], false, 90);
+  if (!xy || !xz) return std::nullopt;
+
+  SolverResult result;
+  result.centreFrequencyMhz = requestedMhz.front();
+  RadiationPattern& p = result.pattern;
+  p.ePlane = *xy;
   // Theta grows downwards from +z: seen from the side with forward to the right, that is clockwise.
-  pattern.hPlane.gainDbi.assign(degreesPerTurn, 0);
+  p.hPlane.gainDbi.assign(degreesPerTurn, 0);
   for (int i = 0; i < degreesPerTurn; ++i)
-    pattern.hPlane.gainDbi[static_cast<std::size_t>(i)] =
-        cuts[1]->gainDbi[static_cast<std::size_t>((degreesPerTurn - i) % degreesPerTurn)];
-  pattern.forwardGainDbi = pattern.ePlane.gainDbi[0];
-  pattern.ePlaneWidthDeg = beamWidthDeg(pattern.ePlane);
-  pattern.hPlaneWidthDeg = beamWidthDeg(pattern.hPlane);
-  pattern.frontToBackDb = pattern.ePlane.gainDbi[0] - pattern.ePlane.gainDbi[degreesPerTurn / 2];
-  return pattern;
+    p.hPlane.gainDbi[static_cast<std::size_t>(i)] = xz->gainDbi[static_cast<std::size_t>((degreesPerTurn - i) % degreesPerTurn)];
+  p.forwardGainDbi = p.ePlane.gainDbi[0];
+  p.ePlaneWidthDeg = roundedTo(beamWidthDeg(p.ePlane), 0.1);
+  p.hPlaneWidthDeg = roundedTo(beamWidthDeg(p.hPlane), 0.1);
+  p.frontToBackDb = roundedTo(double(p.ePlane.gainDbi[0]) - double(p.ePlane.gainDbi[degreesPerTurn / 2]), 0.01);
+
+  for (std::size_t i = 0; i < frequencies.size(); ++i) {
+    const Nec2cFrequency& f = frequencies[i];
+    if (std::abs(f.frequencyMhz - requestedMhz[i]) > matchingFraction * requestedMhz[i] || !f.feed) return std::nullopt;
+    const auto forward = gainAt(f, 90, 0);
+    const auto back = gainAt(f, 90, 180);
+    if (!forward || !back) return std::nullopt;
+    SweepPoint point;
+    point.frequencyMhz = requestedMhz[i];
+    point.gainDbi = *forward;
+    point.frontToBackDb = roundedTo(double(*forward) - double(*back), 0.01);
+    point.feed = *f.feed;
+    point.swr = standingWaveRatioOf(*f.feed);
+    result.sweep.push_back(point);
+  }
+  result.feed = result.sweep.front().feed;
+  result.swr = result.sweep.front().swr;
+  std::sort(result.sweep.begin(), result.sweep.end(),
+            [](const SweepPoint& a, const SweepPoint& b) { return a.frequencyMhz < b.frequencyMhz; });
+  return result;
 }
 
 float beamWidthDeg(const PatternCut& cut) {
@@ -85,6 +164,13 @@ float beamWidthDeg(const PatternCut& cut) {
     }
   }
   return static_cast<float>(width);
+}
+
+float standingWaveRatioOf(FeedImpedance feed) {
+  const std::complex<double> z(feed.realOhm, feed.imaginaryOhm);
+  const double reflection = std::abs((z - feedLineImpedanceOhm) / (z + feedLineImpedanceOhm));
+  if (!(reflection < 1)) return std::numeric_limits<float>::infinity();
+  return roundedTo((1 + reflection) / (1 - reflection), 0.01);
 }
 
 }  // namespace exports

@@ -1,8 +1,10 @@
-// The radiation pattern of a design as the NEC-2 solver nec2c writes it: the two pattern cuts read
-// back from its output, with the figures drawn beside them.
+// What the NEC-2 solver nec2c writes for the program's deck, read back: the two pattern cuts at
+// the centre frequency, the feed impedance, and the gains forward and back at each frequency of
+// the sweep.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,16 +19,63 @@ struct RadiationPattern {
   PatternCut ePlane;  // the elements' plane (XY cut, phi swept)
   PatternCut hPlane;  // the plane across the elements (XZ cut, theta swept)
   float forwardGainDbi = 0;
-  float ePlaneWidthDeg = 0;  // between the -3 dB points around forward
+  float ePlaneWidthDeg = 0;  // between the -3 dB points around forward, to 0.1 degree
   float hPlaneWidthDeg = 0;
   float frontToBackDb = 0;
 };
 
-// The two cuts of a nec2c output file of the program's deck (XY cut first, then XZ), or nothing
-// when either is missing or incomplete.
-std::optional<RadiationPattern> readNec2cOutput(std::string_view output);
+struct FeedImpedance {
+  float realOhm = 0;
+  float imaginaryOhm = 0;
+};
+
+// The line the feed is matched to: the folded dipole raises the driven element's impedance four
+// times, the 4:1 balun brings it back down, so the coaxial cable sees the impedance the solver
+// gives for the straight driven element.
+inline constexpr double feedLineImpedanceOhm = 50;
+
+struct SweepPoint {
+  double frequencyMhz = 0;
+  float gainDbi = 0;
+  float frontToBackDb = 0;
+  FeedImpedance feed;
+  float swr = 0;
+};
+
+// The solver's verdict on a design.
+struct SolverResult {
+  double centreFrequencyMhz = 0;
+  RadiationPattern pattern;  // at the centre frequency
+  FeedImpedance feed;        // at the centre frequency
+  float swr = 0;             // on feedLineImpedanceOhm
+  std::vector<SweepPoint> sweep;  // by increasing frequency, the centre among them
+};
+
+// One frequency of nec2c's output, in the output's order.
+struct Nec2cFrequency {
+  struct PatternRow {
+    float thetaDeg;
+    float phiDeg;
+    float totalGainDbi;
+  };
+  double frequencyMhz = 0;  // as nec2c prints it, to five digits
+  std::optional<FeedImpedance> feed;
+  std::vector<std::vector<PatternRow>> patterns;
+};
+
+// Every frequency block of a nec2c output file.
+std::vector<Nec2cFrequency> readNec2cFrequencies(std::string_view output);
+
+// The verdict from nec2c's frequencies, which must be the deck's `requestedMhz` in its order: the
+// first with the XY and XZ cuts of 360 degrees, every one with its gains at theta 90 and phi 0
+// and 180. Nothing when the output lacks any of it.
+std::optional<SolverResult> solverResultOf(const std::vector<Nec2cFrequency>& frequencies,
+                                           std::span<const double> requestedMhz);
 
 // Width between the -3 dB points around forward, interpolated linearly between whole degrees.
 float beamWidthDeg(const PatternCut& cut);
+
+// The standing-wave ratio of an impedance on feedLineImpedanceOhm.
+float standingWaveRatioOf(FeedImpedance feed);
 
 }  // namespace exports

@@ -1,8 +1,11 @@
-// A small SVG writer: texts, lines and rectangles in millimetres of paper, texts given in CP437.
+// The SVG writer of a drawing: one self-contained SVG document with the pages one under the
+// other, each the paper's size, for a browser to print page by page.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "export/drawing_page.h"
 
 namespace exports {
 
@@ -11,23 +14,6 @@ std::string svgCoordinate(double value);
 // Text escaped for an XML text node or attribute.
 std::string xmlEscaped(std::string_view utf8);
 
-struct TextStyle {
-  double fontMm = 2.8;
-  const char* anchor = "start";
-  bool bold = false;
-  double rotateDeg = 0;
-};
-
-class Svg {
- public:
-  void text(double x, double y, std::string_view cp437Text, TextStyle style = {}, std::string_view cls = {});
-  void line(double x1, double y1, double x2, double y2, double widthMm, std::string_view cls = {});
-  void rect(double x, double y, double w, double h, std::string_view attributes);
-  void raw(std::string_view markup) { body_ += markup; }
-  const std::string& body() const { return body_; }
-
- private:
-  std::string body_;
-};
+std::string writeDrawingSvg(const DrawingDocument& document);
 
 }  // namespace exports

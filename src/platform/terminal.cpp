@@ -1,6 +1,7 @@
 #include "platform/terminal.h"
 
 #include "platform/terminal_mapping.h"  // includes curses.h, without its function-like macros
+#include "platform/curses_library.h"   // after curses.h
 #include "platform/terminal_notice.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -201,6 +203,46 @@ std::string sizeRequest(int rowCount, int columnCount) {
   return text;
 }
 
+// How a cell is shown: the character itself where the locale's charset has it, else the
+// terminal's line drawing, else a plain ASCII stand-in; blink, and bold for the bright colours
+// when the terminal has only eight.
+struct Rendition {
+  wchar_t character = L' ';
+  attr_t attributes = A_NORMAL;
+  bool lineDrawing = false;
+};
+
+Rendition renditionOf(const LocaleText& text, const Cell& cell, bool boldForBright) {
+  Rendition rendition;
+  rendition.attributes = cell.blink ? A_BLINK : A_NORMAL;
+  if (boldForBright && cell.foreground >= 8) rendition.attributes |= A_BOLD;
+  const LocaleText::Glyph& glyph = text.glyphOf(cell.character);
+  rendition.character = static_cast<wchar_t>(glyph.ascii);
+  if (glyph.unicode != 0) {
+    rendition.character = static_cast<wchar_t>(glyph.unicode);
+  } else if (glyph.lineDrawing != 0) {
+    rendition.character = static_cast<wchar_t>(glyph.lineDrawing);
+    rendition.attributes |= A_ALTCHARSET;
+    rendition.lineDrawing = true;
+  }
+  return rendition;
+}
+
+// Where vid_puts() writes the attribute changes of a small change.
+std::string* directOutput = nullptr;
+
+int appendToDirectOutput(int byte) {
+  if (directOutput != nullptr) directOutput->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+// A terminfo string, or nothing when the terminal lacks it.
+std::optional<std::string> capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return std::nullopt;
+  return std::string(value);
+}
+
 }  // namespace
 
 // ---- Start and end ----
@@ -211,6 +253,8 @@ Terminal::Terminal() {
   const char* terminalType = std::getenv("TERM");
   if (terminalType == nullptr || *terminalType == 0)
     throw TerminalUnavailable("la variable TERM n'indique aucun type de terminal");
+  if (!curses::load())
+    throw TerminalUnavailable(curses::loadFailure() + " ; le terminal a besoin du paquet " + curses::packageName);
 
   takeUserLocale();
   text_ = userLocaleText();
@@ -247,6 +291,7 @@ Terminal::Terminal() {
   // Never cut a screen update short because keys are waiting.
   typeahead(-1);
   setUpColours();
+  moveStandoutMode_ = tigetflag("msgr") > 0;
   askForScreenSize();
   prepareRestoreSequence(sizeBack_);
   writeToTerminal(pasteOn);
@@ -277,6 +322,7 @@ void Terminal::restore() {
   if (activeTerminal == this) activeTerminal = nullptr;
   tones_.close();
   if (!terminalLost()) {
+    handCursorBackToCurses();
     curs_set(1);
     endwin();
     writeToTerminal(pasteOff);
@@ -333,6 +379,7 @@ void Terminal::handleSuspendAndContinue() {
   if (suspendSignal) {
     suspendSignal = 0;
     // The terminal goes back to the shell as at exit: its modes, no bracketed paste, its size.
+    handCursorBackToCurses();
     endwin();
     writeToTerminal(pasteOff);
     writeToTerminal(sizeBack_);
@@ -387,7 +434,7 @@ void Terminal::drawNotice() {
   for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < LINES; ++i)
     mvwaddnwstr(stdscr, static_cast<int>(i), 0, lines[i].c_str(), static_cast<int>(lines[i].size()));
   showCursor(false);
-  wrefresh(stdscr);
+  refreshCurses();
   noticeShown_ = true;
   drawnValid_ = false;
 }
@@ -409,21 +456,15 @@ void Terminal::drawCells() {
         const std::size_t index = static_cast<std::size_t>(row * columns + column);
         const Cell& cell = frame_.cells[index];
         if (drawnValid_ && drawn_[index] == cell) break;
-        attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
-        if (colourMode_ == ColourMode::eight || colourMode_ == ColourMode::none)
-          if (cell.foreground >= 8) attributes |= A_BOLD;
-        const int pair = colourMode_ == ColourMode::none ? 0 : pairOf(cell.foreground, cell.background);
-        // The character itself where the locale's charset has it, else the terminal's line
-        // drawing, else a plain ASCII stand-in.
-        const LocaleText::Glyph& glyph = text_->glyphOf(cell.character);
-        wchar_t text[2] = {static_cast<wchar_t>(glyph.ascii), 0};
-        if (glyph.unicode != 0) {
-          text[0] = static_cast<wchar_t>(glyph.unicode);
-        } else if (glyph.lineDrawing != 0) {
-          text[0] = static_cast<wchar_t>(glyph.lineDrawing);
-          attributes |= A_ALTCHARSET;
+        if (length > 0 && frame_.cells[index - 1] == cell) {
+          // Rows are mostly runs of one cell (blanks, frame lines): made once.
+          run[static_cast<std::size_t>(length)] = run[static_cast<std::size_t>(length - 1)];
+        } else {
+          const Rendition rendition = renditionOf(*text_, cell, boldForBright());
+          const int pair = colourMode_ == ColourMode::none ? 0 : pairOf(cell.foreground, cell.background);
+          const wchar_t text[2] = {rendition.character, 0};
+          setcchar(&run[static_cast<std::size_t>(length)], text, rendition.attributes, static_cast<short>(pair), nullptr);
         }
-        setcchar(&run[static_cast<std::size_t>(length)], text, attributes, static_cast<short>(pair), nullptr);
         drawn_[index] = cell;
         ++length;
         ++column;
@@ -448,14 +489,121 @@ void Terminal::render() {
   }
   // The cursor is hidden before drawing and shown once the screen stands.
   if (!frame_.cursorVisible) showCursor(false);
-  drawCells();
-  if (frame_.cursorVisible) wmove(stdscr, frame_.cursorRow - 1, frame_.cursorColumn - 1);
-  wrefresh(stdscr);
+  if (!drawSmallChange()) {
+    drawCells();
+    if (frame_.cursorVisible) wmove(stdscr, frame_.cursorRow - 1, frame_.cursorColumn - 1);
+    refreshCurses();
+  }
   if (frame_.cursorVisible) showCursor(true);
 }
 
+void Terminal::refreshCurses() {
+  handCursorBackToCurses();
+  wrefresh(stdscr);
+  // ncurses leaves the cursor where the window's cursor is.
+  cursesCursor_ = Place{getcury(stdscr), getcurx(stdscr)};
+  terminalCursor_ = cursesCursor_;
+}
+
+void Terminal::handCursorBackToCurses() {
+  // ncurses moves the cursor from where it believes it stands.
+  if (!terminalCursor_ || *terminalCursor_ == cursesCursor_) return;
+  if (const auto move = capability("cup")) writeToTerminal(tgoto(move->c_str(), cursesCursor_.column, cursesCursor_.row));
+  terminalCursor_ = cursesCursor_;
+}
+
+// A change of a few cells on one row with the cursor showing, typically an echoed key, is
+// written directly: the character alone where the colours and the cursor already stand.
+// ncurses keeps the screen, the attributes and the character cells it believes in; only its
+// idea of the cursor stays behind, and is handed back before its next refresh. False when the
+// change is for ncurses to draw.
+bool Terminal::drawSmallChange() {
+  constexpr int longestDirectRun = 8;
+  if (!drawnValid_ || noticeShown_ || !terminalCursor_ || !frame_.cursorVisible || cursorState_ != 1 ||
+      !moveStandoutMode_)
+    return false;
+  int changedRow = -1;
+  int first = columns;
+  int last = -1;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      const std::size_t index = static_cast<std::size_t>(row * columns + column);
+      if (drawn_[index] == frame_.cells[index]) continue;
+      if (changedRow >= 0 && changedRow != row) return false;
+      changedRow = row;
+      first = std::min(first, column);
+      last = std::max(last, column);
+    }
+  // The last column of the terminal would leave its cursor waiting to wrap.
+  if (last - first + 1 > longestDirectRun || last + 1 >= COLS) return false;
+
+  // Every changed cell must be a character of the locale's charset.
+  std::array<cchar_t, longestDirectRun> run;
+  std::array<int, longestDirectRun> pairs{};
+  std::array<attr_t, longestDirectRun> attributes{};
+  std::string characters[longestDirectRun];
+  std::mbstate_t state{};
+  for (int column = first; changedRow >= 0 && column <= last; ++column) {
+    const std::size_t at = static_cast<std::size_t>(column - first);
+    const Cell& cell = frame_.cells[static_cast<std::size_t>(changedRow * columns + column)];
+    const Rendition rendition = renditionOf(*text_, cell, boldForBright());
+    char bytes[MB_LEN_MAX];
+    const std::size_t length = std::wcrtomb(bytes, rendition.character, &state);
+    if (rendition.lineDrawing || length == static_cast<std::size_t>(-1)) return false;
+    characters[at].assign(bytes, length);
+    attributes[at] = rendition.attributes;
+    pairs[at] = colourMode_ == ColourMode::none ? 0 : pairOf(cell.foreground, cell.background);
+    const wchar_t text[2] = {rendition.character, 0};
+    setcchar(&run[at], text, rendition.attributes, static_cast<short>(pairs[at]), nullptr);
+  }
+
+  std::string output;
+  Place cursor = *terminalCursor_;
+  const auto moveTo = [&](Place to) {
+    if (cursor == to) return;
+    std::optional<std::string> move;
+    if (to.row == cursor.row && to.column == cursor.column - 1) move = capability("cub1");
+    else if (to.row == cursor.row && to.column == cursor.column + 1) move = capability("cuf1");
+    if (move) output += *move;
+    else if (const auto address = capability("cup")) output += tgoto(address->c_str(), to.column, to.row);
+    cursor = to;
+  };
+  if (changedRow >= 0) {
+    moveTo(Place{changedRow, first});
+    directOutput = &output;
+    for (int column = first; column <= last; ++column) {
+      const std::size_t at = static_cast<std::size_t>(column - first);
+      // ncurses sends only the attributes and colours that differ from those in force, and
+      // keeps track of them (the pair is given in the attributes too, as ncurses keeps them).
+      vid_puts(attributes[at] | static_cast<attr_t>(COLOR_PAIR(pairs[at])), static_cast<short>(pairs[at]), nullptr,
+               appendToDirectOutput);
+      output += characters[at];
+      ++cursor.column;
+    }
+    directOutput = nullptr;
+  }
+  moveTo(Place{frame_.cursorRow - 1, frame_.cursorColumn - 1});
+  writeToTerminal(output);
+  terminalCursor_ = cursor;
+
+  if (changedRow >= 0) {
+    // The window and ncurses's picture of the screen both hold the new cells.
+    const int length = last - first + 1;
+    mvwadd_wchnstr(stdscr, changedRow, first, run.data(), length);
+    mvwadd_wchnstr(curscr, changedRow, first, run.data(), length);
+    for (int column = first; column <= last; ++column) {
+      const std::size_t index = static_cast<std::size_t>(changedRow * columns + column);
+      drawn_[index] = frame_.cells[index];
+    }
+  }
+  wmove(stdscr, frame_.cursorRow - 1, frame_.cursorColumn - 1);
+  return true;
+}
+
 void Terminal::handleResize() {
-  // ncurses has already taken the new size; the whole screen is drawn again.
+  // ncurses has already taken the new size; the whole screen is drawn again, from a cleared
+  // screen with the cursor home.
+  terminalCursor_.reset();
   werase(stdscr);
   clearok(curscr, TRUE);
   noticeShown_ = false;
@@ -473,7 +621,9 @@ void Terminal::applyPendingResize() {
 }
 
 void Terminal::repaint() {
-  // Whatever else wrote to the terminal is wiped out: the screen is sent again whole.
+  // Whatever else wrote to the terminal is wiped out: the screen is sent again whole, from a
+  // cleared screen with the cursor home.
+  terminalCursor_.reset();
   clearok(curscr, TRUE);
   noticeShown_ = false;
   drawnValid_ = false;

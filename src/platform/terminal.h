@@ -71,11 +71,15 @@ class Terminal : public Platform {
   void waitForWake(int milliseconds);
   void render();
   void drawCells();
+  bool drawSmallChange();
+  void refreshCurses();
+  void handCursorBackToCurses();
   void drawNotice();
   void handleResize();
   bool tooSmall() const;
   void showCursor(bool visible);
   int pairOf(int foreground, int background);
+  bool boldForBright() const { return colourMode_ == ColourMode::eight || colourMode_ == ColourMode::none; }
   void silenceStandardError();
   bool terminalLost() const;
 
@@ -85,6 +89,16 @@ class Terminal : public Platform {
   Shown frame_;        // what is shown: the screen, or the screen under a box
   Cells drawn_;        // what has been handed to ncurses
   bool drawnValid_ = false;
+  // Where the terminal's cursor stands, and where ncurses believes it stands: a small change
+  // written directly leaves ncurses's belief behind until its next refresh. Row, column from 0.
+  struct Place {
+    int row = 0;
+    int column = 0;
+    bool operator==(const Place&) const = default;
+  };
+  std::optional<Place> terminalCursor_;
+  Place cursesCursor_;
+  bool moveStandoutMode_ = false;  // attributes survive cursor moves (terminfo msgr)
   bool noticeShown_ = false;
   int cursorState_ = -1;
   ColourMode colourMode_ = ColourMode::none;

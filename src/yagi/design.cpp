@@ -147,10 +147,10 @@ void computeDerivedFigures(YagiDesign& d) {
   d.boomLengthShownMm = static_cast<float>(double(d.boomLengthWl) * wavelengthM * 1000.0);
   d.boomLengthInch = lengthToFeetAndInches(d.boomLengthMm, shell::LengthUnit::millimetres).wholeInches();
   d.bandwidthMhz = static_cast<float>(double(d.inputs.centreFrequencyMhz) * double(bandwidthPerMhz));
-  d.stackingHorizontalM = static_cast<float>(wavelengthM * (stackingFactorDeg / double(d.beamWidthHorizontalDeg)));
+  d.stackingHorizontalM = stackingDistanceM(d.wavelengthM, d.beamWidthHorizontalDeg);
   d.stackingHorizontalMm = static_cast<float>(double(d.stackingHorizontalM) * 1000.0);
   d.stackingHorizontalInch = lengthToFeetAndInches(d.stackingHorizontalM, shell::LengthUnit::metres).wholeInches();
-  d.stackingVerticalM = static_cast<float>(wavelengthM * (stackingFactorDeg / double(d.beamWidthVerticalDeg)));
+  d.stackingVerticalM = stackingDistanceM(d.wavelengthM, d.beamWidthVerticalDeg);
   d.stackingVerticalMm = static_cast<float>(double(d.stackingVerticalM) * 1000.0);
   d.stackingVerticalInch = lengthToFeetAndInches(d.stackingVerticalM, shell::LengthUnit::metres).wholeInches();
   d.toleranceMm = static_cast<float>(wavelengthM * 1000.0 * double(tolerancePerMm));
@@ -247,6 +247,10 @@ Protrusions computeProtrusions(const YagiDesign& design, const Shoulder& shoulde
     p.protrusionInch[i] = static_cast<float>(protrusionMm * double(shell::inchPerMm));
   }
   return p;
+}
+
+float stackingDistanceM(float wavelengthM, float beamWidthDeg) {
+  return static_cast<float>(double(wavelengthM) * (stackingFactorDeg / double(beamWidthDeg)));
 }
 
 float correctElementLength(float referenceLengthWl, float elementRadiusWl) {

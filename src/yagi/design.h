@@ -122,6 +122,10 @@ void computePositions(YagiDesign& design);
 // The protrusions of the design's elements from a shoulder.
 Protrusions computeProtrusions(const YagiDesign& design, const Shoulder& shoulder);
 
+// The distance between two stacked antennas of a -3 dB beam width, in metres (the stacking
+// distances' rule, applied to the estimate's widths or to a solver's).
+float stackingDistanceM(float wavelengthM, float beamWidthDeg);
+
 // A reference director length in wavelengths corrected for an element radius.
 float correctElementLength(float referenceLengthWl, float elementRadiusWl);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: built with CPack from this build, unpacked with dpkg-deb, its binary runs
-# --version, its files are in place, its dependencies were computed, and lintian reports no error.
+# --version, its files are in place, its dependencies were computed (those of the libraries loaded
+# at run time declared), and lintian reports no error.
 set -euo pipefail
 yagoplan=$1
 build=$(cd "$(dirname "$yagoplan")" && pwd)
@@ -23,7 +24,10 @@ for file in usr/share/man/man1/yagoplan.1.gz usr/share/doc/yagoplan/copyright us
 done
 grep -q '^License: GPL-3+$' "$work/root/usr/share/doc/yagoplan/copyright" || fail "copyright without the licence"
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ "$depends" == *"libc6 (>="* && "$depends" == *libncursesw6* ]] || fail "dependencies not computed: $depends"
+# The C library as computed; ncursesw, SDL2 and cairo, loaded at run time, as declared.
+[[ "$depends" == *"libc6 (>="* && "$depends" == *"libncursesw6 (>= 6.1)"* && "$depends" == *"libsdl2-2.0-0 (>= 2.0.18)"* ]] ||
+  fail "dependencies not computed: $depends"
+[[ "$depends" =~ (^|, )libcairo2(,|$) ]] || fail "no libcairo2 for the PDF drawing: $depends"
 [ "$(dpkg-deb -f "$deb" Recommends)" = nec2c ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"

@@ -34,8 +34,8 @@ expect 2 "yagoplan : l'option « --frequency » demande une valeur. $help" yagi 
 expect 2 "yagoplan : l'option « --mounting » est obligatoire. $help" yagi --frequency 144 --elements 10 \
   --element-diameter 6 --boom-diameter 20
 expect 2 "yagoplan : option inconnue « --velocity-factor ». $help" "${design[@]}" --velocity-factor 0.66
-expect 2 "yagoplan : valeur « pdf » de l'option « --format » inconnue (choix : text, json, csv, nec, svg). $help" \
-  "${design[@]}" --format pdf
+expect 2 "yagoplan : valeur « png » de l'option « --format » inconnue (choix : text, json, csv, nec, svg, pdf). $help" \
+  "${design[@]}" --format png
 expect 2 "yagoplan : trop d'éléments (60) : 48 au plus." "${design[@]}" --elements 60
 expect 2 "yagoplan : valeur refusée pour fréquence (« 1,5 ») : ce n'est pas un nombre accepté ; écrivez le point décimal : « 1.5 »." \
   "${design[@]}" --frequency 1,5
@@ -55,7 +55,7 @@ cmp -s "$work/essai.txt" "$work/expected.txt" || fail "text output differs: $(di
 # Numbers keep their point whatever the locale.
 LC_ALL=fr_FR.UTF-8 LC_NUMERIC=fr_FR.UTF-8 "$yagoplan" "${design[@]}" --format nec >"$work/deck.nec" 2>/dev/null ||
   fail "nec under a French locale"
-grep -q '^GW 1 21 0.000000 -0.510064 0.0 0.000000 0.510064 0.0 0.0030000$' "$work/deck.nec" ||
+grep -q '^GW 1 13 0.000000 -0.510064 0.0 0.000000 0.510064 0.0 0.0030000$' "$work/deck.nec" ||
   fail "NEC wire card: $(grep '^GW 1 ' "$work/deck.nec")"
 LC_ALL=C grep -q '[^ -~]' "$work/deck.nec" && fail "NEC deck is not plain ASCII"
 

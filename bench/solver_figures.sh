@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The solver's whole-process figure: `yagi --format svg --pattern` of 48 elements at 432 MHz, which
+# runs nec2c once over the sweep's five frequencies, against a floor run in the same script:
+# nec2c alone on the deck that --pattern ran before the sweep existed (the centre frequency only,
+# 21 segments per element: solver_floor_48_elements.nec), which was nearly the whole of that
+# run's time. CPU time (user + system, children included) and wall time, median of 5 runs each,
+# the two alternating.
+# Usage: bench/solver_figures.sh path/to/yagoplan
+set -eu
+yagoplan=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+command -v nec2c >/dev/null || { echo "nec2c is missing (make deps installs it)" >&2; exit 1; }
+runs=5
+
+# measure FILE COMMAND...: appends "wall cpu" in seconds.
+measure() {
+  local file=$1
+  shift
+  local TIMEFORMAT='%R %U %S'
+  { time "$@" >/dev/null 2>&1; } 2>"$work/time"
+  awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' "$work/time" >>"$file"
+}
+for _ in $(seq "$runs"); do
+  measure "$work/floor" nec2c -i "$here/solver_floor_48_elements.nec" -o "$work/floor.out"
+  measure "$work/program" "$yagoplan" yagi --frequency 432 --elements 48 --element-diameter 4 --boom-diameter 15 \
+    --mounting 1 --format svg --pattern --output "$work/drawing.svg"
+done
+median() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { print v[int((NR + 1) / 2)] }'; }
+floor_cpu=$(median "$work/floor" 2)
+program_cpu=$(median "$work/program" 2)
+floor_wall=$(median "$work/floor" 1)
+program_wall=$(median "$work/program" 1)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+printf '| figure | value | goal |\n|---|---|---|\n'
+printf '| 48 elements, --pattern: CPU / wall (median of %s) | %s s / %s s | |\n' "$runs" "$program_cpu" "$program_wall"
+printf '| floor, nec2c on the former one-frequency deck: CPU / wall | %s s / %s s | |\n' "$floor_cpu" "$floor_wall"
+printf '| ratio --pattern / floor, CPU | %s | <= 2 |\n' "$(ratio "$program_cpu" "$floor_cpu")"
+printf '| ratio --pattern / floor, wall | %s | <= 2 |\n' "$(ratio "$program_wall" "$floor_wall")"

@@ -1,0 +1,280 @@
+#include "export/solver_panels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "export/drawing_numbers.h"
+#include "export/number_text.h"
+#include "export/solver_figures.h"
+#include "text/cp437.h"
+
+using namespace cp437::literals;
+
+namespace exports {
+
+namespace {
+
+constexpr double smallFontMm = 2.5;
+constexpr double textFontMm = 2.8;
+constexpr double tickFontMm = 2.2;
+// The polar plots: the largest radius, the gap between them, the room above for their titles.
+constexpr double largestRadiusMm = 38;
+constexpr double plotGapMm = 12;
+constexpr double titleAboveRingMm = 6;
+constexpr double centreBelowTopMm = 12;  // besides the radius
+constexpr double polarExtraHeightMm = 16;  // besides the two radii
+constexpr double plotSideRoomMm = 4;       // the "0°" label right of the second plot
+// The figures beside the plots: their column, the estimate's and the solver's right edges.
+constexpr double figuresGapMm = 8;
+constexpr double figuresWidthMm = 88;
+constexpr double estimateColumnMm = 62;
+constexpr double solverColumnMm = 86;
+constexpr double figureLineMm = 4.6;
+constexpr double ringLineMm = 0.3;
+constexpr double gridLineMm = 0.15;
+constexpr double spokeLineMm = 0.1;
+constexpr double curveLineMm = 0.35;
+constexpr int spokeStepDeg = 30;
+constexpr double rangeDb = 40;
+constexpr std::array<double, 4> ringsDb = {3, 10, 20, 30};
+// The sweep: three plots and the table beside them, and the note on the standing-wave ratio.
+constexpr double sweepPlotHeightMm = 48;
+constexpr double sweepGapMm = 6;
+constexpr double sweepNoteBaselineMm = 52.5;
+constexpr double sweepPanelHeightMm = 55;
+constexpr double plotTitleBaselineMm = 3.5;
+constexpr double plotAreaTopMm = 6.5;
+constexpr double plotAreaLeftMm = 10;
+constexpr double plotAreaBottomMm = 9;  // above the box's bottom: the frequencies' labels
+constexpr double markerHalfMm = 0.6;
+constexpr std::array<double, 4> sweepTableColumnsMm = {18, 16, 16, 12};
+constexpr double sweepTableRowMm = 4.2;
+
+const Stroke ringStroke{ringLineMm};
+const Stroke gridStroke{gridLineMm, colours::gridGrey};
+const Stroke halfPowerStroke{gridLineMm, colours::gridGrey, 0.8};
+const Stroke spokeStroke{spokeLineMm};
+const Stroke curveStroke{curveLineMm, colours::curveBlue};
+const Stroke frameStroke{0.25};
+const Stroke lightGridStroke{0.1, colours::lightGrid};
+const Stroke centreStroke{0.15, colours::gridGrey, 0.8};
+
+double radiusOf(double contentWidth) {
+  return std::min(largestRadiusMm,
+                  (contentWidth - figuresWidthMm - figuresGapMm - plotGapMm - plotSideRoomMm) / 4);
+}
+
+void drawPolar(DrawingPage& page, double cx, double cy, double r, const PatternCut& cut, double peakDbi,
+               std::string_view title, std::string_view cls) {
+  page.text(cx, cy - r - titleAboveRingMm, title, {textFontMm, TextAnchor::middle, true});
+  page.circle(cx, cy, r, ringStroke, "ring-0");
+  for (double ringDb : ringsDb)
+    page.circle(cx, cy, r * (1 - ringDb / rangeDb), ringDb == 3 ? halfPowerStroke : gridStroke);
+  for (int angle = 0; angle < 180; angle += spokeStepDeg) {
+    const double a = angle * std::numbers::pi / 180;
+    page.line(cx - r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(a), cy - r * std::sin(a), spokeStroke);
+  }
+  page.text(cx + r + 1, cy + 1, std::string("0°"_cp437), {tickFontMm}, "forward");
+  std::vector<Point> points;
+  for (std::size_t i = 0; i < cut.gainDbi.size(); ++i) {
+    const double relative = std::max(double(cut.gainDbi[i]) - peakDbi, -rangeDb);
+    const double radius = r * (1 + relative / rangeDb);
+    const double a = double(i) * std::numbers::pi / 180;
+    points.push_back({cx + radius * std::cos(a), cy - radius * std::sin(a)});
+  }
+  page.polygon(std::move(points), colours::patternFill, 0.6, curveStroke, cls);
+  for (double ringDb : ringsDb)
+    page.text(cx + 0.8, cy - r * (1 - ringDb / rangeDb) - 0.5, "-" + wholeText(ringDb) + " dB", {2.0}, "ring-label");
+}
+
+std::string impedanceText(FeedImpedance z) {
+  return fixedText(z.realOhm, 1) + (z.imaginaryOhm < 0 ? " - j" : " + j") + fixedText(std::abs(z.imaginaryOhm), 1);
+}
+
+std::string swrText(float swr) { return std::isfinite(swr) ? fixedText(swr, 2) : "infini"; }
+
+// An axis of round steps holding [low, high], at least minimumSpan wide.
+struct Axis {
+  double from;
+  double step;
+  int steps;
+  double to() const { return from + step * steps; }
+};
+
+// From `lowest` when there is one (the standing-wave ratio's axis starts at 1).
+Axis axisOf(double low, double high, double minimumSpan, std::optional<double> lowest) {
+  if (lowest) low = *lowest;
+  if (high - low < minimumSpan) {
+    const double middle = (low + high) / 2;
+    low = lowest ? *lowest : middle - minimumSpan / 2;
+    high = low + minimumSpan;
+  }
+  const double rough = (high - low) / 4;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = magnitude;
+  for (double m : {1.0, 2.0, 5.0, 10.0}) {
+    step = m * magnitude;
+    if (step >= rough) break;
+  }
+  const double from = std::floor(low / step + 1e-9) * step;
+  const int steps = std::max(1, static_cast<int>(std::ceil((high - from) / step - 1e-9)));
+  return {from, step, steps};
+}
+
+std::string tickText(double value, double step) {
+  const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
+  return decimals == 0 ? wholeText(value) : fixedText(value, decimals);
+}
+
+// One quantity against frequency: the frame, the grid, the centre frequency dashed, the points.
+void drawSweepPlot(DrawingPage& page, double left, double top, double width, const SolverResult& s,
+                   std::string_view title, std::string_view cls, float SweepPoint::*value, double minimumSpan,
+                   std::optional<double> lowest) {
+  page.text(left + width / 2, top + plotTitleBaselineMm, title, {textFontMm, TextAnchor::middle, true});
+  const double x0 = left + plotAreaLeftMm;
+  const double x1 = left + width - 2;
+  const double y0 = top + plotAreaTopMm;
+  const double y1 = top + sweepPlotHeightMm - plotAreaBottomMm;
+  double low = 1e300;
+  double high = -1e300;
+  for (const SweepPoint& p : s.sweep) {
+    if (!std::isfinite(p.*value)) continue;
+    low = std::min(low, double(p.*value));
+    high = std::max(high, double(p.*value));
+  }
+  if (low > high) low = high = lowest.value_or(0);
+  const Axis axis = axisOf(low, high, minimumSpan, lowest);
+  const double firstMhz = s.sweep.front().frequencyMhz;
+  const double lastMhz = s.sweep.back().frequencyMhz;
+  const auto xOf = [&](double mhz) { return lastMhz > firstMhz ? x0 + (mhz - firstMhz) / (lastMhz - firstMhz) * (x1 - x0) : (x0 + x1) / 2; };
+  const auto yOf = [&](double v) { return y1 - (std::min(v, axis.to()) - axis.from) / (axis.to() - axis.from) * (y1 - y0); };
+
+  for (int k = 0; k <= axis.steps; ++k) {
+    const double v = axis.from + k * axis.step;
+    page.line(x0, yOf(v), x1, yOf(v), lightGridStroke);
+    page.text(x0 - 1, yOf(v) + 0.8, tickText(v, axis.step), {tickFontMm, TextAnchor::end});
+  }
+  page.line(xOf(s.centreFrequencyMhz), y0, xOf(s.centreFrequencyMhz), y1, centreStroke);
+  page.rect(x0, y0, x1 - x0, y1 - y0, nullptr, &frameStroke);
+  for (double mhz : {firstMhz, s.centreFrequencyMhz, lastMhz})
+    page.text(xOf(mhz), y1 + 3.6, megahertzText(static_cast<float>(mhz)), {tickFontMm, TextAnchor::middle});
+  page.text((x0 + x1) / 2, y1 + 7.2, "MHz", {tickFontMm, TextAnchor::middle});
+
+  std::vector<Point> points;
+  for (const SweepPoint& p : s.sweep)
+    if (std::isfinite(p.*value)) points.push_back({xOf(p.frequencyMhz), yOf(p.*value)});
+  page.polyline(points, curveStroke, cls);
+  for (const Point& p : points)
+    page.polygon({{p.x - markerHalfMm, p.y - markerHalfMm}, {p.x + markerHalfMm, p.y - markerHalfMm},
+                  {p.x + markerHalfMm, p.y + markerHalfMm}, {p.x - markerHalfMm, p.y + markerHalfMm}},
+                 colours::curveBlue, 1, curveStroke);
+}
+
+void drawSweepTable(DrawingPage& page, double left, double top, const SolverResult& s) {
+  const std::array<std::string, 4> heads = {"MHz", "Gain dBi", std::string("Av/Ar dB"), "ROS"};
+  double x = left;
+  for (std::size_t c = 0; c < heads.size(); ++c) {
+    x += sweepTableColumnsMm[c];
+    page.text(x, top + plotTitleBaselineMm + 4, heads[c], {smallFontMm, TextAnchor::end, true});
+  }
+  page.line(left, top + plotTitleBaselineMm + 5.5, x, top + plotTitleBaselineMm + 5.5, frameStroke);
+  double y = top + plotTitleBaselineMm + 5.5;
+  for (const SweepPoint& p : s.sweep) {
+    y += sweepTableRowMm;
+    const std::array<std::string, 4> cells = {megahertzText(static_cast<float>(p.frequencyMhz)), fixedText(p.gainDbi, 2),
+                                              fixedText(p.frontToBackDb, 2), swrText(p.swr)};
+    page.beginGroup("sweep-row");
+    double cellX = left;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      cellX += sweepTableColumnsMm[c];
+      page.text(cellX, y, cells[c], {smallFontMm, TextAnchor::end, p.frequencyMhz == s.centreFrequencyMhz});
+    }
+    page.endGroup();
+  }
+}
+
+}  // namespace
+
+PanelSize polarPanelSize(double contentWidth) {
+  const double r = radiusOf(contentWidth);
+  return {4 * r + plotGapMm + plotSideRoomMm + figuresGapMm + figuresWidthMm, 2 * r + polarExtraHeightMm};
+}
+
+void drawPolarPanel(DrawingPage& page, double left, double top, double contentWidth, const yagi::YagiDesign& d,
+                    const SolverResult& s) {
+  const double r = radiusOf(contentWidth);
+  const RadiationPattern& p = s.pattern;
+  const double cy = top + r + centreBelowTopMm;
+  double peak = -1e9;
+  for (float g : p.ePlane.gainDbi) peak = std::max(peak, double(g));
+  for (float g : p.hPlane.gainDbi) peak = std::max(peak, double(g));
+  drawPolar(page, left + r, cy, r, p.ePlane, peak, "Plan E (horizontal, plan des éléments)"_cp437, "pattern-e");
+  drawPolar(page, left + 3 * r + plotGapMm, cy, r, p.hPlane, peak, "Plan H (vertical)", "pattern-h");
+
+  const SolverFigures solved = solverFiguresOf(d, s);
+  const double x = left + 4 * r + plotGapMm + plotSideRoomMm + figuresGapMm;
+  double y = top + 3.5;
+  page.text(x, y, std::string("Solveur NEC-2 (nec2c) à "_cp437) + megahertzText(static_cast<float>(s.centreFrequencyMhz)) + " MHz",
+            {textFontMm, TextAnchor::start, true});
+  y += figureLineMm;
+  page.text(x, y, std::string("Cercle extérieur : 0 dB = "_cp437) + fixedText(peak, 2) + " dBi", {smallFontMm},
+            "pattern-peak");
+  y += figureLineMm + 1.5;
+  page.text(x + estimateColumnMm, y, "Estimation", {smallFontMm, TextAnchor::end, true});
+  page.text(x + solverColumnMm, y, "nec2c", {smallFontMm, TextAnchor::end, true});
+  const auto figure = [&](std::string_view label, const std::string& estimate, const std::string& solverText,
+                          std::string_view cls) {
+    y += figureLineMm;
+    page.text(x, y, label, {smallFontMm});
+    page.text(x + estimateColumnMm, y, estimate, {smallFontMm, TextAnchor::end});
+    page.text(x + solverColumnMm, y, solverText, {smallFontMm, TextAnchor::end}, cls);
+  };
+  figure("Gain (dBd)", mmText(d.gainDbd), fixedText(solved.gainDbd, 2), "solver-gain-dbd");
+  figure("Gain (dBi)", fixedText(double(d.gainDbd) + yagi::halfWaveDipoleGainDbi, 2), fixedText(p.forwardGainDbi, 2),
+         "solver-gain-dbi");
+  figure(std::string("-3 dB, plan E (°)"_cp437), freeText(d.beamWidthHorizontalDeg), fixedText(p.ePlaneWidthDeg, 1),
+         "solver-width-e");
+  figure(std::string("-3 dB, plan H (°)"_cp437), freeText(d.beamWidthVerticalDeg), fixedText(p.hPlaneWidthDeg, 1),
+         "solver-width-h");
+  figure("Avant/arrière (dB)"_cp437, "", fixedText(p.frontToBackDb, 2), "solver-front-back");
+  figure("Couplage horizontal (mm)", mmText(d.stackingHorizontalMm), mmText(solved.stackingHorizontalMm),
+         "solver-stacking-h");
+  figure("Couplage vertical (mm)", mmText(d.stackingVerticalMm), mmText(solved.stackingVerticalMm), "solver-stacking-v");
+  figure(std::string("Impédance au câble (Ω)"_cp437), "", impedanceText(s.feed), "solver-impedance");
+  figure(std::string("ROS sur 50 Ω"_cp437), "", swrText(s.swr), "solver-swr");
+  y += figureLineMm + 1;
+  page.text(x, y, std::string("Espace libre, boom non modélisé."_cp437), {smallFontMm});
+  page.text(x, y + figureLineMm, std::string("Avant à droite (0°), vers les directeurs."_cp437), {smallFontMm});
+}
+
+PanelSize sweepPanelSize(double contentWidth) { return {contentWidth, sweepPanelHeightMm}; }
+
+void drawSweepPanel(DrawingPage& page, double left, double top, double contentWidth, const SolverResult& s) {
+  double tableWidth = 0;
+  for (double w : sweepTableColumnsMm) tableWidth += w;
+  const double plotWidth = (contentWidth - tableWidth - 3 * sweepGapMm) / 3;
+  drawSweepPlot(page, left, top, plotWidth, s, "Gain (dBi)", "sweep-gain", &SweepPoint::gainDbi, 1, std::nullopt);
+  drawSweepPlot(page, left + plotWidth + sweepGapMm, top, plotWidth, s, "Avant/arrière (dB)"_cp437, "sweep-front-back",
+                &SweepPoint::frontToBackDb, 4, std::nullopt);
+  drawSweepPlot(page, left + 2 * (plotWidth + sweepGapMm), top, plotWidth, s, "ROS sur 50 Ω"_cp437, "sweep-swr",
+                &SweepPoint::swr, 0.5, 1);
+  drawSweepTable(page, left + 3 * (plotWidth + sweepGapMm), top, s);
+  const auto percentOf = [&](double mhz) {
+    const long percent = std::lround((mhz / s.centreFrequencyMhz - 1) * 100);
+    return (percent > 0 ? "+" : "") + std::to_string(percent) + " %";
+  };
+  page.text(left, top + sweepNoteBaselineMm,
+            std::string("Balayage de nec2c de "_cp437) + percentOf(s.sweep.front().frequencyMhz) + std::string(" à "_cp437) +
+                percentOf(s.sweep.back().frequencyMhz) +
+                std::string(" de la fréquence centrale. ROS sur 50 Ω : impédance du dipôle alimenté donnée par nec2c, "
+                            "que le dipôle replié multiplie par 4 et que le balun 4:1 divise par 4."_cp437),
+            {smallFontMm}, "sweep-note");
+}
+
+}  // namespace exports

@@ -1,0 +1,24 @@
+// The solver's panels of the workshop drawing: the two polar plots with the figures beside them
+// (the estimate's and the solver's), and the sweep across the band: gain, front-to-back ratio and
+// standing-wave ratio against frequency, with their table.
+#pragma once
+
+#include "export/drawing_page.h"
+#include "export/nec2c_output.h"
+#include "yagi/design.h"
+
+namespace exports {
+
+struct PanelSize {
+  double width;
+  double height;
+};
+
+PanelSize polarPanelSize(double contentWidth);
+void drawPolarPanel(DrawingPage& page, double left, double top, double contentWidth, const yagi::YagiDesign& design,
+                    const SolverResult& solver);
+
+PanelSize sweepPanelSize(double contentWidth);
+void drawSweepPanel(DrawingPage& page, double left, double top, double contentWidth, const SolverResult& solver);
+
+}  // namespace exports
