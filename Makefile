@@ -69,9 +69,11 @@ web: deps
 serve-web: web
 	@python3 scripts/web/serve.py build-web $(WEB_PORT)
 
-# The page in headless Chromium (Debian's python3-selenium, hence Debian's python3).
-test-web: web
+# The pages in headless Chromium (Debian's python3-selenium, hence Debian's python3); the design
+# form's figures and files against the native command line's.
+test-web: web build
 	@/usr/bin/python3 tests/web/page_test.py build-web
+	@/usr/bin/python3 tests/web/form_test.py build-web $(BUILD)/yagoplan
 
 clean:
 	@rm -rf $(BUILD) build-asan build-bench build-fuzz build-windows build-web build-web-cmake build-web-floor

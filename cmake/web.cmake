@@ -21,7 +21,7 @@ layer(yagoplan_console FOLDERS console EXCLUDE console/report_file_posix.cpp con
   DEPENDS yagoplan_page_platform)
 layer(yagoplan_shell FOLDERS shell DEPENDS yagoplan_console)
 layer(yagoplan_sections FOLDERS yagi feed reference DEPENDS yagoplan_shell)
-layer(yagoplan_menu FOLDERS app EXCLUDE app/main.cpp app/back_end_choice.cpp app/web_main.cpp
+layer(yagoplan_menu FOLDERS app EXCLUDE app/main.cpp app/back_end_choice.cpp app/web_main.cpp app/web_form_main.cpp
   DEPENDS yagoplan_sections)
 
 add_executable(yagoplan_page src/app/web_main.cpp)
@@ -34,3 +34,16 @@ target_link_libraries(yagoplan_page PRIVATE yagoplan_menu)
 # wait, as long as no wait is called through a wrapper such as std::function.
 target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[\"std::*\"]" -sALLOW_MEMORY_GROWTH=1)
+
+# ---- The design form (calcul.html): the command line's own code, run in memory ----
+# No solver process and no cairo in a page: --pattern and --format pdf are refused there.
+layer(yagoplan_export FOLDERS export EXCLUDE export/cairo_library.cpp export/pdf_writer.cpp export/design_solver.cpp
+  export/solver_process.cpp DEPENDS yagoplan_sections)
+layer(yagoplan_cli FOLDERS cli DEPENDS yagoplan_export)
+add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/user_locale.cpp)
+set_target_properties(yagoplan_form PROPERTIES OUTPUT_NAME yagoplan-calcul SUFFIX .js)
+target_link_libraries(yagoplan_form PRIVATE yagoplan_cli)
+# No main, no wait, no file system: the page calls the exported functions (web/calcul.js).
+target_link_options(yagoplan_form PRIVATE --no-entry -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0
+  -sALLOW_MEMORY_GROWTH=1 "-sEXPORTED_FUNCTIONS=[\"_malloc\",\"_free\"]"
+  "-sEXPORTED_RUNTIME_METHODS=[\"UTF8ToString\"]")

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -155,6 +156,35 @@ TEST(CliEdges, TheShoulderReachesTheJson) {
   ASSERT_TRUE(result);
   EXPECT_NE(result->output.find("\n  \"shoulderMm\": 10,\n"), std::string::npos) << result->output;
   EXPECT_NE(result->output.find("\"spacingMm\": null,\n      \"protrusionMm\": 491.625\n"), std::string::npos);
+}
+
+// The option a refusal is about, which the design form shows the message beside.
+TEST(CliEdges, ARefusalNamesItsOption) {
+  const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
+      {yagi({"3", "--frequency", "5000"}), "frequency"},
+      {yagi({"3", "--frequency", "abc"}), "frequency"},
+      {yagi({"3", "--elements", "49"}), "elements"},
+      {yagi({"3", "--elements", "2.5"}), "elements"},
+      {yagi({"3", "--element-diameter", "0"}), "element-diameter"},
+      {yagi({"3", "--element-diameter", "900"}), "element-diameter"},
+      {yagi({"3", "--boom-diameter", "-1"}), "boom-diameter"},
+      {yagi({"4"}), "mounting"},
+      {yagi({"3", "--units", "cm"}), "units"},
+      {yagi({"2", "--shoulder", "10"}), "shoulder"},
+      {yagi({"1", "--shoulder", "-1"}), "shoulder"},
+      {{"yagi", "--frequency", "144"}, "elements"},
+      {yagi({"3", "--format", "ps"}), "format"},
+      {yagi({"3", "--bogus"}), ""},
+  };
+  for (const auto& [args, option] : cases) {
+    const auto result = cli::runCommand(args);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 2) << option;
+    EXPECT_EQ(result->refusedOption, option) << result->errorMessage;
+  }
+  const auto done = cli::runCommand(yagi({"3"}));
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->refusedOption, "");
 }
 
 }  // namespace

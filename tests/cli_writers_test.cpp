@@ -161,6 +161,7 @@ TEST(CliDesignJson, ThreeElementsWholeObject) {
   "beamWidthVerticalDeg": 70,
   "boomLengthMm": 549.612,
   "boomLengthWavelengths": 0.2639964,
+  "boomToCutMm": 575.612,
   "stackingHorizontalMm": 2041.8556,
   "stackingVerticalMm": 1516.8071,
   "bandwidthMhz": 2.016,

@@ -45,6 +45,8 @@ bool choosesInterface(OptionId id) { return id == OptionId::terminal || id == Op
 
 void usageError(const std::string& message) { throw CommandError{message, true}; }
 void refusedValue(const std::string& message) { throw CommandError{message, false}; }
+void usageError(OptionId option, const std::string& message) { throw CommandError{message, true, option}; }
+void refusedValue(OptionId option, const std::string& message) { throw CommandError{message, false, option}; }
 
 std::string fr(std::string_view cp437Text) { return cp437::utf8Of(cp437Text); }
 

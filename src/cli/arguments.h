@@ -15,10 +15,14 @@ namespace cli {
 struct CommandError {
   std::string message;
   bool pointToHelp;
+  std::optional<OptionId> option = std::nullopt;  // the option whose value is missing or refused
 };
 
 [[noreturn]] void usageError(const std::string& utf8Message);
 [[noreturn]] void refusedValue(const std::string& utf8Message);
+// The same, about one option's value.
+[[noreturn]] void usageError(OptionId option, const std::string& utf8Message);
+[[noreturn]] void refusedValue(OptionId option, const std::string& utf8Message);
 
 // A program text (CP437) for a message (UTF-8).
 std::string fr(std::string_view cp437Text);

@@ -138,7 +138,10 @@ std::optional<CommandResult> runCommand(std::span<const std::string_view> args, 
     }
     return runParsed(arguments);
   } catch (const CommandError& error) {
-    return failure(statusUsage, error.message + (error.pointToHelp ? fr(" Voir « yagoplan --help »."_cp437) : std::string()));
+    CommandResult result =
+        failure(statusUsage, error.message + (error.pointToHelp ? fr(" Voir « yagoplan --help »."_cp437) : std::string()));
+    if (error.option) result.refusedOption = specOf(*error.option).name;
+    return result;
   } catch (const SolverFailure& solver) {
     return failure(statusFailure, solver.message + ".");
   } catch (const exports::SolverInterrupted& stop) {

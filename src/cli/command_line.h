@@ -20,6 +20,7 @@ struct CommandResult {
   std::optional<std::string> outputPath;  // --output, else standard output ("-" too)
   bool binary = false;                    // a PDF: never written to a terminal
   std::string errorMessage;               // UTF-8, without the program's name
+  std::string refusedOption;              // the option a usage error or refusal is about ("frequency"), if one
   std::optional<int> stopSignal;          // the signal that stopped the command, if one did
 };
 

@@ -11,7 +11,7 @@ namespace cli {
 const std::string& requiredOption(const Arguments& arguments, OptionId id) {
   const std::string* value = arguments.value(id);
   if (!value)
-    usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) + fr(" est obligatoire."_cp437));
+    usageError(id, fr("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) + fr(" est obligatoire."_cp437));
   return *value;
 }
 
@@ -27,7 +27,7 @@ float numberOption(const Arguments& arguments, OptionId id) {
     if (c == ',') c = '.';
   if (withPoint != text && console::checkNumberAnswer(withPoint))
     message += fr(" ; écrivez le point décimal : "_cp437) + quoteTyped(withPoint);
-  refusedValue(message + ".");
+  refusedValue(id, message + ".");
 }
 
 std::string choiceOption(const Arguments& arguments, OptionId id, std::span<const std::string_view> choices,
@@ -38,7 +38,7 @@ std::string choiceOption(const Arguments& arguments, OptionId id, std::span<cons
     if (value == c) return value;
   std::string list;
   for (std::string_view c : choices) list += (list.empty() ? "" : ", ") + std::string(c);
-  usageError(fr("valeur "_cp437) + quoteTyped(value) + fr(" de l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
+  usageError(id, fr("valeur "_cp437) + quoteTyped(value) + fr(" de l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
              fr(" inconnue (choix : "_cp437) + list + ").");
 }
 

@@ -43,8 +43,14 @@ std::string drawingDateText() {
   return exports::dayFirstDateText(static_cast<std::time_t>(seconds), true);
 }
 
-// The solver's verdict, when nec2c is there.
+// The solver's verdict, when nec2c is there. The web page has no process to run it in.
 exports::SolverResult solved(const yagi::YagiDesign& design) {
+#ifdef __EMSCRIPTEN__
+  (void)design;
+  refusedValue(OptionId::pattern,
+               fr("le diagramme de rayonnement demande le solveur nec2c, qui reste au programme YAGOPLAN : "
+                  "téléchargez le modèle NEC-2 (--format nec)."_cp437));
+#else
   const auto solver = exports::findNec2c();
   if (!solver)
 #ifdef _WIN32
@@ -58,12 +64,15 @@ exports::SolverResult solved(const yagi::YagiDesign& design) {
   } catch (const std::runtime_error& error) {
     throw SolverFailure{error.what()};
   }
+#endif
 }
 
 // cairo, which writes the PDF, is loaded before anything else is done.
 void requirePdfWriter() {
 #ifdef _WIN32
   refusedValue(fr("le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg."_cp437));
+#elif defined(__EMSCRIPTEN__)
+  refusedValue(OptionId::format, fr("le plan en PDF n'est pas disponible dans la page web : utilisez --format svg."_cp437));
 #else
   try {
     exports::loadPdfWriter();
@@ -75,7 +84,7 @@ void requirePdfWriter() {
 }
 
 std::string pdfOf(const exports::DrawingDocument& document) {
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
   (void)document;
   return {};
 #else
@@ -87,8 +96,21 @@ std::string pdfOf(const exports::DrawingDocument& document) {
 #endif
 }
 
+// The option whose value a design refusal is about.
+OptionId optionOf(yagi::DesignField field) {
+  switch (field) {
+    case yagi::DesignField::frequency: return OptionId::frequency;
+    case yagi::DesignField::elementCount: return OptionId::elements;
+    case yagi::DesignField::elementDiameter: return OptionId::elementDiameter;
+    case yagi::DesignField::boomDiameter: return OptionId::boomDiameter;
+    case yagi::DesignField::mounting: return OptionId::mounting;
+    case yagi::DesignField::shoulder: break;
+  }
+  return OptionId::shoulder;
+}
+
 void refuse(const std::optional<yagi::DesignRefusal>& refusal) {
-  if (refusal) refusedValue(fr(yagi::refusalMessage(*refusal)));
+  if (refusal) refusedValue(optionOf(refusal->field), fr(yagi::refusalMessage(*refusal)));
 }
 
 }  // namespace
@@ -120,7 +142,7 @@ std::string runYagiCommand(const Arguments& arguments) {
     const float shoulder = numberOption(arguments, OptionId::shoulder);
     if (inputs.mounting != yagi::Mounting::insulatedThroughBoom)
       refusedValue(
-          fr("l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, fixés à travers le boom)."_cp437));
+          OptionId::shoulder, fr("l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, fixés à travers le boom)."_cp437));
     inputs.shoulder = yagi::Shoulder{shoulder, inputs.units};
   }
 

@@ -77,6 +77,7 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
       .number("beamWidthVerticalDeg", d.beamWidthVerticalDeg)
       .number("boomLengthMm", d.boomLengthMm)
       .number("boomLengthWavelengths", d.boomLengthWl)
+      .number("boomToCutMm", d.boomToCutMm)
       .number("stackingHorizontalMm", d.stackingHorizontalMm)
       .number("stackingVerticalMm", d.stackingVerticalMm)
       .number("bandwidthMhz", d.bandwidthMhz)
