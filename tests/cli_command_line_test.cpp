@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/form_fields.h"
 
 namespace {
 
@@ -185,6 +186,37 @@ TEST(CliEdges, ARefusalNamesItsOption) {
   const auto done = cli::runCommand(yagi({"3"}));
   ASSERT_TRUE(done);
   EXPECT_EQ(done->refusedOption, "");
+}
+
+// The design form's ranges and choices, from the program's own limits and words.
+TEST(CliFormFields, RangesMountingsAndUnits) {
+  EXPECT_EQ(cli::yagiFormFieldsJson(), R"({
+  "ranges": {
+    "frequency": "de 0.1 à 2310 MHz",
+    "elements": "de 2 à 48",
+    "element-diameter": "plus de 0",
+    "boom-diameter": "plus de 0",
+    "shoulder": "0 ou plus"
+  },
+  "mountings": [
+    {
+      "value": "1",
+      "description": "éléments isolés, fixés à travers le boom"
+    },
+    {
+      "value": "2",
+      "description": "éléments isolés, fixés sur le boom"
+    },
+    {
+      "value": "3",
+      "description": "éléments non isolés, fixés sur le boom"
+    }
+  ],
+  "units": [
+    "mm",
+    "inch"
+  ]
+})");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@ compared with the native command line's for the same options.
 
     /usr/bin/python3 tests/web/form_test.py BUILD_WEB_DIR NATIVE_YAGOPLAN
 """
+import base64
 import os
 import re
 import shutil
@@ -77,6 +78,9 @@ def cut_lengths(results_text):
         if numbers:
             rows.append(numbers)
     return rows
+
+
+MM = 72 / 25.4  # PDF points per millimetre
 
 
 def dateless(svg):
@@ -157,6 +161,23 @@ class FormTest(unittest.TestCase):
             self.assertIn(f"{options['elements']} éléments", svg_text[1])
             self.assertEqual(svg_text[2:], ['none', True])
             self.assertEqual(driver.execute_script('return location.search;'), '?' + urlencode(options))
+        # Printed: the drawing alone, at its scale, on its two A4 landscape pages.
+        self.open_form({'frequency': '432', 'elements': '17', 'element-diameter': '4', 'boom-diameter': '20',
+                        'mounting': '2'})
+        self.wait_for_table(17)
+        pdf = self.downloads / 'printed.pdf'
+        pdf.write_bytes(base64.b64decode(
+            driver.execute_cdp_cmd('Page.printToPDF', {'preferCSSPageSize': True})['data']))
+        info = subprocess.run(['pdfinfo', pdf], capture_output=True, text=True, check=True).stdout
+        self.assertRegex(info, r'Pages: +2\n')
+        self.assertRegex(info, r'Page size: +841\.\d+ x 59[45]\.\d+ pts \(A4\)')
+        words = subprocess.run(['pdftotext', '-bbox', pdf, '-'], capture_output=True, text=True, check=True).stdout
+        # The title block's first line at 18 mm from the page's left edge, the third column at 196 mm.
+        title_x = float(re.search(r'xMin="([\d.]+)"[^>]*>Antenne<', words).group(1))
+        gain_x = float(re.search(r'xMin="([\d.]+)"[^>]*>Gain<', words).group(1))
+        self.assertAlmostEqual(title_x, 18 * MM, delta=0.3)
+        self.assertAlmostEqual(gain_x, 196 * MM, delta=0.3)
+        self.assertNotIn('Fréquence centrale (MHz)', words)
 
     def test_a_second_design_typed_by_field_name_is_computed_addressed_and_downloaded_as_the_command_line_writes(self):
         self.open_form({'frequency': '432', 'elements': '17', 'element-diameter': '4', 'boom-diameter': '20',

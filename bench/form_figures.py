@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""The design form's figure: from the last key to the design shown, in headless Chromium, beside
+the same computation run natively (the JSON and the SVG of the command line in memory, the
+formDesign benchmark of yagoplan_bench, make bench).
+
+    /usr/bin/python3 bench/form_figures.py BUILD_WEB_DIR build-bench/yagoplan_bench
+
+Each round sets the frequency field to a new value and sends its input event, as the last key of
+the design does: the page computes (JSON, then SVG), fills the summary, the table and the drawing;
+the time runs to the end of the next animation frame, when the browser has drawn it.
+"""
+import json
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+from urllib.parse import urlencode
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+ROOT = Path(__file__).resolve().parents[1]
+ROUNDS = 41
+# The designs of bench/form_bench.cpp, in its order.
+DESIGNS = [
+    {'frequency': '144', 'elements': '10', 'element-diameter': '6', 'boom-diameter': '20', 'mounting': '3'},
+    {'frequency': '432', 'elements': '17', 'element-diameter': '4', 'boom-diameter': '20', 'mounting': '2'},
+    {'frequency': '1296', 'elements': '48', 'element-diameter': '0.125', 'boom-diameter': '0.5', 'mounting': '1',
+     'units': 'inch', 'shoulder': '0.2'},
+]
+LAST_KEY = """
+const [value, done] = arguments;
+const box = document.getElementById('frequency');
+box.value = value;
+const start = performance.now();
+box.dispatchEvent(new Event('input', {bubbles: true}));
+const computed = performance.now();
+const rows = document.querySelectorAll('#elements-table tbody tr').length;
+requestAnimationFrame(() => setTimeout(() => done([computed - start, performance.now() - start, rows]), 0));
+"""
+
+
+def native_ms(bench):
+    run = subprocess.run([bench, '--benchmark_filter=formDesign', '--benchmark_format=json',
+                          '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true'],
+                         capture_output=True, text=True, check=True)
+    medians = [b for b in json.loads(run.stdout)['benchmarks'] if b['name'].endswith('_median')]
+    return [b['real_time'] for b in medians]  # ms, by design
+
+
+def main():
+    web, bench = Path(sys.argv[1]), sys.argv[2]
+    server = subprocess.Popen([sys.executable, str(ROOT / 'scripts' / 'web' / 'serve.py'), str(web)],
+                              stdout=subprocess.PIPE, text=True)
+    address = server.stdout.readline().strip()
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    profile = tempfile.mkdtemp(prefix='yagoplan-bench-profile-')
+    for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                     '--disable-dev-shm-usage', f'--user-data-dir={profile}', '--window-size=1400,1000'):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    page = []
+    try:
+        for design in DESIGNS:
+            driver.get(address + 'calcul.html?' + urlencode(design))
+            deadline = time.monotonic() + 15
+            while not driver.execute_script("return !document.getElementById('resultats').hidden;"):
+                if time.monotonic() > deadline:
+                    raise RuntimeError('the form never showed its design')
+                time.sleep(0.05)
+            runs = []
+            for i in range(ROUNDS):
+                value = f"{design['frequency']}.{i % 9 + 1}"
+                computed, shown, rows = driver.execute_async_script(LAST_KEY, value)
+                if rows != int(design['elements']):
+                    raise RuntimeError(f'{value} MHz: {rows} rows shown')
+                runs.append((computed, shown))
+            page.append((statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs)))
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+        server.terminate()
+
+    native = native_ms(bench)
+    print('| design | native: JSON + SVG | page: computed and in the page | ratio | page: last key to the frame drawn | goal |')
+    print('|---|---|---|---|---|---|')
+    for design, (computed, shown), floor in zip(DESIGNS, page, native):
+        name = f"{design['elements']} elements, {design['frequency']} MHz"
+        print(f'| {name} | {floor:.2f} ms | {computed:.2f} ms | {computed / floor:.1f} | {shown:.1f} ms | <= 50 ms |')
+    print(f'medians of {ROUNDS} rounds in the page, of 5 repetitions natively')
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main()
