@@ -1,27 +1,23 @@
 #include "export/number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <iomanip>
-#include <locale>
-#include <sstream>
+#include <cstdio>
+#include <cstdlib>
 
 namespace exports {
 
 namespace {
 
-// Streams in the classic locale: a point for decimals whatever the user's locale is.
-std::ostringstream classicStream() {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  return out;
-}
-
-float readBack(const std::string& text) {
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
-  double value = 0;
-  in >> value;
-  return static_cast<float>(value);
+// printf and strtod: the program keeps LC_NUMERIC at "C", so their decimal mark is a point. The
+// search works in a buffer: in WebAssembly each call that may throw past a std::string costs
+// a trip through JavaScript (C++ streams cost twenty times more again), and the design form
+// writes these numbers after each key.
+std::string printed(const char* format, int precision, double value) {
+  std::array<char, 512> buffer{};
+  const int size = std::snprintf(buffer.data(), buffer.size(), format, precision, value);
+  return std::string(buffer.data(), static_cast<std::size_t>(std::clamp(size, 0, int(buffer.size()) - 1)));
 }
 
 }  // namespace
@@ -30,14 +26,13 @@ std::string shortestText(float value) {
   if (!std::isfinite(value)) return value != value ? "nan" : (value < 0 ? "-inf" : "inf");
   if (value == 0) return std::signbit(value) ? "-0" : "0";
   // The fewest significant digits that read back to the same float (nine always do).
-  std::string scientific;
+  std::array<char, 32> buffer{};
   int digits = 1;
   for (; digits <= 9; ++digits) {
-    std::ostringstream out = classicStream();
-    out << std::scientific << std::setprecision(digits - 1) << double(value);
-    scientific = out.str();
-    if (readBack(scientific) == value) break;
+    std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, double(value));
+    if (static_cast<float>(std::strtod(buffer.data(), nullptr)) == value) break;
   }
+  const std::string scientific(buffer.data());
   // The same value in fixed notation; the shorter of the two forms, fixed on a tie.
   const bool negative = scientific.front() == '-';
   const std::size_t mark = scientific.find('e');
@@ -45,13 +40,11 @@ std::string shortestText(float value) {
   std::string significant;
   for (char c : mantissa)
     if (c != '.') significant.push_back(c);
-  const int exponent = std::stoi(scientific.substr(mark + 1));
+  const int exponent = std::atoi(scientific.c_str() + mark + 1);
   std::string fixed;
   if (exponent >= digits - 1) {
     // A whole number: its exact digits, as close to the value as a text can be.
-    std::ostringstream out = classicStream();
-    out << std::fixed << std::setprecision(0) << std::fabs(double(value));
-    fixed = out.str();
+    fixed = printed("%.*f", 0, std::fabs(double(value)));
   } else if (exponent < 0) {
     fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + significant;
   } else {
@@ -63,9 +56,7 @@ std::string shortestText(float value) {
 }
 
 std::string fixedText(double value, int decimals) {
-  std::ostringstream out = classicStream();
-  out << std::fixed << std::setprecision(decimals) << value;
-  std::string text = out.str();
+  std::string text = printed("%.*f", decimals, value);
   if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);  // no "-0.0"
   if (text.find('.') == std::string::npos) text += ".0";
   return text;

@@ -1,4 +1,5 @@
-// Numbers for files that other programs read: the same text in every locale and every build.
+// Numbers for files that other programs read: the same text in every locale and every build
+// (the program keeps LC_NUMERIC at "C").
 #pragma once
 
 #include <string>
