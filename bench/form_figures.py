@@ -7,7 +7,8 @@ formDesign benchmark of yagoplan_bench, make bench).
 
 Each round sets the frequency field to a new value and sends its input event, as the last key of
 the design does: the page computes (JSON, then SVG), fills the summary, the table and the drawing;
-the time runs to the end of the next animation frame, when the browser has drawn it.
+the time runs to the end of the next animation frame, when the browser has drawn it. The module
+alone is also timed, its two runs called straight from the page: the ratio to the native runs.
 """
 import json
 import shutil
@@ -40,6 +41,27 @@ box.dispatchEvent(new Event('input', {bubbles: true}));
 const computed = performance.now();
 const rows = document.querySelectorAll('#elements-table tbody tr').length;
 requestAnimationFrame(() => setTimeout(() => done([computed - start, performance.now() - start, rows]), 0));
+"""
+# The module alone: the same two runs of the command line, called straight from the page.
+MODULE_ALONE = """
+const [args, rounds] = arguments;
+const encoder = new TextEncoder();
+function run(format) {
+  const bytes = encoder.encode(args.concat(['--format', format]).map((arg) => `${arg}\\0`).join(''));
+  const buffer = Module._malloc(bytes.length);
+  Module.HEAPU8.set(bytes, buffer);
+  const status = Module._yagoplan_form_run(buffer, bytes.length);
+  Module._free(buffer);
+  return status;
+}
+const times = [];
+for (let i = 0; i < rounds; ++i) {
+  const start = performance.now();
+  if (run('json') !== 0 || run('svg') !== 0) return null;
+  times.push(performance.now() - start);
+}
+times.sort((a, b) => a - b);
+return times[Math.floor(rounds / 2)];
 """
 
 
@@ -80,18 +102,24 @@ def main():
                 if rows != int(design['elements']):
                     raise RuntimeError(f'{value} MHz: {rows} rows shown')
                 runs.append((computed, shown))
-            page.append((statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs)))
+            args = ['yagi'] + [text for name, value in design.items() for text in (f'--{name}', value)]
+            alone = driver.execute_script(MODULE_ALONE, args, ROUNDS)
+            if alone is None:
+                raise RuntimeError('the module refused the design')
+            page.append((alone, statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs)))
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
         server.terminate()
 
     native = native_ms(bench)
-    print('| design | native: JSON + SVG | page: computed and in the page | ratio | page: last key to the frame drawn | goal |')
-    print('|---|---|---|---|---|---|')
-    for design, (computed, shown), floor in zip(DESIGNS, page, native):
+    print('| design | native: JSON + SVG | WebAssembly: JSON + SVG | ratio | page: computed and in the page '
+          '| page: last key to the frame drawn | goal |')
+    print('|---|---|---|---|---|---|---|')
+    for design, (alone, computed, shown), floor in zip(DESIGNS, page, native):
         name = f"{design['elements']} elements, {design['frequency']} MHz"
-        print(f'| {name} | {floor:.2f} ms | {computed:.2f} ms | {computed / floor:.1f} | {shown:.1f} ms | <= 50 ms |')
+        print(f'| {name} | {floor:.2f} ms | {alone:.2f} ms | {alone / floor:.1f} | {computed:.1f} ms | {shown:.1f} ms '
+              '| <= 50 ms |')
     print(f'medians of {ROUNDS} rounds in the page, of 5 repetitions natively')
 
 

@@ -26,6 +26,7 @@ var Module = (() => {
 
   let ready = false;
   let shown = null;  // the options of the design on screen
+  let lastQuery = null;  // the options last computed, shown or refused
 
   // ---- The command line in the module ----
   const encoder = new TextEncoder();
@@ -187,17 +188,23 @@ var Module = (() => {
   }
 
   // The program's SVG, inline. Its <style> element stays out (the page's policy allows no inline
-  // style; calcul.css gives the same rule).
+  // style; calcul.css gives the same rule). The HTML parser of a template reads it three times
+  // faster than an XML parser, and nothing in a template runs.
   function showDrawing(svgBytes) {
-    const text = decoder.decode(svgBytes).replace(/<style>[^<]*<\/style>/g, '');
-    const svg = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+    const template = document.createElement('template');
+    template.innerHTML = decoder.decode(svgBytes).replace(/<\?xml[^>]*>/, '').replace(/<style>[^<]*<\/style>/g, '');
+    const svg = template.content.querySelector('svg');
     svg.setAttribute('role', 'img');
-    drawing.replaceChildren(document.importNode(svg, true));
+    drawing.replaceChildren(svg);
   }
 
   function compute() {
     if (!ready) return;
     const values = typedValues();
+    // A change event after the input event of the same text, Enter on a design already shown.
+    const query = new URLSearchParams([...values]).toString();
+    if (query === lastQuery) return;
+    lastQuery = query;
     showAddress(values);
     clearRefusals();
     if (!requiredNames.every((name) => values.has(name))) {
