@@ -11,30 +11,30 @@ namespace cli {
 
 namespace {
 
-bool isAllowed(const OptionSpec& spec, const std::optional<CommandId>& command) {
-  if (spec.id == OptionId::help) return true;
-  return command ? belongsTo(spec, *command) : spec.commands == globalOption;
+bool isAllowed(const OptionSpec& entry, const std::optional<CommandId>& command) {
+  if (entry.id == OptionId::help) return true;
+  return command ? belongsTo(entry, *command) : entry.commands == globalOption;
 }
 
 // The option a long name stands for among those the context allows: the whole name, or the only
 // one it begins.
 const OptionSpec* findOption(std::string_view name, const std::optional<CommandId>& command, std::string_view typed) {
   std::vector<const OptionSpec*> candidates;
-  for (const OptionSpec& spec : optionSpecs()) {
-    if (!isAllowed(spec, command)) continue;
-    if (spec.name == name) return &spec;
-    if (!name.empty() && spec.name.starts_with(name)) candidates.push_back(&spec);
+  for (const OptionSpec& entry : optionSpecs()) {
+    if (!isAllowed(entry, command)) continue;
+    if (entry.name == name) return &entry;
+    if (!name.empty() && entry.name.starts_with(name)) candidates.push_back(&entry);
   }
   if (candidates.size() == 1) return candidates.front();
   if (candidates.empty()) usageError(fr("option inconnue "_cp437) + quoteTyped(typed) + ".");
   std::string names;
-  for (const OptionSpec* spec : candidates) names += (names.empty() ? "--" : ", --") + std::string(spec->name);
+  for (const OptionSpec* entry : candidates) names += (names.empty() ? "--" : ", --") + std::string(entry->name);
   usageError(fr("option ambiguë "_cp437) + quoteTyped(typed) + fr(" (elle peut désigner "_cp437) + names + ").");
 }
 
 const CommandSpec* findCommand(std::string_view name) {
-  for (const CommandSpec& spec : commandSpecs())
-    if (spec.name == name) return &spec;
+  for (const CommandSpec& entry : commandSpecs())
+    if (entry.name == name) return &entry;
   return nullptr;
 }
 
@@ -87,18 +87,18 @@ Arguments parseArguments(std::span<const std::string_view> args) {
     }
     const auto equals = arg.find('=');
     const std::string_view typedName = arg.substr(0, equals);
-    const OptionSpec* spec = findOption(typedName.substr(2), parsed.command, typedName);
-    if (choosesInterface(spec->id)) interface = true;
-    if (!takesValue(*spec)) {
+    const OptionSpec* entry = findOption(typedName.substr(2), parsed.command, typedName);
+    if (choosesInterface(entry->id)) interface = true;
+    if (!takesValue(*entry)) {
       if (equals != std::string_view::npos)
-        usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(spec->name)) + fr(" ne prend pas de valeur."_cp437));
-      parsed.values[spec->id];
+        usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) + fr(" ne prend pas de valeur."_cp437));
+      parsed.values[entry->id];
     } else if (equals != std::string_view::npos) {
-      parsed.values[spec->id] = std::string(arg.substr(equals + 1));
+      parsed.values[entry->id] = std::string(arg.substr(equals + 1));
     } else if (i + 1 < args.size()) {
-      parsed.values[spec->id] = std::string(args[++i]);
+      parsed.values[entry->id] = std::string(args[++i]);
     } else {
-      usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(spec->name)) + fr(" demande une valeur."_cp437));
+      usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) + fr(" demande une valeur."_cp437));
     }
   }
   return parsed;

@@ -61,9 +61,9 @@ std::span<const CommandSpec> commandSpecs();
 const OptionSpec& specOf(OptionId id);
 const CommandSpec& specOf(CommandId id);
 
-constexpr bool takesValue(const OptionSpec& spec) { return !spec.valueName.empty(); }
-constexpr bool belongsTo(const OptionSpec& spec, CommandId command) {
-  return (spec.commands & commandBit(command)) != 0;
+constexpr bool takesValue(const OptionSpec& entry) { return !entry.valueName.empty(); }
+constexpr bool belongsTo(const OptionSpec& entry, CommandId command) {
+  return (entry.commands & commandBit(command)) != 0;
 }
 
 // The whole help of `yagoplan --help` (CP437).
