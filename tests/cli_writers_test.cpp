@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -58,6 +60,27 @@ TEST(CliNumberText, ShortestFormReadsBackAndFixedAlwaysHasAPoint) {
   EXPECT_EQ(exports::fixedText(-0.0000001, 6), "0.000000");
   EXPECT_EQ(exports::fixedText(-0.51006357, 6), "-0.510064");
   EXPECT_EQ(exports::fixedText(12.0, 0), "12.0");
+}
+
+// Fixed decimals are printf's digits, halves and large values included.
+TEST(CliNumberText, FixedDecimalsArePrintfsDigits) {
+  std::mt19937 random(20261214);
+  std::uniform_real_distribution<double> spread(-3.0, 12.0);
+  std::vector<double> values = {0.125, 0.375, 2.5, 3.5, -2.5, 1.005, 2.675, 0.0005, 999999.9995, 4e9, 1e300,
+                                -0.0, 0.0, 1e-320};
+  for (int i = 0; i < 20000; ++i) {
+    const double value = std::pow(10.0, spread(random)) * (i % 2 ? -1 : 1);
+    values.push_back(i % 3 ? value : std::round(value * 8) / 8);  // every third a binary half or eighth
+  }
+  for (double value : values)
+    for (int decimals : {0, 1, 2, 3, 6}) {
+      char buffer[400];
+      std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+      std::string expected = buffer;
+      if (expected.starts_with('-') && expected.find_first_not_of("-0.") == std::string::npos) expected.erase(0, 1);
+      if (expected.find('.') == std::string::npos) expected += ".0";
+      ASSERT_EQ(exports::fixedText(value, decimals), expected) << value << " with " << decimals << " decimals";
+    }
 }
 
 #if defined(__cpp_lib_to_chars) && !defined(_WIN32)

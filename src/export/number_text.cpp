@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace exports {
 
@@ -18,6 +21,25 @@ std::string printed(const char* format, int precision, double value) {
   std::array<char, 512> buffer{};
   const int size = std::snprintf(buffer.data(), buffer.size(), format, precision, value);
   return std::string(buffer.data(), static_cast<std::size_t>(std::clamp(size, 0, int(buffer.size()) - 1)));
+}
+
+// printf's digits by integer arithmetic where they are certain: the value scaled to whole units
+// of the last decimal stays far below 2^31 (an error under 1e-6 units) and is not within 1e-6 of
+// a half, where only the exact binary value decides. The drawing writes thousands of these, and
+// printf's floating-point path is slow in WebAssembly.
+std::optional<std::string> decimalText(double value, int decimals) {
+  constexpr std::array<double, 7> unitsPerOne = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  if (decimals < 0 || decimals >= int(unitsPerOne.size()) || !std::isfinite(value)) return std::nullopt;
+  const double scaled = std::fabs(value) * unitsPerOne[std::size_t(decimals)];
+  if (!(scaled < 1e9)) return std::nullopt;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < 1e-6) return std::nullopt;
+  std::string digits = std::to_string(static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0));
+  if (digits.size() <= std::size_t(decimals)) digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
+  if (decimals > 0) digits.insert(digits.size() - std::size_t(decimals), ".");
+  if (std::signbit(value)) digits.insert(0, "-");
+  return digits;
 }
 
 }  // namespace
@@ -56,7 +78,8 @@ std::string shortestText(float value) {
 }
 
 std::string fixedText(double value, int decimals) {
-  std::string text = printed("%.*f", decimals, value);
+  std::optional<std::string> certain = decimalText(value, decimals);
+  std::string text = certain ? std::move(*certain) : printed("%.*f", decimals, value);
   if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);  // no "-0.0"
   if (text.find('.') == std::string::npos) text += ".0";
   return text;
