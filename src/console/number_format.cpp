@@ -75,9 +75,18 @@ std::string formatPicture(std::string_view picture, float value) {
   for (int i = 0; i < decimals; ++i) scaled *= 10;
   long double units = std::floor(scaled);
   if (scaled - units >= 0.5L) units += 1;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%0*.0Lf", decimals + 1, units);
-  const std::string digits(buffer);
+  // At least decimals + 1 digits, zeros in front; printf only beyond 64 bits (it is slow in
+  // WebAssembly, where the drawing formats thousands of lengths).
+  std::string digits;
+  if (units < 1e19L) {
+    digits = std::to_string(static_cast<unsigned long long>(units));
+  } else {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0Lf", units);
+    digits = buffer;
+  }
+  if (digits.size() < static_cast<std::size_t>(decimals) + 1)
+    digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
   const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
   std::string integerDigits = digits.substr(0, integerLength);
   const std::string decimalDigits = digits.substr(integerLength);
