@@ -11,19 +11,17 @@ the time runs to the end of the next animation frame, when the browser has drawn
 alone is also timed, its two runs called straight from the page: the ratio to the native runs.
 """
 import json
-import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 from urllib.parse import urlencode
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 
 ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / 'scripts' / 'web'))
+import browser  # noqa: E402  (scripts/web/browser.py)
 ROUNDS = 41
 # The designs of bench/form_bench.cpp, in its order.
 DESIGNS = [
@@ -75,17 +73,8 @@ def native_ms(bench):
 
 def main():
     web, bench = Path(sys.argv[1]), sys.argv[2]
-    server = subprocess.Popen([sys.executable, str(ROOT / 'scripts' / 'web' / 'serve.py'), str(web)],
-                              stdout=subprocess.PIPE, text=True)
-    address = server.stdout.readline().strip()
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    profile = tempfile.mkdtemp(prefix='yagoplan-bench-profile-')
-    for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--disable-dev-shm-usage', f'--user-data-dir={profile}', '--window-size=1400,1000'):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    server, address = browser.serve(web)
+    driver = browser.start_chromium()
     page = []
     try:
         for design in DESIGNS:
@@ -108,9 +97,8 @@ def main():
                 raise RuntimeError('the module refused the design')
             page.append((alone, statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs)))
     finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
-        server.terminate()
+        browser.stop_chromium(driver)
+        browser.stop_server(server)
 
     native = native_ms(bench)
     print('| design | native: JSON + SVG | WebAssembly: JSON + SVG | ratio | page: computed and in the page '

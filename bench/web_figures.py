@@ -5,20 +5,17 @@
 """
 import gzip
 import math
-import shutil
 import statistics
-import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / 'scripts' / 'web'))
+import browser  # noqa: E402  (scripts/web/browser.py)
 LOADS = 31
 IDLE_SECONDS = 10
 
@@ -45,12 +42,6 @@ const requestFrameBefore = window.requestAnimationFrame;
 window.requestAnimationFrame = (callback) => requestFrameBefore(
   (...values) => { ++window.timersFired; return callback(...values); });
 """
-
-
-def serve(folder):
-    server = subprocess.Popen([sys.executable, str(ROOT / 'scripts' / 'web' / 'serve.py'), str(folder)],
-                              stdout=subprocess.PIPE, text=True)
-    return server, server.stdout.readline().strip()
 
 
 def first_frame_ms(driver, address):
@@ -94,17 +85,9 @@ def main():
     raw = sum(path.stat().st_size for path in files)
     compressed = sum(len(gzip.compress(path.read_bytes(), 9)) for path in files)
 
-    page_server, page_address = serve(web)
-    floor_server, floor_address = serve(floor)
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    profile = tempfile.mkdtemp(prefix='yagoplan-bench-profile-')
-    for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--disable-dev-shm-usage',
-                     f'--user-data-dir={profile}', '--window-size=1400,1000'):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    page_server, page_address = browser.serve(web)
+    floor_server, floor_address = browser.serve(floor)
+    driver = browser.start_chromium()
     try:
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': PROBE})
         driver.execute_cdp_cmd('Network.enable', {})
@@ -130,10 +113,9 @@ def main():
         time.sleep(1)
         still_timers, still_script = idle_figures(driver)
     finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
-        page_server.terminate()
-        floor_server.terminate()
+        browser.stop_chromium(driver)
+        browser.stop_server(page_server)
+        browser.stop_server(floor_server)
 
     blink_phases = math.ceil(IDLE_SECONDS * 1000 / 267)  # phase turns a window of that length can hold
     print('| figure | value | goal |')

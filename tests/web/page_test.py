@@ -6,20 +6,19 @@ through chromedriver, the page served by a private HTTP server on 127.0.0.1.
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 import unittest
 from pathlib import Path
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / 'scripts' / 'web'))
+import browser  # noqa: E402  (scripts/web/browser.py)
 FIXTURES = ROOT / 'tests' / 'fixtures'
 ENTER = Keys.ENTER
 
@@ -59,31 +58,14 @@ address = None
 
 def setUpModule():
     global server, driver, address
-    server = subprocess.Popen([sys.executable, str(ROOT / 'scripts' / 'web' / 'serve.py'), WEB_DIR],
-                              stdout=subprocess.PIPE, text=True)
-    address = server.stdout.readline().strip()
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    profile = tempfile.mkdtemp(prefix='yagoplan-web-profile-')
-    for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--disable-dev-shm-usage',
-                     f'--user-data-dir={profile}', '--window-size=1400,1000'):
-        options.add_argument(argument)
-    options.add_experimental_option('prefs', {'profile.default_content_setting_values.automatic_downloads': 1})
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    server, address = browser.serve(WEB_DIR)
+    driver = browser.start_chromium(window_size='1400,1000', downloads=True, console_log=True)
     driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': FIXED_CLOCK + SOUND_RECORDER})
-    driver.profile = profile
 
 
 def tearDownModule():
-    if driver is not None:
-        driver.quit()
-        shutil.rmtree(driver.profile, ignore_errors=True)
-    if server is not None:
-        server.terminate()
-        server.wait()
+    browser.stop_chromium(driver)
+    browser.stop_server(server)
 
 
 class PageTest(unittest.TestCase):
