@@ -2,6 +2,8 @@
 // window, headless) must provide. It includes nothing of the console above it.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,6 +42,21 @@ struct Frame {
   const Cell& cell(int row, int column) const {
     return cells[static_cast<std::size_t>((row - 1) * screenColumns + (column - 1))];
   }
+};
+
+// A frame that holds its own copy of the cells: what a back-end keeps of the last one presented.
+struct HeldFrame {
+  std::array<Cell, screenCellCount> cells{};
+  bool cursorVisible = false;
+  int cursorRow = 1;
+  int cursorColumn = 1;
+  void hold(const Frame& frame) {
+    std::copy(frame.cells.begin(), frame.cells.end(), cells.begin());
+    cursorVisible = frame.cursorVisible;
+    cursorRow = frame.cursorRow;
+    cursorColumn = frame.cursorColumn;
+  }
+  Frame frame() const { return Frame{cells, cursorRow, cursorColumn, cursorVisible}; }
 };
 
 // A key press: a CP437 character code 1-255, or code 0 with the scan code of a

@@ -633,10 +633,7 @@ void Terminal::repaint() {
 void Terminal::present(const Frame& frame) {
   handleSuspendAndContinue();
   if (active_ && !hangupSignal) applyPendingResize();
-  std::copy(frame.cells.begin(), frame.cells.end(), screenFrame_.cells.begin());
-  screenFrame_.cursorVisible = frame.cursorVisible;
-  screenFrame_.cursorRow = frame.cursorRow;
-  screenFrame_.cursorColumn = frame.cursorColumn;
+  screenFrame_.hold(frame);
   frame_ = screenFrame_;
   render();
 }

@@ -52,14 +52,6 @@ class Terminal : public Platform {
   static constexpr int columns = screenColumns;
   using Cells = std::array<Cell, screenCellCount>;
 
-  // What the terminal should show: the cells and the cursor.
-  struct Shown {
-    Cells cells;
-    bool cursorVisible = false;
-    int cursorRow = 1;
-    int cursorColumn = 1;
-  };
-
   enum class ColourMode { none, eight, sixteen, cube256, direct };
 
   void setUpColours();
@@ -85,8 +77,8 @@ class Terminal : public Platform {
 
   struct screen* screen_ = nullptr;
   bool active_ = false;
-  Shown screenFrame_;  // the program's screen as last presented
-  Shown frame_;        // what is shown: the screen, or the screen under a box
+  HeldFrame screenFrame_;  // the program's screen as last presented
+  HeldFrame frame_;        // what is shown: the screen, or the screen under a box
   Cells drawn_;        // what has been handed to ncurses
   bool drawnValid_ = false;
   // Where the terminal's cursor stands, and where ncurses believes it stands: a small change

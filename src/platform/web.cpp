@@ -93,10 +93,7 @@ void Web::showPicture(const window::CellArea& area) {
 }
 
 void Web::present(const Frame& frame) {
-  std::copy(frame.cells.begin(), frame.cells.end(), shown_.cells.begin());
-  shown_.cursorVisible = frame.cursorVisible;
-  shown_.cursorRow = frame.cursorRow;
-  shown_.cursorColumn = frame.cursorColumn;
+  shown_.hold(frame);
   draw();
 }
 
@@ -193,7 +190,7 @@ void Web::waitForToneQueue(double seconds) {
 
 bool Web::askYesNo(const std::string& title, const std::vector<std::string>& lines) {
   if (stop_) return false;
-  const Shown screen = shown_;
+  const HeldFrame screen = shown_;
   YesNoBox box(title, lines);
   std::optional<bool> answer;
   while (!answer && !stop_) {

@@ -35,15 +35,6 @@ class Web : public Platform {
   void showEnd(const std::string& line);
 
  private:
-  using Cells = std::array<Cell, screenCellCount>;
-  struct Shown {
-    Cells cells;
-    bool cursorVisible = false;
-    int cursorRow = 1;
-    int cursorColumn = 1;
-    Frame frame() const { return Frame{cells, cursorRow, cursorColumn, cursorVisible}; }
-  };
-
   // Takes the page's keydowns and turns the blink phase on time until `milliseconds` have
   // passed (negative: no limit) or a key or a stop arrives; 0 only looks.
   void processEvents(int milliseconds);
@@ -55,8 +46,8 @@ class Web : public Platform {
   void showScreenText();
 
   std::unique_ptr<std::uint32_t[]> pixels_;  // in the canvas's byte order
-  Shown shown_;   // what should be on screen
-  Shown drawn_;   // what the canvas shows
+  HeldFrame shown_;   // what should be on screen
+  HeldFrame drawn_;   // what the canvas shows
   bool drawnValid_ = false;
   window::BlinkPhase drawnPhase_ = window::BlinkPhase::shown;
   double startMilliseconds_ = 0;

@@ -324,7 +324,7 @@ void Window::draw() {
   const Frame frame = shown_.frame();
   const bool cursorMoved = shown_.cursorVisible != drawn_.cursorVisible || shown_.cursorRow != drawn_.cursorRow ||
                            shown_.cursorColumn != drawn_.cursorColumn;
-  const auto isCursorCell = [](const Shown& shown, int row, int column) {
+  const auto isCursorCell = [](const HeldFrame& shown, int row, int column) {
     return shown.cursorVisible && shown.cursorRow == row && shown.cursorColumn == column;
   };
 
@@ -396,10 +396,7 @@ void Window::toggleFullScreen() {
 }
 
 void Window::present(const Frame& frame) {
-  std::copy(frame.cells.begin(), frame.cells.end(), shown_.cells.begin());
-  shown_.cursorVisible = frame.cursorVisible;
-  shown_.cursorRow = frame.cursorRow;
-  shown_.cursorColumn = frame.cursorColumn;
+  shown_.hold(frame);
   draw();
 }
 
@@ -579,7 +576,7 @@ std::optional<bool> Window::askNative(const std::string& title, const std::vecto
 }
 
 bool Window::askDrawn(const std::string& title, const std::vector<std::string>& lines) {
-  const Shown screen = shown_;
+  const HeldFrame screen = shown_;
   YesNoBox box(title, lines);
   std::optional<bool> answer;
   while (!answer && !stop_) {

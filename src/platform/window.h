@@ -49,15 +49,6 @@ class Window : public Platform {
 #endif
 
  private:
-  using Cells = std::array<Cell, screenCellCount>;
-  struct Shown {
-    Cells cells;
-    bool cursorVisible = false;
-    int cursorRow = 1;
-    int cursorColumn = 1;
-    Frame frame() const { return Frame{cells, cursorRow, cursorColumn, cursorVisible}; }
-  };
-
   // Handles the events that arrive within `milliseconds` (0: those already there; negative:
   // no time limit) and turns the blink phase on time; returns once the deadline passes or a
   // key or stop arrives. Between events it sleeps, waking only when the blink phase turns.
@@ -77,8 +68,8 @@ class Window : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Surface* picture_ = nullptr;  // wraps pixels_
   std::vector<std::uint32_t> pixels_;
-  Shown shown_;        // what should be on screen
-  Shown drawn_;        // what pixels_ holds
+  HeldFrame shown_;        // what should be on screen
+  HeldFrame drawn_;        // what pixels_ holds
   bool drawnValid_ = false;
   window::BlinkPhase drawnPhase_ = window::BlinkPhase::shown;
   Uint64 startTicks_ = 0;
