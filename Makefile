@@ -20,7 +20,7 @@ run: build
 # The daily loop: the unit and screen tests only (about a minute).
 check: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target yagoplan_tests
+	@cmake --build $(BUILD) -j $(JOBS) --target yagoplan_tests yagoplan_model_tests
 	@cd $(BUILD) && ctest -L check -j $(JOBS) --output-on-failure
 
 # The whole suite, a short fuzzing run, then the whole suite again under ASan and UBSan.

@@ -2,14 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include "console/line_input.h"
-#include "console/number_format.h"
+#include "model/number_format.h"
 
 namespace {
 
 void formatPictureLength(benchmark::State& state) {
   float value = 2081.892f;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(console::formatPicture("#####.##", value));
+    benchmark::DoNotOptimize(model::formatPicture("#####.##", value));
     value += 0.001f;
   }
 }
@@ -18,7 +18,7 @@ BENCHMARK(formatPictureLength);
 void formatPictureInches(benchmark::State& state) {
   float value = 81.964f;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(console::formatPicture("####.###", value));
+    benchmark::DoNotOptimize(model::formatPicture("####.###", value));
     value += 0.001f;
   }
 }
@@ -27,7 +27,7 @@ BENCHMARK(formatPictureInches);
 void formatFreeNumber(benchmark::State& state) {
   float value = 2.0818920135f;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(console::formatFreeNumber(value));
+    benchmark::DoNotOptimize(model::formatFreeNumber(value));
     value += 0.001f;
   }
 }
@@ -35,8 +35,8 @@ BENCHMARK(formatFreeNumber);
 
 void checkNumberAnswer(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(console::checkNumberAnswer("144.12345"));
-    benchmark::DoNotOptimize(console::checkNumberAnswer("1.5e-7"));
+    benchmark::DoNotOptimize(model::checkNumberAnswer("144.12345"));
+    benchmark::DoNotOptimize(model::checkNumberAnswer("1.5e-7"));
   }
 }
 BENCHMARK(checkNumberAnswer);

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "yagi/design_checks.h"
+#include "model/yagi/design_checks.h"
 
 namespace {
 

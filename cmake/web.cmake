@@ -9,29 +9,31 @@ endif()
 add_compile_options(-mbulk-memory)
 add_link_options(-mbulk-memory)
 
-# The layers both pages stand on, built once for each, with its way of handling C++ exceptions
-# (set on the text layer, the bottom one, and passed up to every target above it). The program's
+# The layers both pages stand on (text and the model), built once for each, with its way of
+# handling C++ exceptions (set on the text layer, the bottom one, and passed up to every target
+# above it). The program's
 # page takes Emscripten's JavaScript exceptions, which Asyncify can unwind across a wait; the form
 # has no wait and takes WebAssembly's own, where a call that may throw past a destructor does not
 # go out to JavaScript and back: its drawing is computed in a third of the time.
 set(PAGE_PLATFORM_SOURCES key_table.cpp web_keys.cpp paste_keys.cpp web.cpp window_renderer.cpp yes_no_box.cpp
   square_wave.cpp)
 list(TRANSFORM PAGE_PLATFORM_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/)
-function(web_layers suffix exceptions)
+function(model_layers suffix exceptions)
   layer(yagoplan_text${suffix} FOLDERS text)
   target_compile_options(yagoplan_text${suffix} PUBLIC ${exceptions})
   target_link_options(yagoplan_text${suffix} PUBLIC ${exceptions})
-  add_library(yagoplan_page_platform${suffix} STATIC ${PAGE_PLATFORM_SOURCES} ${YAGOPLAN_WINDOW_GLYPHS})
-  target_include_directories(yagoplan_page_platform${suffix} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-  target_link_libraries(yagoplan_page_platform${suffix} PUBLIC yagoplan_text${suffix})
-  layer(yagoplan_console${suffix} FOLDERS console EXCLUDE console/report_file_posix.cpp
-    console/report_file_windows.cpp DEPENDS yagoplan_page_platform${suffix})
-  layer(yagoplan_shell${suffix} FOLDERS shell DEPENDS yagoplan_console${suffix})
-  layer(yagoplan_sections${suffix} FOLDERS yagi feed reference DEPENDS yagoplan_shell${suffix})
+  layer(yagoplan_model${suffix} FOLDERS model model/yagi model/feed DEPENDS yagoplan_text${suffix})
 endfunction()
 
 # ---- The program's page (index.html): the interactive program on the page's back-end ----
-web_layers("" -fexceptions)
+model_layers("" -fexceptions)
+add_library(yagoplan_page_platform STATIC ${PAGE_PLATFORM_SOURCES} ${YAGOPLAN_WINDOW_GLYPHS})
+target_include_directories(yagoplan_page_platform PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(yagoplan_page_platform PUBLIC yagoplan_text)
+layer(yagoplan_console FOLDERS console EXCLUDE console/report_file_posix.cpp console/report_file_windows.cpp
+  DEPENDS yagoplan_page_platform yagoplan_model)
+layer(yagoplan_shell FOLDERS shell DEPENDS yagoplan_console)
+layer(yagoplan_sections FOLDERS yagi feed reference DEPENDS yagoplan_shell)
 layer(yagoplan_menu FOLDERS app EXCLUDE app/main.cpp app/back_end_choice.cpp app/web_main.cpp app/web_form_main.cpp
   DEPENDS yagoplan_sections)
 
@@ -48,9 +50,10 @@ target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=
 
 # ---- The design form (calcul.html): the command line's own code, run in memory ----
 # No solver process and no cairo in a page: --pattern and --format pdf are refused there.
-web_layers(_form -fwasm-exceptions)
+# The model and the layers above it that a command needs; no console, no platform.
+model_layers(_form -fwasm-exceptions)
 layer(yagoplan_export FOLDERS export EXCLUDE export/cairo_library.cpp export/pdf_writer.cpp export/design_solver.cpp
-  export/solver_process.cpp DEPENDS yagoplan_sections_form)
+  export/solver_process.cpp DEPENDS yagoplan_model_form)
 layer(yagoplan_cli FOLDERS cli DEPENDS yagoplan_export)
 add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/user_locale.cpp)
 set_target_properties(yagoplan_form PROPERTIES OUTPUT_NAME yagoplan-calcul SUFFIX .js)

@@ -10,10 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > console::maxAnswerLength) return 0;
   const std::string answer(reinterpret_cast<const char*>(data), size);
-  const auto value = console::checkNumberAnswer(answer);
+  const auto value = model::checkNumberAnswer(answer);
   if (!value) return 0;
   if (!std::isfinite(*value)) std::abort();
-  if (!answer.empty() && !console::checkNumberAnswer(answer.substr(0, answer.size() - 1))) std::abort();
+  if (!answer.empty() && !model::checkNumberAnswer(answer.substr(0, answer.size() - 1))) std::abort();
   std::string complete = answer;
   while (!complete.empty() && std::string("Ee+-.").find(complete.back()) != std::string::npos) complete.pop_back();
   const float expected = complete.empty() ? 0.0f : std::strtof(complete.c_str(), nullptr);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_format.h"
+#include "model/number_format.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr const char* pictures[] = {"####", "###.##", "####.##", "##.##", "##.#"
                                     "####.###", "#.##", "###.###"};
 
 void checkPicture(std::string_view picture, float value) {
-  const std::string text = console::formatPicture(picture, value);
+  const std::string text = model::formatPicture(picture, value);
   const auto pointInPicture = picture.find('.');
   const int decimals =
       pointInPicture == std::string_view::npos ? 0 : static_cast<int>(picture.size() - pointInPicture - 1);
@@ -50,7 +50,7 @@ void checkPicture(std::string_view picture, float value) {
 }
 
 void checkFree(float value) {
-  const std::string text = console::formatFreeNumber(value);
+  const std::string text = model::formatFreeNumber(value);
   if (value == 0) {
     if (text != " 0") std::abort();
     return;

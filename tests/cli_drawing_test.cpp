@@ -12,12 +12,12 @@
 #include <variant>
 #include <vector>
 
-#include "console/number_format.h"
+#include "model/number_format.h"
 #include "export/design_drawing.h"
 #include "export/design_writers.h"
 #include "export/pdf_writer.h"
 #include "export/svg_writer.h"
-#include "feed/folded_dipole_design.h"
+#include "model/feed/folded_dipole_design.h"
 #include "support/yagi_design_setup.h"
 #include "text/cp437.h"
 #include "version.h"
@@ -153,13 +153,13 @@ std::vector<std::map<std::string, std::string>> jsonElements(const yagi::YagiDes
 // The results file's roundings of a JSON number.
 std::string rounded(const std::string& jsonNumber, const char* picture = "#######.##", float factor = 1) {
   if (jsonNumber == "null") return "";
-  std::string text = console::formatPicture(picture, static_cast<float>(double(std::strtof(jsonNumber.c_str(), nullptr)) * double(factor)));
+  std::string text = model::formatPicture(picture, static_cast<float>(double(std::strtof(jsonNumber.c_str(), nullptr)) * double(factor)));
   text.erase(0, text.find_first_not_of(' '));
   return text;
 }
 
 std::string twoDecimals(float value) {
-  std::string text = console::formatPicture("#######.##", value);
+  std::string text = model::formatPicture("#######.##", value);
   return text.substr(text.find_first_not_of(' '));
 }
 
@@ -198,7 +198,7 @@ TEST_P(CliDrawing, ElementLinesToScaleAndTableAsTheJsonOutput) {
     EXPECT_NEAR(lines[i].y2 - lines[i].y1, cutMm / GetParam().scale, 0.011) << "element " << i;
   }
 
-  const bool inches = GetParam().in.units == shell::LengthUnit::inches;
+  const bool inches = GetParam().in.units == model::LengthUnit::inches;
   const std::vector<std::vector<std::string>> rows = tableRows(svg);
   ASSERT_EQ(rows.size(), elementCountOf(d));
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -285,8 +285,8 @@ TEST_P(CliDrawing, TableRowsNeverLeftAloneOnAPage) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliDrawing,
     testing::Values(DrawingCase{"TenElements144Mhz", yagiInputs(144, 10, 6, 20, 3), 25, 1, 1},
-                    DrawingCase{"TenElementsInInches", yagiInputs(144, 10, 0.25f, 0.75f, 1, shell::LengthUnit::inches), 25, 1, 2},
-                    DrawingCase{"TwelveElementsInInches", yagiInputs(144, 12, 0.25f, 0.75f, 1, shell::LengthUnit::inches), 25, 1, 2},
+                    DrawingCase{"TenElementsInInches", yagiInputs(144, 10, 0.25f, 0.75f, 1, model::LengthUnit::inches), 25, 1, 2},
+                    DrawingCase{"TwelveElementsInInches", yagiInputs(144, 12, 0.25f, 0.75f, 1, model::LengthUnit::inches), 25, 1, 2},
                     DrawingCase{"TenElementsWithAShoulder", withShoulder(yagiInputs(144, 10, 6, 20, 1), 10), 25, 1, 2},
                     DrawingCase{"TwoElements50Mhz", yagiInputs(50, 2, 12, 30, 2), 30, 1, 1},
                     DrawingCase{"SixElements432Mhz", yagiInputs(432, 6, 4, 15, 1), 5, 1, 1},
@@ -334,7 +334,7 @@ TEST(CliDrawingTitleBlock, FiguresOfTheDesign) {
 }
 
 TEST(CliDrawingTitleBlock, InchDesignGivesInchesBesideMillimetres) {
-  const std::string svg = svgOf(acceptedDesign(144, 10, 0.25f, 0.75f, 1, shell::LengthUnit::inches));
+  const std::string svg = svgOf(acceptedDesign(144, 10, 0.25f, 0.75f, 1, model::LengthUnit::inches));
   const std::vector<std::string> fields = textsOfClass(svg, "title-field");
   ASSERT_EQ(fields.size(), 13u);
   EXPECT_EQ(fields[3], "Montage : éléments isolés, fixés à travers le boom");
@@ -373,7 +373,7 @@ TEST(CliDrawingDrivenElement, TheFoldedDipoleCalculatorsFigures) {
 
 TEST(CliDrawingDrivenElement, ProtrusionsWithAShoulder) {
   yagi::YagiInputs in = yagiInputs(144, 10, 6, 20, 1);
-  in.shoulder = yagi::Shoulder{10, shell::LengthUnit::millimetres};
+  in.shoulder = yagi::Shoulder{10, model::LengthUnit::millimetres};
   const yagi::YagiDesign d = acceptedDesign(in);
   const std::string svg = svgOf(d);
   const std::vector<std::string> figures = drivenFigures(svg);

@@ -26,36 +26,6 @@ namespace {
 // The number the error box would show, 0 for success.
 int errorNumberOf(console::ErrorResult result) { return result ? console::errorNumber(*result) : 0; }
 
-TEST(ReportFile, ColumnsZonesAndLineEnds) {
-  TempDir dir;
-  ReportFiles files;
-  ASSERT_EQ(errorNumberOf(files.openOutputFile("out.txt", 1)), 0);
-  EXPECT_EQ(errorNumberOf(files.writeText(1, "ABC")), 0);
-  EXPECT_EQ(errorNumberOf(files.tabTo(1, 10)), 0);
-  EXPECT_EQ(errorNumberOf(files.writeText(1, "X")), 0);
-  EXPECT_EQ(errorNumberOf(files.tabTo(1, 2)), 0);       // behind the column: new line, then one space
-  EXPECT_EQ(errorNumberOf(files.tabTo(1, 2)), 0);       // already there: nothing
-  EXPECT_EQ(errorNumberOf(files.nextZone(1)), 0);       // from 2 to 15
-  EXPECT_EQ(errorNumberOf(files.writeText(1, "Z")), 0);  // column 16
-  EXPECT_EQ(errorNumberOf(files.nextZone(1)), 0);       // to 29
-  EXPECT_EQ(errorNumberOf(files.nextZone(1)), 0);       // a whole zone: to 43
-  EXPECT_EQ(errorNumberOf(files.writeFreeNumber(1, 12)), 0);
-  EXPECT_EQ(errorNumberOf(files.endLine(1)), 0);
-  EXPECT_EQ(errorNumberOf(files.writeText(1, std::string(120, 'w'))), 0);
-  EXPECT_EQ(errorNumberOf(files.tabTo(1, 0)), 0);  // a column below 1 counts as 1
-  files.closeFile(1);
-  EXPECT_EQ(readFileBytes("out.txt"), "ABC      X\r\n " + std::string(13, ' ') + "Z" + std::string(27, ' ') +
-                                          " 12 \r\n" + std::string(120, 'w') + "\r\n");
-}
-
-TEST(ReportFile, ColumnCountsCarriageReturnButNotLineFeed) {
-  TempDir dir;
-  ReportFiles files;
-  ASSERT_EQ(errorNumberOf(files.openOutputFile("c.txt", 1)), 0);
-  files.writeText(1, "abc\rde\nf");
-  EXPECT_EQ(files.column(1), 4);
-}
-
 TEST(ReportFile, AnExistingFileIsEmptied) {
   TempDir dir;
   std::ofstream("old.txt") << std::string(1000, 'o');
@@ -231,7 +201,6 @@ TEST(ProgramEnd, StopRequestDuringAnInputEndsAtOnce) {
 
 TEST(Clock, DateAndTimeTexts) {
   HeadlessRun run;
-  EXPECT_EQ(run.con.currentDateText(), "12-24-2015");
   EXPECT_EQ(run.con.dayFirstDateText(), "24-12-2015");
   EXPECT_EQ(run.con.currentTimeText(), "09:05:03");
   run.platform.setClock(std::nullopt);

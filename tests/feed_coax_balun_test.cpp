@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/number_format.h"
+#include "model/number_format.h"
 #include "feed/coax_balun.h"
-#include "feed/coax_balun_design.h"
+#include "model/feed/coax_balun_design.h"
 #include "support/headless_run.h"
 
 using testsupport::expectRows;
@@ -36,33 +36,6 @@ void expectBlinkingInitials(const HeadlessRun& run, int row, const std::vector<i
     EXPECT_EQ(run.cell(row, column).foregroundColour(), platform::Colour::white) << "column " << column;
     EXPECT_EQ(run.cell(row, column).backgroundColour(), platform::Colour::blue) << "column " << column;
   }
-}
-
-TEST(CoaxBalunCompute, PrintsTheWorkedExamples) {
-  struct Case {
-    float centreFrequencyMhz;
-    float velocityFactor;
-    const char* lengthMm;
-    const char* lengthIn;
-  };
-  const Case cases[] = {
-      {432, 0.66f, " 229.01", "  9.016"},
-      {1296, 0.7f, "  80.96", "  3.187"},
-      {2310, 0.99f, "  64.24", "  2.529"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.centreFrequencyMhz);
-    const feed::BalunResult r = feed::computeBalunLength(c.centreFrequencyMhz, c.velocityFactor);
-    EXPECT_EQ(console::formatPicture(feed::balunLengthMmPicture, r.halfWaveLengthMm), c.lengthMm);
-    EXPECT_EQ(console::formatPicture(feed::balunLengthInchPicture, r.halfWaveLengthIn), c.lengthIn);
-  }
-}
-
-TEST(CoaxBalunCompute, VelocityFactorMustLieStrictlyBetween0And1) {
-  const std::pair<float, bool> cases[] = {{0, false}, {-0.5f, false}, {1, false}, {1.5f, false},
-                                          {0.99f, true}, {0.01f, true}};
-  for (const auto& [factor, accepted] : cases)
-    EXPECT_EQ(feed::isAcceptedVelocityFactor(factor), accepted) << factor;
 }
 
 TEST(CoaxBalunScreens, IntroductionOffersTheChoiceWithBlinkingInitials) {

@@ -3,108 +3,21 @@
 #include <cmath>
 #include <string>
 
-#include "console/number_format.h"
+#include "model/number_format.h"
 #include "support/headless_run.h"
 #include "support/yagi_design_setup.h"
-#include "yagi/criteria.h"
+#include "model/yagi/criteria.h"
 #include "yagi/criteria_screen.h"
-#include "yagi/design.h"
+#include "model/yagi/design.h"
 #include "yagi/design_inputs.h"
 #include "yagi/yagi_designer.h"
 
 using testsupport::HeadlessRun;
 
-using console::formatPicture;
+using model::formatPicture;
 
 namespace {
 
-yagi::BoomCorrection boomCorrected(float frequencyMhz, float boomDiameterMm, int mountingChoice) {
-  return yagi::designBasisOf(testsupport::yagiInputs(frequencyMhz, 10, 3, boomDiameterMm, mountingChoice)).boomCorrection;
-}
-
-TEST(YagiBoomCorrection, Examples) {
-  struct Case {
-    float frequencyMhz;
-    float boomDiameterMm;
-    int mountingChoice;
-    const char* boomDiameterWl;  // "#.#######"
-    float correctionWl;
-    const char* correctionMm;    // "#####.##"
-    const char* correctionInch;  // "####.###" of mm / 25.4
-  };
-  const Case cases[] = {
-      {144, 20, 3, "0.0096066", 0.003f, "    6.25", "   0.246"},
-      {144, 20, 1, "0.0096066", 0.003f, "    3.12", "   0.123"},
-      {50, 25, 3, "0.0041696", 0.0018f, "   10.79", "   0.425"},
-      {2304, 10, 3, "0.0768532", 0.0f, "    0.00", "   0.000"},  // beyond the table
-  };
-  for (const Case& c : cases) {
-    const yagi::BoomCorrection d = boomCorrected(c.frequencyMhz, c.boomDiameterMm, c.mountingChoice);
-    EXPECT_EQ(formatPicture("#.#######", d.boomDiameterWl), c.boomDiameterWl) << c.frequencyMhz;
-    EXPECT_EQ(d.correctionWl, c.correctionWl) << c.frequencyMhz;
-    EXPECT_EQ(formatPicture("#####.##", d.correctionMm), c.correctionMm) << c.frequencyMhz;
-    EXPECT_EQ(formatPicture("####.###", d.correctionInch), c.correctionInch) << c.frequencyMhz;
-  }
-  EXPECT_EQ(formatPicture("##.######", boomCorrected(144, 20, 3).correctionMm), " 6.245676");
-  EXPECT_EQ(formatPicture("##.######", boomCorrected(144, 20, 1).correctionMm), " 3.122838");
-  // Elements insulated on the boom take no correction.
-  EXPECT_EQ(boomCorrected(144, 20, 2).boomDiameterWl, 0.0f);
-  EXPECT_EQ(boomCorrected(144, 20, 2).correctionMm, 0.0f);
-}
-
-TEST(YagiBoomCorrection, FirstRowWhoseBoundIsAboveWins) {
-  // Boom diameters chosen in wavelengths directly (wavelength 1 m).
-  struct Case {
-    float boomDiameterMm;
-    float correctionWl;
-  };
-  const Case cases[] = {{4.9f, 0.0018f}, {5.0f, 0.003f}, {14.99f, 0.005f}, {49.0f, 0.032f}, {69.9f, 0.055f},
-                        {70.0f, 0.0f}};
-  for (const Case& c : cases) {
-    yagi::DesignBasis d;
-    d.wavelengthM = 1;
-    d.boomDiameterMm = c.boomDiameterMm;
-    d.inputs.mounting = yagi::Mounting::notInsulatedOnBoom;
-    EXPECT_EQ(yagi::computeBoomCorrection(d).correctionWl, c.correctionWl) << c.boomDiameterMm;
-  }
-}
-
-TEST(YagiBandTable, MaximumBoomColumns) {
-  const char* const mm[8] = {" 419.71", " 145.73", "  94.53", "  48.58", "  23.24", "  16.19", "  14.78", "   9.11"};
-  const char* const inch[8] = {"  16.524", "   5.737", "   3.722", "   1.912",
-                               "   0.915", "   0.637", "   0.582", "   0.359"};
-  const char* const wavelength[8] = {"5995.849", "2081.892", "1350.417", " 693.964",
-                                     " 331.996", " 231.321", " 211.121", " 130.118"};
-  for (std::size_t i = 0; i < 8; ++i) {
-    EXPECT_EQ(formatPicture("####.##", yagi::BandTable::maxBoomMm[i]), mm[i]) << i;
-    EXPECT_EQ(formatPicture("####.###", yagi::BandTable::maxBoomInch[i]), inch[i]) << i;
-    EXPECT_EQ(formatPicture("####.###", yagi::BandTable::wavelengthMm[i]), wavelength[i]) << i;
-  }
-}
-
-TEST(YagiLengthConversion, FeetAndInches) {
-  struct Case {
-    float length;
-    shell::LengthUnit unit;
-    const char* totalInches;  // "####.###"
-    float wholeFeet;
-    const char* remainingInches;
-  };
-  const Case cases[] = {
-      {6, shell::LengthUnit::millimetres, "   0.236", 0, "   0.236"},
-      {20, shell::LengthUnit::millimetres, "   0.787", 0, "   0.787"},
-      {400, shell::LengthUnit::millimetres, "  15.748", 1, "   3.748"},
-      {304.8f, shell::LengthUnit::millimetres, "  12.000", 0, "  12.000"},  // 11.999976 inches
-      {446.148f, shell::LengthUnit::centimetres, " 175.648", 14, "   7.648"},
-      {4.46148f, shell::LengthUnit::metres, " 175.648", 14, "   7.648"},
-  };
-  for (const Case& c : cases) {
-    const yagi::FeetAndInches f = yagi::lengthToFeetAndInches(c.length, c.unit);
-    EXPECT_EQ(formatPicture("####.###", f.totalInches), c.totalInches) << c.length;
-    EXPECT_EQ(f.wholeFeet, c.wholeFeet) << c.length;
-    EXPECT_EQ(formatPicture("####.###", f.remainingInches), c.remainingInches) << c.length;
-  }
-}
 
 // The dialogue, the boom correction and the criteria screen, as the designer runs them.
 std::optional<shell::ResultsOutcome> runCriteria(HeadlessRun& run, std::string_view keys, yagi::YagiInputs& inputs) {

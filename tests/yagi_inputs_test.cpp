@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "console/number_format.h"
+#include "model/number_format.h"
 #include "support/headless_run.h"
-#include "yagi/design.h"
+#include "model/yagi/design.h"
 #include "yagi/design_inputs.h"
 #include "yagi/too_many_elements.h"
 #include "yagi/yagi_designer.h"
@@ -70,15 +70,15 @@ TEST(YagiInputs, AcceptedAnswersFillTheRecord) {
   struct Case {
     const char* keys;
     yagi::Mounting mounting;
-    shell::LengthUnit units;
+    model::LengthUnit units;
     float elementDiameterMm;
     float boomDiameterMm;
   };
   const Case cases[] = {
-      {"144\r10\rm\r6\r20\r1\r", yagi::Mounting::insulatedThroughBoom, shell::LengthUnit::millimetres, 6, 20},
-      {"144\r10\rM\r6\r20\r2\r", yagi::Mounting::insulatedOnBoom, shell::LengthUnit::millimetres, 6, 20},
-      {"144\r10\rm\r6\r20\r3\r", yagi::Mounting::notInsulatedOnBoom, shell::LengthUnit::millimetres, 6, 20},
-      {"144\r10\ra\r.5\r1\r3\r", yagi::Mounting::notInsulatedOnBoom, shell::LengthUnit::inches, 12.7f, 25.4f},
+      {"144\r10\rm\r6\r20\r1\r", yagi::Mounting::insulatedThroughBoom, model::LengthUnit::millimetres, 6, 20},
+      {"144\r10\rM\r6\r20\r2\r", yagi::Mounting::insulatedOnBoom, model::LengthUnit::millimetres, 6, 20},
+      {"144\r10\rm\r6\r20\r3\r", yagi::Mounting::notInsulatedOnBoom, model::LengthUnit::millimetres, 6, 20},
+      {"144\r10\ra\r.5\r1\r3\r", yagi::Mounting::notInsulatedOnBoom, model::LengthUnit::inches, 12.7f, 25.4f},
   };
   for (const Case& c : cases) {
     HeadlessRun run;
@@ -90,7 +90,7 @@ TEST(YagiInputs, AcceptedAnswersFillTheRecord) {
     EXPECT_EQ(inputs.units, c.units) << c.keys;
     const yagi::DesignBasis d = yagi::designBasisOf(inputs);
     EXPECT_EQ(d.wavelengthM, static_cast<float>(299.792458 / 144.0));
-    EXPECT_EQ(console::formatPicture("####.###", d.wavelengthMm), "2081.892");
+    EXPECT_EQ(model::formatPicture("####.###", d.wavelengthMm), "2081.892");
     EXPECT_EQ(d.elementDiameterMm, c.elementDiameterMm) << c.keys;
     EXPECT_EQ(d.boomDiameterMm, c.boomDiameterMm) << c.keys;
     EXPECT_EQ(d.elementRadiusWl,

@@ -14,7 +14,7 @@
 #include "console/runtime_error.h"
 #include "support/headless_run.h"
 #include "support/yagi_design_setup.h"
-#include "yagi/design.h"
+#include "model/yagi/design.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
 #include "yagi/yagi_designer.h"

@@ -1,8 +1,8 @@
 // yagoplan folded-dipole, t-match and balun: the feed calculators from their options.
 #include "cli/command_runs.h"
 #include "export/calculator_reports.h"
-#include "feed/coax_balun_design.h"
-#include "shell/bands.h"
+#include "model/feed/coax_balun_design.h"
+#include "model/bands.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -13,9 +13,9 @@ namespace {
 
 float calculatorFrequency(const Arguments& arguments) {
   const float frequencyMhz = numberOption(arguments, OptionId::frequency);
-  if (!shell::isAcceptedFrequency(frequencyMhz))
+  if (!model::isAcceptedFrequency(frequencyMhz))
     refusedValue(fr("fréquence refusée ("_cp437) + quoteTyped(*arguments.value(OptionId::frequency)) + fr(" MHz) : "_cp437) +
-                 fr(shell::frequencyRangeText()));
+                 fr(model::frequencyRangeText()));
   return frequencyMhz;
 }
 

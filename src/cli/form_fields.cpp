@@ -1,13 +1,13 @@
 #include "cli/form_fields.h"
 
 #include "cli/arguments.h"
-#include "console/number_format.h"
+#include "model/number_format.h"
 #include "export/json_writer.h"
-#include "shell/bands.h"
+#include "model/bands.h"
 #include "text/cp437.h"
-#include "yagi/design.h"
-#include "yagi/design_checks.h"
-#include "yagi/yagi_inputs.h"
+#include "model/yagi/design.h"
+#include "model/yagi/design_checks.h"
+#include "model/yagi/yagi_inputs.h"
 
 using namespace cp437::literals;
 
@@ -17,7 +17,7 @@ namespace {
 
 // "0.1" rather than the free format's ".1".
 std::string numberText(float value) {
-  std::string text = console::formatPlainNumber(value);
+  std::string text = model::formatPlainNumber(value);
   if (text.starts_with('.')) text.insert(0, "0");
   return text;
 }
@@ -28,8 +28,8 @@ std::string nameOf(OptionId id) { return std::string(specOf(id).name); }
 
 std::string yagiFormFieldsJson() {
   exports::JsonObject ranges(1);
-  ranges.string(nameOf(OptionId::frequency), fr("de "_cp437) + numberText(shell::lowestFrequencyMhz) + fr(" à "_cp437) +
-                                                 numberText(shell::highestFrequencyMhz) + " MHz");
+  ranges.string(nameOf(OptionId::frequency), fr("de "_cp437) + numberText(model::lowestFrequencyMhz) + fr(" à "_cp437) +
+                                                 numberText(model::highestFrequencyMhz) + " MHz");
   ranges.string(nameOf(OptionId::elements),
                 fr("de "_cp437) + std::to_string(yagi::fewestElements) + fr(" à "_cp437) + std::to_string(yagi::maxElementCount));
   ranges.string(nameOf(OptionId::elementDiameter), fr("plus de 0"_cp437));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "text/cp437.h"
-#include "yagi/yagi_inputs.h"
+#include "model/yagi/yagi_inputs.h"
 
 using namespace cp437::literals;
 

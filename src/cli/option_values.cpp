@@ -17,7 +17,7 @@ const std::string& requiredOption(const Arguments& arguments, OptionId id) {
 
 float numberOption(const Arguments& arguments, OptionId id) {
   const std::string& text = requiredOption(arguments, id);
-  const auto value = text.empty() ? std::nullopt : console::checkNumberAnswer(text);
+  const auto value = text.empty() ? std::nullopt : model::checkNumberAnswer(text);
   if (value) return *value;
   std::string message = fr("valeur refusée pour "_cp437) + fr(specOf(id).what) + " (" + quoteTyped(text) +
                         fr(") : ce n'est pas un nombre accepté"_cp437);
@@ -25,7 +25,7 @@ float numberOption(const Arguments& arguments, OptionId id) {
   std::string withPoint = text;
   for (char& c : withPoint)
     if (c == ',') c = '.';
-  if (withPoint != text && console::checkNumberAnswer(withPoint))
+  if (withPoint != text && model::checkNumberAnswer(withPoint))
     message += fr(" ; écrivez le point décimal : "_cp437) + quoteTyped(withPoint);
   refusedValue(id, message + ".");
 }

@@ -13,8 +13,9 @@
 #include "export/solver_process.h"
 #include "export/svg_writer.h"
 #include "text/cp437.h"
-#include "yagi/design_checks.h"
-#include "yagi/result_lines.h"
+#include "model/program_header.h"
+#include "model/yagi/design_checks.h"
+#include "model/yagi/result_lines.h"
 
 using namespace cp437::literals;
 
@@ -24,7 +25,7 @@ namespace {
 
 // The results file as text: UTF-8 with LF, its header without the date, time and file name.
 std::string resultsText(const yagi::YagiDesign& design) {
-  std::string text = "\n       Programme - YAGOPLAN\n\n";
+  std::string text = "\n" + std::string(model::programNameLabel) + "\n\n";
   for (char c : cp437::utf8Of(yagi::resultsFileBody(design)))
     if (c != '\r') text.push_back(c);
   return text;
@@ -134,7 +135,7 @@ std::string runYagiCommand(const Arguments& arguments) {
   yagi::YagiInputs inputs;
   inputs.centreFrequencyMhz = numberOption(arguments, OptionId::frequency);
   const float typedCount = numberOption(arguments, OptionId::elements);
-  inputs.units = units == "inch" ? shell::LengthUnit::inches : shell::LengthUnit::millimetres;
+  inputs.units = units == "inch" ? model::LengthUnit::inches : model::LengthUnit::millimetres;
   inputs.elementDiameter = numberOption(arguments, OptionId::elementDiameter);
   inputs.boomDiameter = numberOption(arguments, OptionId::boomDiameter);
   inputs.mounting = *yagi::mountingOfChoice(mounting);

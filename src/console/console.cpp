@@ -1,6 +1,6 @@
 #include "console/console.h"
 
-#include "console/number_format.h"
+#include "model/number_format.h"
 
 namespace console {
 
@@ -56,10 +56,10 @@ void Console::printLine(std::string_view text) {
   printText("", true);
 }
 
-void Console::printNumber(float value) { printItem(formatFreeNumber(value) + " "); }
+void Console::printNumber(float value) { printItem(model::formatFreeNumber(value) + " "); }
 
 void Console::printPicture(std::string_view picture, float value) {
-  printText(formatPicture(picture, value), false);
+  printText(model::formatPicture(picture, value), false);
 }
 
 void Console::playTone(int frequencyHz, int durationTicks, Location location) {

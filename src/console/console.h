@@ -63,14 +63,10 @@ class Console {
   void closeFile(int fileNumber) { files_.closeFile(fileNumber); }
   void closeAllFiles() { files_.closeAllFiles(); }
   bool fileWriteText(int fileNumber, std::string_view text, Location location = Location::current());
-  bool fileWriteFreeNumber(int fileNumber, float value, Location location = Location::current());
-  bool fileNextZone(int fileNumber, Location location = Location::current());
-  bool fileTabTo(int fileNumber, long column, Location location = Location::current());
   bool fileEndLine(int fileNumber, Location location = Location::current());
   const ReportFiles& files() const { return files_; }
 
   // ---- Clock ----
-  std::string currentDateText(Location location = Location::current());    // MM-DD-YYYY
   std::string dayFirstDateText(Location location = Location::current());   // DD-MM-YYYY
   std::string currentTimeText(Location location = Location::current());    // HH:MM:SS
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/answer_checks.h"
 #include "platform/platform.h"
 
 namespace console {
@@ -30,13 +31,5 @@ class KeyBuffer {
 inline constexpr std::size_t maxAnswerLength = 255;
 // Tab fills the answer with spaces up to the next multiple of this many characters.
 inline constexpr std::size_t tabWidth = 8;
-
-// The value of a number answer (complete or on its way to completion), or nothing when the
-// answer is not acceptable. Empty, "-", "." and "-." are 0.
-std::optional<float> checkNumberAnswer(std::string_view answer);
-
-// The value of a text answer: the answer itself, or the inside of a quoted value;
-// nothing when a comma stands outside quotes or anything follows a closing quote.
-std::optional<std::string> checkTextAnswer(std::string_view answer);
 
 }  // namespace console

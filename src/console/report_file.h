@@ -1,5 +1,5 @@
-// The results-file service: numbered file slots written through to the OS, with a column
-// counter, and the failure numbers of each operation.
+// The results-file service: numbered file slots written through to the OS, and the failure
+// numbers of each operation.
 #pragma once
 
 #include <cstdint>
@@ -26,22 +26,6 @@ RuntimeError runtimeErrorForWindowsOpen(unsigned long errorCode, const std::wstr
 RuntimeError runtimeErrorForWindowsWrite(unsigned long errorCode);
 #endif
 
-// The column rules of a file line: where the text written leaves the column, and what a move to
-// the next print zone or to a column writes from there.
-class FileColumns {
- public:
-  long column() const { return column_; }
-  // '\r' returns to column 1, '\n' keeps the column, any other byte advances it.
-  void advance(std::string_view written);
-  // Spaces up to the next print zone (at least one).
-  std::string zoneText() const;
-  // Spaces up to `column`, or a line end and spaces when the line is already past it.
-  std::string tabText(long column) const;
-
- private:
-  long column_ = 1;
-};
-
 // Each operation returns nothing or the run-time error it met; a failed operation writes nothing.
 class ReportFiles {
  public:
@@ -54,20 +38,13 @@ class ReportFiles {
   void closeFile(int fileNumber);
   void closeAllFiles();
   bool isOpen(int fileNumber) const { return slots_.count(fileNumber) != 0; }
-  long column(int fileNumber) const;
 
+  // Writes the text whole, through to the system (a line's columns are the model's, FileColumns).
   ErrorResult writeText(int fileNumber, std::string_view text);
-  ErrorResult writeFreeNumber(int fileNumber, float value);
-  ErrorResult nextZone(int fileNumber);
-  ErrorResult tabTo(int fileNumber, long column);
   ErrorResult endLine(int fileNumber);
 
  private:
-  struct Slot {
-    std::intptr_t handle;  // a POSIX descriptor or a Windows handle
-    FileColumns columns;
-  };
-  std::map<int, Slot> slots_;
+  std::map<int, std::intptr_t> slots_;  // a POSIX descriptor or a Windows handle by file number
 };
 
 }  // namespace console

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "model/location.h"
+
 namespace console {
 
 enum class RuntimeError {
@@ -28,13 +30,7 @@ constexpr int errorNumber(RuntimeError error) { return static_cast<int>(error); 
 std::string_view runtimeErrorMessage(RuntimeError error);
 
 // Where a console operation was called from (its default argument takes the caller's place).
-struct Location {
-  const char* file;
-  int line;
-  static constexpr Location current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
-    return Location{file, line};
-  }
-};
+using model::Location;
 
 // The location number shown after "Line:": unique to each calling step of the program.
 int locationNumber(const Location& location);

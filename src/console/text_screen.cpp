@@ -1,6 +1,6 @@
 #include "console/text_screen.h"
 
-#include "console/print_zones.h"
+#include "model/print_zones.h"
 
 namespace console {
 
@@ -120,7 +120,7 @@ void TextScreen::nextZone() {
   do {
     printText(" ", false);
     if (cursorColumn_ == 1) return;
-    if (startsPrintZone(cursorColumn_) && cursorColumn_ <= lastScreenZoneColumn) return;
+    if (model::startsPrintZone(cursorColumn_) && cursorColumn_ <= model::lastScreenZoneColumn) return;
   } while (!pendingLineEnd_);
 }
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "console/number_format.h"
+#include "model/number_format.h"
 #include "export/json_writer.h"
-#include "feed/coax_balun_design.h"
-#include "feed/folded_dipole_design.h"
-#include "feed/t_match_design.h"
+#include "model/feed/coax_balun_design.h"
+#include "model/feed/folded_dipole_design.h"
+#include "model/feed/t_match_design.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -20,8 +20,8 @@ using cp437::utf8Of;
 // "label = value mm  soit value pouces", as the calculator screens print them.
 std::string lengthLine(std::string_view label, std::string_view mmPicture, float millimetres,
                        std::string_view inchPicture, float inches) {
-  return std::string(label) + console::formatPicture(mmPicture, millimetres) + " mm  soit" +
-         console::formatPicture(inchPicture, inches) + " pouces\n";
+  return std::string(label) + model::formatPicture(mmPicture, millimetres) + " mm  soit" +
+         model::formatPicture(inchPicture, inches) + " pouces\n";
 }
 
 }  // namespace
@@ -38,16 +38,16 @@ std::string writeFoldedDipole(float frequencyMhz, CalculatorFormat format) {
                .close() +
            "\n";
   }
-  std::string text = std::string("DIPOLE REPLIÉ - "_cp437) + console::formatPlainNumber(frequencyMhz) + " MHz\n\n";
+  std::string text = std::string("DIPOLE REPLIÉ - "_cp437) + model::formatPlainNumber(frequencyMhz) + " MHz\n\n";
   text += lengthLine("  Longueur d'onde ............ = ", feed::foldedDipoleLengthMmPicture, r.wavelengthMm,
                      feed::foldedDipoleInchPicture, r.wavelengthIn);
   text += lengthLine("  Longueur hors-tout ......... = ", feed::foldedDipoleLengthMmPicture, r.overallLengthMm,
                      feed::foldedDipoleInchPicture, r.overallLengthIn);
   text += std::string("  Écart entre brins INF et SUP ="_cp437) +
-          console::formatPicture(feed::foldedDipoleSpacingMmPicture, r.smallestSpacingMm) + std::string(" à"_cp437) +
-          console::formatPicture(feed::foldedDipoleSpacingMmPicture, r.largestSpacingMm) + " mm  soit" +
-          console::formatPicture(feed::foldedDipoleInchPicture, r.smallestSpacingIn) + std::string(" à"_cp437) +
-          console::formatPicture(feed::foldedDipoleInchPicture, r.largestSpacingIn) + " pouce\n";
+          model::formatPicture(feed::foldedDipoleSpacingMmPicture, r.smallestSpacingMm) + std::string(" à"_cp437) +
+          model::formatPicture(feed::foldedDipoleSpacingMmPicture, r.largestSpacingMm) + " mm  soit" +
+          model::formatPicture(feed::foldedDipoleInchPicture, r.smallestSpacingIn) + std::string(" à"_cp437) +
+          model::formatPicture(feed::foldedDipoleInchPicture, r.largestSpacingIn) + " pouce\n";
   return utf8Of(text);
 }
 
@@ -71,7 +71,7 @@ std::string writeTMatch(float frequencyMhz, CalculatorFormat format) {
     diameterOrNull("armDiameterInch", diameters.armInch);
     return json.close() + "\n";
   }
-  std::string text = "T-MATCH - " + console::formatPlainNumber(frequencyMhz) + " MHz\n\n";
+  std::string text = "T-MATCH - " + model::formatPlainNumber(frequencyMhz) + " MHz\n\n";
   text += lengthLine("      Longueur d'onde               ", feed::tMatchMmPicture, r.wavelengthMm,
                      feed::tMatchInchPicture, r.wavelengthIn);
   text += lengthLine(std::string("      Longueur du dipôle            "_cp437), feed::tMatchMmPicture, r.dipoleLengthMm,
@@ -95,13 +95,13 @@ std::string writeBalun(float frequencyMhz, float velocityFactor, CalculatorForma
                .close() +
            "\n";
   }
-  std::string text = std::string("BALUN EN CABLE COAXIAL 4:1 - "_cp437) + console::formatPlainNumber(frequencyMhz) +
+  std::string text = std::string("BALUN EN CABLE COAXIAL 4:1 - "_cp437) + model::formatPlainNumber(frequencyMhz) +
                      " MHz\n\n";
   text += std::string("  Coefficient de vélocité du câble : "_cp437) +
-          console::formatPicture(feed::velocityFactorPicture, velocityFactor) + "\n";
+          model::formatPicture(feed::velocityFactorPicture, velocityFactor) + "\n";
   text += "  Longueur du balun demi-onde      : " +
-          console::formatPicture(feed::balunLengthMmPicture, r.halfWaveLengthMm) + " mm  ou " +
-          console::formatPicture(feed::balunLengthInchPicture, r.halfWaveLengthIn) + " pouces\n";
+          model::formatPicture(feed::balunLengthMmPicture, r.halfWaveLengthMm) + " mm  ou " +
+          model::formatPicture(feed::balunLengthInchPicture, r.halfWaveLengthIn) + " pouces\n";
   text += "  (longueur physique de la tresse)\n";
   return utf8Of(text);
 }

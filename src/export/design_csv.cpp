@@ -1,7 +1,7 @@
 #include "export/design_writers.h"
 #include "export/element_names.h"
 #include "export/number_text.h"
-#include "shell/units.h"
+#include "model/units.h"
 
 namespace exports {
 
@@ -10,7 +10,7 @@ std::string writeDesignCsv(const yagi::YagiDesign& d) {
   for (int i = 0; i < yagi::listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
     csv += elementKeyOf(i) + "," + shortestText(d.elementLengthMm[at]) + "," +
-           shortestText(shell::inchesOf(d.elementLengthMm[at])) + "," + shortestText(d.electricalLengthMm[at]) + "," +
+           shortestText(model::inchesOf(d.elementLengthMm[at])) + "," + shortestText(d.electricalLengthMm[at]) + "," +
            shortestText(d.positionMm[at]) + "," + (i > 0 ? shortestText(d.spacingMm[at - 1]) : "") + "," +
            (d.protrusions ? shortestText(d.protrusions->protrusionMm[at]) : "") + "\n";
   }

@@ -14,8 +14,8 @@
 #include "export/element_names.h"
 #include "export/solver_panels.h"
 #include "export/svg_writer.h"
-#include "feed/folded_dipole_design.h"
-#include "shell/bands.h"
+#include "model/feed/folded_dipole_design.h"
+#include "model/bands.h"
 #include "text/cp437.h"
 #include "version.h"
 
@@ -121,7 +121,7 @@ void drawTitleBlock(DrawingPage& page, double left, double top, double width, co
             {titleFontMm, TextAnchor::start, true});
   const std::vector<std::vector<std::string>> columns = {
       {std::string("Fréquence : "_cp437) + megahertzText(d.inputs.centreFrequencyMhz) + " MHz",
-       "Bande : " + (d.band ? std::string(shell::bands[*d.band].name) : std::string("hors des bandes amateur")),
+       "Bande : " + (d.band ? std::string(model::bands[*d.band].name) : std::string("hors des bandes amateur")),
        std::string("Éléments : "_cp437) + std::to_string(d.inputs.elementCount),
        "Montage : " + std::string(yagi::mountingDescriptionOf(d.inputs.mounting))},
       {std::string("Diamètre des éléments : "_cp437) + withInches(c, d.elementDiameterMm),
@@ -519,7 +519,7 @@ struct ScaledDrawing {
 };
 
 ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale) {
-  const Context c{d, options, scale, d.inputs.units == shell::LengthUnit::inches};
+  const Context c{d, options, scale, d.inputs.units == model::LengthUnit::inches};
   Sheets sheets(options.paper);
   SheetLayout& layout = sheets.layout;
   const double width = layout.contentWidth();

@@ -8,7 +8,7 @@
 
 #include "export/drawing_page.h"
 #include "export/nec2c_output.h"
-#include "yagi/design.h"
+#include "model/yagi/design.h"
 
 namespace exports {
 

@@ -4,11 +4,11 @@
 #include "export/element_names.h"
 #include "export/json_writer.h"
 #include "export/solver_figures.h"
-#include "shell/bands.h"
+#include "model/bands.h"
 
 namespace exports {
 
-const char* unitNameOf(shell::LengthUnit unit) { return unit == shell::LengthUnit::inches ? "inch" : "mm"; }
+const char* unitNameOf(model::LengthUnit unit) { return unit == model::LengthUnit::inches ? "inch" : "mm"; }
 
 namespace {
 
@@ -82,7 +82,7 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
       .number("stackingVerticalMm", d.stackingVerticalMm)
       .number("bandwidthMhz", d.bandwidthMhz)
       .number("toleranceMm", d.toleranceMm);
-  if (d.band) design.string("band", shell::bands[*d.band].name);
+  if (d.band) design.string("band", model::bands[*d.band].name);
   else design.null("band");
   if (d.protrusions) design.number("shoulderMm", d.protrusions->shoulderLengthMm);
   else design.null("shoulderMm");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "export/nec2c_output.h"
-#include "yagi/design.h"
+#include "model/yagi/design.h"
 
 namespace exports {
 

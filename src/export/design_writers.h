@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "export/nec2c_output.h"
-#include "yagi/design.h"
+#include "model/yagi/design.h"
 
 namespace exports {
 
 // The unit typed diameters are given in, as the command line names it ("mm", "inch").
-const char* unitNameOf(shell::LengthUnit unit);
+const char* unitNameOf(model::LengthUnit unit);
 
 // One JSON object with the design's figures and one entry per element, and the solver's verdict
 // when there is one.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/number_format.h"
-#include "shell/units.h"
+#include "model/number_format.h"
+#include "model/units.h"
 #include "text/trim.h"
 
 namespace exports {
@@ -12,13 +12,13 @@ namespace {
 std::string trimmed(const std::string& text) { return std::string(text::trimSpaces(text)); }
 }  // namespace
 
-std::string mmText(float millimetres) { return trimmed(console::formatPicture("########.##", millimetres)); }
+std::string mmText(float millimetres) { return trimmed(model::formatPicture("########.##", millimetres)); }
 std::string inchText(float millimetres) {
-  return trimmed(console::formatPicture("######.###", shell::inchesOf(millimetres)));
+  return trimmed(model::formatPicture("######.###", model::inchesOf(millimetres)));
 }
-std::string inchValueText(float inches) { return trimmed(console::formatPicture("######.###", inches)); }
-std::string megahertzText(float megahertz) { return trimmed(console::formatPicture("####.##", megahertz)); }
-std::string freeText(float value) { return console::formatPlainNumber(value); }
+std::string inchValueText(float inches) { return trimmed(model::formatPicture("######.###", inches)); }
+std::string megahertzText(float megahertz) { return trimmed(model::formatPicture("####.##", megahertz)); }
+std::string freeText(float value) { return model::formatPlainNumber(value); }
 std::string wholeText(double value) { return std::to_string(std::lround(value)); }
 
 }  // namespace exports

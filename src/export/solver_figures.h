@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "export/nec2c_output.h"
-#include "yagi/design.h"
+#include "model/yagi/design.h"
 
 namespace exports {
 

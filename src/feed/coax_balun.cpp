@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "feed/coax_balun_design.h"
+#include "model/feed/coax_balun_design.h"
 #include "feed/frequency_prompt.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"

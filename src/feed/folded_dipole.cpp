@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "feed/folded_dipole_design.h"
+#include "model/feed/folded_dipole_design.h"
 #include "feed/frequency_prompt.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"

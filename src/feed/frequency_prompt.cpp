@@ -1,6 +1,6 @@
 #include "feed/frequency_prompt.h"
 
-#include "shell/bands.h"
+#include "model/bands.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 
@@ -14,7 +14,7 @@ float askCentreFrequency(console::Console& con, PrintHeading printHeading, std::
     con.setColours(shell::colours::screenText);
     printHeading(con);
     const float centreFrequencyMhz = con.askNumber(question);
-    if (shell::isAcceptedFrequency(centreFrequencyMhz)) return centreFrequencyMhz;
+    if (model::isAcceptedFrequency(centreFrequencyMhz)) return centreFrequencyMhz;
     shell::errorBeep(con);
   }
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "feed/frequency_prompt.h"
-#include "feed/t_match_design.h"
+#include "model/feed/t_match_design.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"

@@ -5,7 +5,7 @@
 
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
-#include "shell/units.h"
+#include "model/units.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -14,7 +14,7 @@ namespace reference {
 
 namespace {
 
-constexpr std::array<std::string_view, shell::bandCount> bandLabels = {
+constexpr std::array<std::string_view, model::bandCount> bandLabels = {
     "                  50 MHz          ", "                 144 MHz          ",
     "                 222 MHz          ", "                 432 MHz          ",
     "                 903 MHz          ", "                1296 MHz          ",
@@ -23,12 +23,12 @@ constexpr std::array<std::string_view, shell::bandCount> bandLabels = {
 
 }  // namespace
 
-std::array<BandWavelength, shell::bandCount> computeBandWavelengths(
-    const std::array<float, shell::bandCount>& frequencyMhz) {
-  std::array<BandWavelength, shell::bandCount> rows{};
+std::array<BandWavelength, model::bandCount> computeBandWavelengths(
+    const std::array<float, model::bandCount>& frequencyMhz) {
+  std::array<BandWavelength, model::bandCount> rows{};
   for (std::size_t band = 0; band < rows.size(); ++band) {
-    rows[band].wavelengthMm = shell::wavelengthMmOf(frequencyMhz[band]);
-    rows[band].wavelengthInch = static_cast<float>(double(rows[band].wavelengthMm) / double(shell::mmPerInch));
+    rows[band].wavelengthMm = model::wavelengthMmOf(frequencyMhz[band]);
+    rows[band].wavelengthInch = static_cast<float>(double(rows[band].wavelengthMm) / double(model::mmPerInch));
   }
   return rows;
 }
@@ -36,8 +36,8 @@ std::array<BandWavelength, shell::bandCount> computeBandWavelengths(
 shell::SectionExit runWavelengthTable(console::Console& con) {
   con.clearScreen();
   con.setColours(shell::colours::screenText);
-  std::array<float, shell::bandCount> centresMhz{};
-  for (std::size_t band = 0; band < shell::bandCount; ++band) centresMhz[band] = shell::bands[band].centreMhz;
+  std::array<float, model::bandCount> centresMhz{};
+  for (std::size_t band = 0; band < model::bandCount; ++band) centresMhz[band] = model::bands[band].centreMhz;
   const auto rows = computeBandWavelengths(centresMhz);
 
   con.printLine();

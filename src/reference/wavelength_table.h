@@ -4,7 +4,7 @@
 #include <array>
 
 #include "console/console.h"
-#include "shell/bands.h"
+#include "model/bands.h"
 #include "shell/section_exit.h"
 
 namespace reference {
@@ -15,8 +15,8 @@ struct BandWavelength {
 };
 
 // Wavelength of each frequency: 299792.458 / f in mm, then mm / 25.4 in inches.
-std::array<BandWavelength, shell::bandCount> computeBandWavelengths(
-    const std::array<float, shell::bandCount>& frequencyMhz);
+std::array<BandWavelength, model::bandCount> computeBandWavelengths(
+    const std::array<float, model::bandCount>& frequencyMhz);
 
 shell::SectionExit runWavelengthTable(console::Console& con);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "model/program_header.h"
 #include "shell/section_exit.h"
 
 namespace shell {
@@ -21,8 +22,7 @@ void errorBeep(console::Console& con);
 
 // The header line of the calculator and reference screens: the label with the day-first date,
 // the time label with the time of day, then a line end. Each screen has its own spacing.
-inline constexpr std::string_view headerLabel = "       Programme - YAGOPLAN     Date : ";
-void printHeaderLine(console::Console& con, std::string_view timeLabel, std::string_view label = headerLabel);
+void printHeaderLine(console::Console& con, std::string_view timeLabel, std::string_view label = model::headerLabel);
 
 // Each text as one item followed by a line end.
 void printLines(console::Console& con, std::initializer_list<std::string_view> lines);

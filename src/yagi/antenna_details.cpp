@@ -4,7 +4,7 @@
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"
-#include "yagi/result_lines.h"
+#include "model/yagi/result_lines.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
 

@@ -4,9 +4,9 @@
 
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
-#include "shell/units.h"
+#include "model/units.h"
 #include "text/cp437.h"
-#include "yagi/criteria.h"
+#include "model/yagi/criteria.h"
 
 using namespace cp437::literals;
 
@@ -57,14 +57,14 @@ shell::ResultsOutcome showCriteriaScreen(console::Console& con, const YagiInputs
   con.printNumber(static_cast<float>(inputs.elementCount));
   con.printLine();
 
-  const FeetAndInches element = lengthToFeetAndInches(design.elementDiameterMm, shell::LengthUnit::millimetres);
+  const FeetAndInches element = lengthToFeetAndInches(design.elementDiameterMm, model::LengthUnit::millimetres);
   con.printItem("      3.  DIAMèTRE DES ÉLÉMENTS ....... :  "_cp437);
   con.printPicture("###.##", design.elementDiameterMm);
   con.printItem("  mm    = ");
   con.printPicture(lengthInch, element.remainingInches);
   con.printLine("  pouces");
 
-  const FeetAndInches boom = lengthToFeetAndInches(design.boomDiameterMm, shell::LengthUnit::millimetres);
+  const FeetAndInches boom = lengthToFeetAndInches(design.boomDiameterMm, model::LengthUnit::millimetres);
   con.printItem("      4.  DIAMèTRE DU BOOM ............ :"_cp437);
   con.printPicture(lengthMm, design.boomDiameterMm);
   con.printItem("  mm    = ");

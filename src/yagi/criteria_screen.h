@@ -3,8 +3,8 @@
 
 #include "console/console.h"
 #include "shell/section_exit.h"
-#include "yagi/design.h"
-#include "yagi/yagi_inputs.h"
+#include "model/yagi/design.h"
+#include "model/yagi/yagi_inputs.h"
 
 namespace yagi {
 

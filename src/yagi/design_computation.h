@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "shell/section_exit.h"
-#include "yagi/design.h"
+#include "model/yagi/design.h"
 
 namespace yagi {
 

@@ -7,7 +7,7 @@
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"
-#include "yagi/design_checks.h"
+#include "model/yagi/design_checks.h"
 
 using namespace cp437::literals;
 
@@ -24,9 +24,9 @@ constexpr UnitPrompts metricPrompts = {"                 Diamètre des élément
 constexpr UnitPrompts inchPrompts = {"                 Diamètre des éléments (en pouces)        "_cp437,
                                      "                 Diamètre ou arête du boom (en pouces)    "_cp437};
 
-std::optional<shell::LengthUnit> unitOfAnswer(const std::string& answer) {
-  if (answer == "M" || answer == "m") return shell::LengthUnit::millimetres;
-  if (answer == "A" || answer == "a") return shell::LengthUnit::inches;
+std::optional<model::LengthUnit> unitOfAnswer(const std::string& answer) {
+  if (answer == "M" || answer == "m") return model::LengthUnit::millimetres;
+  if (answer == "A" || answer == "a") return model::LengthUnit::inches;
   return std::nullopt;
 }
 
@@ -53,7 +53,7 @@ std::optional<DesignInputsOutcome> askDesignInputs(console::Console& con, YagiIn
   const auto unit = unitOfAnswer(con.askText("           Quelle unité choisissez-vous ... <A/M>   "_cp437));
   if (!unit) return std::nullopt;
   inputs.units = *unit;
-  const UnitPrompts& prompts = *unit == shell::LengthUnit::inches ? inchPrompts : metricPrompts;
+  const UnitPrompts& prompts = *unit == model::LengthUnit::inches ? inchPrompts : metricPrompts;
 
   con.printLine();
   inputs.elementDiameter = con.askNumber(prompts.elementDiameter);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "yagi/yagi_inputs.h"
+#include "model/yagi/yagi_inputs.h"
 
 namespace yagi {
 

@@ -1,5 +1,6 @@
 #include "yagi/results_file.h"
 
+#include "model/program_header.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"
@@ -9,20 +10,11 @@ using namespace cp437::literals;
 namespace yagi {
 
 void writeToFile(console::Console& con, const ResultLine& line) {
-  // A line is one step: once a write of it has failed (and the error box was answered Yes), the
-  // rest of the line is left out, so a file that cannot be written reports each line once.
+  // A line is one step: its text as --format text gives it, written at once, then its end; a
+  // file that cannot be written reports each line once.
   const console::Location location = line.location();
-  for (const ResultLine::Item& item : line.items()) {
-    bool written = true;
-    switch (item.kind) {
-      case ResultLine::Kind::text:
-      case ResultLine::Kind::picture: written = con.fileWriteText(resultsFileNumber, item.fileText, location); break;
-      case ResultLine::Kind::tab: written = con.fileTabTo(resultsFileNumber, item.column, location); break;
-      case ResultLine::Kind::nextZone: written = con.fileNextZone(resultsFileNumber, location); break;
-      case ResultLine::Kind::number: written = con.fileWriteFreeNumber(resultsFileNumber, item.value, location); break;
-    }
-    if (!written) return;
-  }
+  const std::string text = line.fileTextWithoutEnd();
+  if (!text.empty() && !con.fileWriteText(resultsFileNumber, text, location)) return;
   con.fileEndLine(resultsFileNumber, location);
 }
 
@@ -69,7 +61,7 @@ void writeResultsHeader(console::Console& con, const std::string& fileName) {
   const std::string date = con.dayFirstDateText();
   // The time of day is read for each output.
   const auto programLine = [&](const std::string& time) {
-    return std::move(ResultLine().text("       Programme - YAGOPLAN     Date : ").text(date).text("   Heure : ").text(time));
+    return std::move(ResultLine().text(model::headerLabel).text(date).text("   Heure : ").text(time));
   };
   writeToFile(con, programLine(con.currentTimeText()));
   writeToScreen(con, programLine(con.currentTimeText()));

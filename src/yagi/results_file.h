@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "shell/section_exit.h"
-#include "yagi/result_line.h"
+#include "model/yagi/result_line.h"
 
 namespace yagi {
 

@@ -4,8 +4,8 @@
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"
-#include "yagi/design_checks.h"
-#include "yagi/result_lines.h"
+#include "model/yagi/design_checks.h"
+#include "model/yagi/result_lines.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
 
@@ -19,18 +19,18 @@ void showShoulderProtrusion(console::Console& con, const YagiDesign& design) {
   const std::string unitAnswer = con.askText("     Lesquelles souhaitez-vous utiliser - <A/M>  ");
   // Every answer but an A is millimetres.
   Shoulder shoulder;
-  shoulder.unit = unitAnswer == "A" || unitAnswer == "a" ? shell::LengthUnit::inches : shell::LengthUnit::millimetres;
+  shoulder.unit = unitAnswer == "A" || unitAnswer == "a" ? model::LengthUnit::inches : model::LengthUnit::millimetres;
 
   writeLines(con, shoulderQuestionLines(shoulder.unit));
   con.setColours(shell::colours::prompt);
-  const std::string_view question = shoulder.unit == shell::LengthUnit::inches
+  const std::string_view question = shoulder.unit == model::LengthUnit::inches
                                         ? "     Quelle est la longueur de l'épaulement du manchon <en pouces>  "_cp437
                                         : "     Quelle est la longueur de l'épaulement de l'isolant <en mm>  "_cp437;
   // A negative shoulder, or one no element would stand out of, is asked again.
   for (shoulder.length = con.askNumber(question); checkShoulder(design, shoulder);
        shoulder.length = con.askNumber(question))
     shell::errorBeep(con);
-  if (shoulder.unit == shell::LengthUnit::inches) {
+  if (shoulder.unit == model::LengthUnit::inches) {
     // The file's empty line comes before the screen is cleared again.
     const ResultLines lines = protrusionLines(design, computeProtrusions(design, shoulder));
     con.clearScreen();

@@ -5,14 +5,14 @@
 
 #include <variant>
 
-#include "yagi/design_checks.h"
+#include "model/yagi/design_checks.h"
 
 namespace testsupport {
 
 // Inputs with the dialogue's mounting choice (1 through the boom, 2 insulated on it, 3 not
 // insulated) and the diameters in `units`.
 inline yagi::YagiInputs yagiInputs(float frequencyMhz, int elements, float element, float boom, int mountingChoice,
-                                   shell::LengthUnit units = shell::LengthUnit::millimetres) {
+                                   model::LengthUnit units = model::LengthUnit::millimetres) {
   yagi::YagiInputs in;
   in.centreFrequencyMhz = frequencyMhz;
   in.elementCount = elements;
@@ -34,7 +34,7 @@ inline yagi::YagiDesign acceptedDesign(const yagi::YagiInputs& in) {
 }
 
 inline yagi::YagiDesign acceptedDesign(float frequencyMhz, int elements, float element, float boom, int mountingChoice,
-                                       shell::LengthUnit units = shell::LengthUnit::millimetres) {
+                                       model::LengthUnit units = model::LengthUnit::millimetres) {
   return acceptedDesign(yagiInputs(frequencyMhz, elements, element, boom, mountingChoice, units));
 }
 
