@@ -52,8 +52,8 @@ target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=
 # No solver process and no cairo in a page: --pattern and --format pdf are refused there.
 # The model and the layers above it that a command needs; no console, no platform.
 model_layers(_form -fwasm-exceptions)
-layer(yagoplan_export FOLDERS export EXCLUDE export/cairo_library.cpp export/pdf_writer.cpp export/design_solver.cpp
-  export/solver_process.cpp DEPENDS yagoplan_model_form)
+layer(yagoplan_export FOLDERS export export/format export/solver export/drawing EXCLUDE export/drawing/cairo_library.cpp
+  export/drawing/pdf_writer.cpp export/solver/design_solver.cpp export/solver/solver_process.cpp DEPENDS yagoplan_model_form)
 layer(yagoplan_cli FOLDERS cli DEPENDS yagoplan_export)
 add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/user_locale.cpp)
 set_target_properties(yagoplan_form PROPERTIES OUTPUT_NAME yagoplan-calcul SUFFIX .js)

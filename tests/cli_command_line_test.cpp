@@ -201,15 +201,18 @@ TEST(CliFormFields, RangesMountingsAndUnits) {
   "mountings": [
     {
       "value": "1",
-      "description": "éléments isolés, fixés à travers le boom"
+      "description": "éléments isolés, fixés à travers le boom",
+      "shoulder": true
     },
     {
       "value": "2",
-      "description": "éléments isolés, fixés sur le boom"
+      "description": "éléments isolés, fixés sur le boom",
+      "shoulder": false
     },
     {
       "value": "3",
-      "description": "éléments non isolés, fixés sur le boom"
+      "description": "éléments non isolés, fixés sur le boom",
+      "shoulder": false
     }
   ],
   "units": [

@@ -13,18 +13,16 @@
 #include <vector>
 
 #include "model/number_format.h"
-#include "export/design_drawing.h"
+#include "export/drawing/design_drawing.h"
 #include "export/design_writers.h"
-#include "export/pdf_writer.h"
-#include "export/svg_writer.h"
+#include "export/drawing/pdf_writer.h"
+#include "export/drawing/svg_writer.h"
 #include "model/feed/folded_dipole_design.h"
 #include "support/yagi_design_setup.h"
 #include "text/cp437.h"
 #include "version.h"
 
 namespace {
-
-constexpr const char* dateText = "24-12-2015";
 
 using testsupport::acceptedDesign;
 using testsupport::yagiInputs;
@@ -34,14 +32,14 @@ std::size_t elementCountOf(const yagi::YagiDesign& d) { return static_cast<std::
 exports::DrawingOptions optionsFor(const exports::Paper& paper = exports::a4Landscape,
                                    const exports::SolverResult* solver = nullptr) {
   exports::DrawingOptions options;
-  options.dateText = dateText;
+  options.date = {2015, 12, 24};
   options.paper = paper;
   options.solver = solver;
   return options;
 }
 
 std::string svgOf(const yagi::YagiDesign& d, const exports::DrawingOptions& options = optionsFor()) {
-  return exports::writeDesignDrawing(d, options);
+  return exports::writeDrawingSvg(exports::layOutDesignDrawing(d, options));
 }
 
 // Tags nest and close, attribute values are quoted, and only XML's own entities appear.

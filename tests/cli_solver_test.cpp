@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "export/design_writers.h"
-#include "export/nec2c_output.h"
+#include "export/solver/nec_deck.h"
+#include "export/solver/nec2c_output.h"
 #include "support/yagi_design_setup.h"
 
 namespace {

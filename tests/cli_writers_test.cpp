@@ -19,7 +19,8 @@
 
 #include "cli/command_line.h"
 #include "export/design_writers.h"
-#include "export/number_text.h"
+#include "export/solver/nec_deck.h"
+#include "export/format/number_text.h"
 #include "support/yagi_design_setup.h"
 #include "text/cp437.h"
 

@@ -8,7 +8,8 @@ var Module = (() => {
   // The fields, named as the command line's options, in the command line's order.
   const optionNames = ['frequency', 'elements', 'element-diameter', 'boom-diameter', 'mounting', 'units', 'shoulder'];
   const requiredNames = ['frequency', 'elements', 'element-diameter', 'boom-diameter', 'mounting'];
-  const mountingWithShoulder = '1';
+  // The mountings whose elements have a shoulder to measure from, as the program lists them.
+  const mountingsWithShoulder = new Set();
   const millimetreDigits = 2;
   const inchDigits = 3;
   const inchPerMm = Math.fround(0.03937);  // as the program converts a length for showing
@@ -58,7 +59,7 @@ var Module = (() => {
     for (const name of optionNames) {
       const value = field(name).value.trim();
       if (value === '') continue;
-      if (name === 'shoulder' && field('mounting').value !== mountingWithShoulder) continue;
+      if (name === 'shoulder' && !mountingsWithShoulder.has(field('mounting').value)) continue;
       values.set(name, value);
     }
     return values;
@@ -250,7 +251,7 @@ var Module = (() => {
 
   // ---- The fields ----
   function showShoulderField() {
-    shoulderRow.hidden = field('mounting').value !== mountingWithShoulder;
+    shoulderRow.hidden = !mountingsWithShoulder.has(field('mounting').value);
   }
 
   function fillFromProgram() {
@@ -260,8 +261,10 @@ var Module = (() => {
       field(`${name}`).nextElementSibling.textContent = `Valeurs acceptées : ${range}${unit}.`;
     }
     const mounting = field('mounting');
-    for (const choice of fields.mountings)
+    for (const choice of fields.mountings) {
       mounting.append(new Option(`${choice.value} — ${choice.description}`, choice.value));
+      if (choice.shoulder) mountingsWithShoulder.add(choice.value);
+    }
   }
 
   // A choice in a list may come as a change alone.

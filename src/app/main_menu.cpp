@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include "console/console.h"
+
 #include <array>
 #include <string_view>
 

@@ -1,7 +1,7 @@
 // The program's spine: banner, start prompt, main menu and the dispatch to every section.
 #pragma once
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 
 namespace app {
 

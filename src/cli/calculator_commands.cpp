@@ -20,32 +20,30 @@ float calculatorFrequency(const Arguments& arguments) {
 }
 
 exports::CalculatorFormat calculatorFormat(const Arguments& arguments, CommandId id) {
-  const CommandSpec& command = specOf(id);
-  return choiceOption(arguments, OptionId::format, command.formats, command.formats.front()) == "json"
-             ? exports::CalculatorFormat::json
-             : exports::CalculatorFormat::text;
+  return formatOption(arguments, id) == OutputFormat::json ? exports::CalculatorFormat::json
+                                                           : exports::CalculatorFormat::text;
 }
 
 }  // namespace
 
-std::string runFoldedDipoleCommand(const Arguments& arguments) {
+CommandOutput runFoldedDipoleCommand(const Arguments& arguments) {
   const auto format = calculatorFormat(arguments, CommandId::foldedDipole);
-  return exports::writeFoldedDipole(calculatorFrequency(arguments), format);
+  return {exports::writeFoldedDipole(calculatorFrequency(arguments), format)};
 }
 
-std::string runTMatchCommand(const Arguments& arguments) {
+CommandOutput runTMatchCommand(const Arguments& arguments) {
   const auto format = calculatorFormat(arguments, CommandId::tMatch);
-  return exports::writeTMatch(calculatorFrequency(arguments), format);
+  return {exports::writeTMatch(calculatorFrequency(arguments), format)};
 }
 
-std::string runBalunCommand(const Arguments& arguments) {
+CommandOutput runBalunCommand(const Arguments& arguments) {
   const auto format = calculatorFormat(arguments, CommandId::balun);
   const float frequencyMhz = calculatorFrequency(arguments);
   const float velocityFactor = numberOption(arguments, OptionId::velocityFactor);
   if (!feed::isAcceptedVelocityFactor(velocityFactor))
     refusedValue(fr("coefficient de vélocité refusé ("_cp437) + quoteTyped(*arguments.value(OptionId::velocityFactor)) +
                  fr(") : il doit être compris entre 0 et 1, bornes exclues."_cp437));
-  return exports::writeBalun(frequencyMhz, velocityFactor, format);
+  return {exports::writeBalun(frequencyMhz, velocityFactor, format)};
 }
 
 }  // namespace cli

@@ -11,11 +11,12 @@
 #include <fstream>
 #include <new>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/command_runs.h"
-#include "export/solver_process.h"
+#include "export/solver/solver_process.h"
 #include "platform/user_locale.h"
 #include "text/cp437.h"
 #include "version.h"
@@ -39,7 +40,7 @@ constexpr std::string_view licenceText =
 // The output path that stands for standard output.
 constexpr std::string_view standardOutputPath = "-";
 
-using Run = std::string (*)(const Arguments&);
+using Run = CommandOutput (*)(const Arguments&);
 
 struct CommandRun {
   CommandId id;
@@ -104,12 +105,14 @@ CommandResult runParsed(const Arguments& arguments) {
     result.output = "yagoplan " + std::string(programVersion) + "\n" + fr(licenceText);
     return result;
   }
-  for (const CommandRun& command : commandRuns)
-    if (command.id == *arguments.command) result.output = command.run(arguments);
+  for (const CommandRun& command : commandRuns) {
+    if (command.id != *arguments.command) continue;
+    CommandOutput output = command.run(arguments);
+    result.output = std::move(output.bytes);
+    result.binary = output.binary;
+  }
   if (const std::string* path = arguments.value(OptionId::output); path && *path != standardOutputPath)
     result.outputPath = *path;
-  const std::string* format = arguments.value(OptionId::format);
-  result.binary = format != nullptr && *format == "pdf";
   return result;
 }
 
@@ -142,8 +145,8 @@ std::optional<CommandResult> runCommand(std::span<const std::string_view> args, 
         failure(statusUsage, error.message + (error.pointToHelp ? fr(" Voir « yagoplan --help »."_cp437) : std::string()));
     if (error.option) result.refusedOption = specOf(*error.option).name;
     return result;
-  } catch (const SolverFailure& solver) {
-    return failure(statusFailure, solver.message + ".");
+  } catch (const OutputFailure& output) {
+    return failure(statusFailure, output.message + ".");
   } catch (const exports::SolverInterrupted& stop) {
     CommandResult result = failure(statusBySignal + stop.signalNumber,
                                    fr("calcul de nec2c interrompu ("_cp437) + signalName(stop.signalNumber) + ").");

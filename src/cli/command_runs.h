@@ -7,9 +7,16 @@
 
 namespace cli {
 
-// The solver could not give its verdict, or cairo could not write the PDF: a UTF-8 message and
-// status 1.
-struct SolverFailure {
+// What a command makes: its output's bytes (UTF-8 text, or a PDF) and whether they are binary,
+// which is never written to a terminal.
+struct CommandOutput {
+  std::string bytes;
+  bool binary = false;
+};
+
+// An output could not be made (the solver gave no verdict, cairo could not write the PDF): a
+// UTF-8 message and status 1.
+struct OutputFailure {
   std::string message;
 };
 
@@ -20,11 +27,13 @@ const std::string& requiredOption(const Arguments& arguments, OptionId id);
 // A value among the option's choices, or `fallback` when it was not given.
 std::string choiceOption(const Arguments& arguments, OptionId id, std::span<const std::string_view> choices,
                          std::string_view fallback);
+// The command's --format, or its first format when none is given.
+OutputFormat formatOption(const Arguments& arguments, CommandId command);
 
-// Each returns the output (UTF-8) or throws CommandError or SolverFailure.
-std::string runYagiCommand(const Arguments& arguments);
-std::string runFoldedDipoleCommand(const Arguments& arguments);
-std::string runTMatchCommand(const Arguments& arguments);
-std::string runBalunCommand(const Arguments& arguments);
+// Each returns its output or throws CommandError or OutputFailure.
+CommandOutput runYagiCommand(const Arguments& arguments);
+CommandOutput runFoldedDipoleCommand(const Arguments& arguments);
+CommandOutput runTMatchCommand(const Arguments& arguments);
+CommandOutput runBalunCommand(const Arguments& arguments);
 
 }  // namespace cli

@@ -1,12 +1,9 @@
 #include "cli/form_fields.h"
 
 #include "cli/arguments.h"
-#include "model/number_format.h"
-#include "export/json_writer.h"
-#include "model/bands.h"
+#include "cli/value_ranges.h"
+#include "export/format/json_writer.h"
 #include "text/cp437.h"
-#include "model/yagi/design.h"
-#include "model/yagi/design_checks.h"
 #include "model/yagi/yagi_inputs.h"
 
 using namespace cp437::literals;
@@ -15,31 +12,22 @@ namespace cli {
 
 namespace {
 
-// "0.1" rather than the free format's ".1".
-std::string numberText(float value) {
-  std::string text = model::formatPlainNumber(value);
-  if (text.starts_with('.')) text.insert(0, "0");
-  return text;
-}
-
 std::string nameOf(OptionId id) { return std::string(specOf(id).name); }
 
 }  // namespace
 
 std::string yagiFormFieldsJson() {
   exports::JsonObject ranges(1);
-  ranges.string(nameOf(OptionId::frequency), fr("de "_cp437) + numberText(model::lowestFrequencyMhz) + fr(" à "_cp437) +
-                                                 numberText(model::highestFrequencyMhz) + " MHz");
-  ranges.string(nameOf(OptionId::elements),
-                fr("de "_cp437) + std::to_string(yagi::fewestElements) + fr(" à "_cp437) + std::to_string(yagi::maxElementCount));
-  ranges.string(nameOf(OptionId::elementDiameter), fr("plus de 0"_cp437));
-  ranges.string(nameOf(OptionId::boomDiameter), fr("plus de 0"_cp437));
-  ranges.string(nameOf(OptionId::shoulder), fr("0 ou plus"_cp437));
+  for (const OptionId id : {OptionId::frequency, OptionId::elements, OptionId::elementDiameter, OptionId::boomDiameter,
+                            OptionId::shoulder})
+    ranges.string(nameOf(id), fr(rangeTextOf(id)));
 
   exports::JsonArray mountings(1);
-  for (const std::string_view choice : specOf(OptionId::mounting).choices) {
+  for (const yagi::Mounting choice : yagi::mountings) {
     exports::JsonObject mounting(2);
-    mounting.string("value", choice).string("description", fr(yagi::mountingDescriptionOf(*yagi::mountingOfChoice(choice))));
+    mounting.string("value", yagi::choiceOf(choice))
+        .string("description", fr(yagi::mountingDescriptionOf(choice)))
+        .boolean("shoulder", yagi::takesShoulder(choice));
     mountings.raw(mounting.close());
   }
   exports::JsonArray units(1);

@@ -1,7 +1,9 @@
 #include "cli/option_table.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "cli/value_ranges.h"
 #include "text/cp437.h"
 #include "model/yagi/yagi_inputs.h"
 
@@ -11,11 +13,11 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view mountingChoices[] = {"1", "2", "3"};
 constexpr std::string_view unitChoices[] = {"mm", "inch"};
-constexpr std::string_view yagiFormats[] = {"text", "json", "csv", "nec", "svg", "pdf"};
+constexpr OutputFormat yagiFormats[] = {OutputFormat::text, OutputFormat::json, OutputFormat::csv,
+                                        OutputFormat::nec,  OutputFormat::svg,  OutputFormat::pdf};
 constexpr std::string_view paperChoices[] = {"a4", "letter"};
-constexpr std::string_view calculatorFormats[] = {"text", "json"};
+constexpr OutputFormat calculatorFormats[] = {OutputFormat::text, OutputFormat::json};
 
 constexpr CommandSet yagi = commandBit(CommandId::yagi);
 constexpr CommandSet balun = commandBit(CommandId::balun);
@@ -26,14 +28,14 @@ constexpr OptionSpec options[] = {
     {OptionId::terminal, "terminal", "", globalOption, "", "programme interactif dans le terminal", {}},
     {OptionId::window, "window", "", globalOption, "", "programme interactif dans une fenêtre"_cp437, {}},
     {OptionId::frequency, "frequency", "MHZ", everyCommand, "fréquence"_cp437,
-     "fréquence centrale, au plus 2310 MHz"_cp437, {}},
-    {OptionId::elements, "elements", "N", yagi, "nombre d'éléments"_cp437, "nombre d'éléments, de 2 à 48"_cp437, {}},
+     "fréquence centrale"_cp437, {}},
+    {OptionId::elements, "elements", "N", yagi, "nombre d'éléments"_cp437, "nombre d'éléments"_cp437, {}},
     {OptionId::elementDiameter, "element-diameter", "D", yagi, "diamètre des éléments"_cp437,
      "diamètre des éléments"_cp437, {}},
     {OptionId::boomDiameter, "boom-diameter", "D", yagi, "diamètre du boom"_cp437, "diamètre ou arête du boom"_cp437,
      {}},
     // The help of the mounting is the choices with their descriptions.
-    {OptionId::mounting, "mounting", "1|2|3", yagi, "montage", "", mountingChoices},
+    {OptionId::mounting, "mounting", "1|2|3", yagi, "montage", "", yagi::mountingChoices},
     {OptionId::units, "units", "mm|inch", yagi, "unité"_cp437, "unité des diamètres (mm par défaut)"_cp437, unitChoices},
     {OptionId::shoulder, "shoulder", "D", yagi, "longueur de l'épaulement"_cp437,
      "ajoute la protubérance des éléments depuis\n"
@@ -51,7 +53,7 @@ constexpr OptionSpec options[] = {
      {}},
     {OptionId::paper, "paper", "a4|letter", yagi, "papier", "papier du plan, en paysage (a4 par défaut)"_cp437, paperChoices},
     {OptionId::velocityFactor, "velocity-factor", "V", balun, "coefficient de vélocité"_cp437,
-     "coefficient de vélocité du câble, entre 0 et 1"_cp437, {}},
+     "coefficient de vélocité du câble"_cp437, {}},
     {OptionId::output, "output", "FICHIER", everyCommand, "", "écrit dans FICHIER au lieu de la sortie standard"_cp437,
      {}},
 };
@@ -98,16 +100,32 @@ std::string optionLines(std::string_view head, std::string_view help, std::size_
   return text;
 }
 
+// The options whose help line ends with the values they accept.
+bool isRangeInHelp(OptionId id) {
+  return id == OptionId::frequency || id == OptionId::elements || id == OptionId::velocityFactor;
+}
+
 std::string mountingHelp() {
   std::string help;
-  for (const yagi::Mounting mounting :
-       {yagi::Mounting::insulatedThroughBoom, yagi::Mounting::insulatedOnBoom, yagi::Mounting::notInsulatedOnBoom})
-    help += (help.empty() ? "" : "\n") + std::to_string(yagi::choiceNumberOf(mounting)) + " " +
+  for (const yagi::Mounting mounting : yagi::mountings)
+    help += (help.empty() ? "" : "\n") + std::string(yagi::choiceOf(mounting)) + " " +
             std::string(yagi::mountingDescriptionOf(mounting));
   return help;
 }
 
 }  // namespace
+
+std::string_view nameOf(OutputFormat format) {
+  switch (format) {
+    case OutputFormat::text: return "text";
+    case OutputFormat::json: return "json";
+    case OutputFormat::csv: return "csv";
+    case OutputFormat::nec: return "nec";
+    case OutputFormat::svg: return "svg";
+    case OutputFormat::pdf: break;
+  }
+  return "pdf";
+}
 
 std::span<const OptionSpec> optionSpecs() { return options; }
 std::span<const CommandSpec> commandSpecs() { return commands; }
@@ -130,8 +148,11 @@ std::string commandLines(const CommandSpec& command) {
     std::string head = std::string(optionColumn, ' ') + "--" + std::string(option.name);
     std::string help(option.help);
     if (option.id == OptionId::mounting) help = mountingHelp();
+    if (isRangeInHelp(option.id)) help += ", " + rangeTextOf(option.id);
     if (option.id == OptionId::format) {
-      head += " " + joined(command.formats, "|");
+      std::vector<std::string_view> names;
+      for (const OutputFormat format : command.formats) names.push_back(nameOf(format));
+      head += " " + joined(names, "|");
       if (command.id != CommandId::yagi) help = calculatorFormatHelp;
     } else if (takesValue(option)) {
       head += " " + std::string(option.valueName);

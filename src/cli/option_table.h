@@ -12,6 +12,11 @@ namespace cli {
 
 enum class CommandId { yagi, foldedDipole, tMatch, balun };
 
+// The values of --format.
+enum class OutputFormat { text, json, csv, nec, svg, pdf };
+// The format as --format names it ("text").
+std::string_view nameOf(OutputFormat format);
+
 enum class OptionId {
   help,
   version,
@@ -52,7 +57,7 @@ struct CommandSpec {
   CommandId id;
   std::string_view name;
   std::string_view summary;  // CP437
-  std::span<const std::string_view> formats;  // --format's values, the default first
+  std::span<const OutputFormat> formats;  // --format's values, the default first
   std::span<const OptionId> required;
 };
 

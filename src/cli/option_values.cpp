@@ -1,7 +1,9 @@
 // The typed values of options: numbers as the prompts accept them, choices from the table.
 #include "cli/command_runs.h"
 
-#include "console/line_input.h"
+#include <vector>
+
+#include "model/answer_checks.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -40,6 +42,16 @@ std::string choiceOption(const Arguments& arguments, OptionId id, std::span<cons
   for (std::string_view c : choices) list += (list.empty() ? "" : ", ") + std::string(c);
   usageError(id, fr("valeur "_cp437) + quoteTyped(value) + fr(" de l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
              fr(" inconnue (choix : "_cp437) + list + ").");
+}
+
+OutputFormat formatOption(const Arguments& arguments, CommandId command) {
+  const std::span<const OutputFormat> formats = specOf(command).formats;
+  std::vector<std::string_view> names;
+  for (const OutputFormat format : formats) names.push_back(nameOf(format));
+  const std::string chosen = choiceOption(arguments, OptionId::format, names, names.front());
+  for (const OutputFormat format : formats)
+    if (nameOf(format) == chosen) return format;
+  return formats.front();
 }
 
 }  // namespace cli

@@ -6,13 +6,15 @@
 #include <variant>
 
 #include "cli/command_runs.h"
-#include "export/design_drawing.h"
-#include "export/design_solver.h"
+#include "export/drawing/design_drawing.h"
+#include "export/solver/nec_deck.h"
+#include "export/solver/design_solver.h"
 #include "export/design_writers.h"
-#include "export/pdf_writer.h"
-#include "export/solver_process.h"
-#include "export/svg_writer.h"
+#include "export/drawing/pdf_writer.h"
+#include "export/solver/solver_process.h"
+#include "export/drawing/svg_writer.h"
 #include "text/cp437.h"
+#include "model/calendar_date.h"
 #include "model/program_header.h"
 #include "model/yagi/design_checks.h"
 #include "model/yagi/result_lines.h"
@@ -33,15 +35,27 @@ std::string resultsText(const yagi::YagiDesign& design) {
 
 // The drawing's date: SOURCE_DATE_EPOCH's day in universal time when it is set (for output that
 // is the same at every run), else today.
-std::string drawingDateText() {
+model::CalendarDate drawingDate() {
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  if (epoch == nullptr || *epoch == 0) return exports::dayFirstDateText(std::time(nullptr), false);
-  char* end = nullptr;
-  const long long seconds = std::strtoll(epoch, &end, 10);
-  if (*end != 0 || *epoch < '0' || *epoch > '9' || seconds < 0)
-    refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) +
-                 fr(") : un nombre entier de secondes depuis 1970 est demandé."_cp437));
-  return exports::dayFirstDateText(static_cast<std::time_t>(seconds), true);
+  const bool fixed = epoch != nullptr && *epoch != 0;
+  std::time_t when = std::time(nullptr);
+  if (fixed) {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    if (*end != 0 || *epoch < '0' || *epoch > '9' || seconds < 0)
+      refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) +
+                   fr(") : un nombre entier de secondes depuis 1970 est demandé."_cp437));
+    when = static_cast<std::time_t>(seconds);
+  }
+  std::tm parts{};
+#ifdef _WIN32
+  const bool read = (fixed ? ::gmtime_s(&parts, &when) : ::localtime_s(&parts, &when)) == 0;
+#else
+  const bool read = (fixed ? ::gmtime_r(&when, &parts) : ::localtime_r(&when, &parts)) != nullptr;
+#endif
+  if (!read && fixed)
+    refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) + fr(") : date hors calendrier."_cp437));
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
 }
 
 // The solver's verdict, when nec2c is there. The web page has no process to run it in.
@@ -63,7 +77,7 @@ exports::SolverResult solved(const yagi::YagiDesign& design) {
   try {
     return exports::solveDesign(*solver, design);
   } catch (const std::runtime_error& error) {
-    throw SolverFailure{error.what()};
+    throw OutputFailure{error.what()};
   }
 #endif
 }
@@ -92,7 +106,7 @@ std::string pdfOf(const exports::DrawingDocument& document) {
   try {
     return exports::writeDrawingPdf(document);
   } catch (const std::runtime_error& error) {
-    throw SolverFailure{error.what()};
+    throw OutputFailure{error.what()};
   }
 #endif
 }
@@ -116,12 +130,11 @@ void refuse(const std::optional<yagi::DesignRefusal>& refusal) {
 
 }  // namespace
 
-std::string runYagiCommand(const Arguments& arguments) {
-  const CommandSpec& command = specOf(CommandId::yagi);
-  const std::string format = choiceOption(arguments, OptionId::format, command.formats, command.formats.front());
-  const bool drawing = format == "svg" || format == "pdf";
+CommandOutput runYagiCommand(const Arguments& arguments) {
+  const OutputFormat format = formatOption(arguments, CommandId::yagi);
+  const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
   const bool pattern = arguments.has(OptionId::pattern);
-  if (pattern && !drawing && format != "json")
+  if (pattern && !drawing && format != OutputFormat::json)
     usageError(fr("l'option « --pattern » demande « --format svg », « pdf » ou « json »."_cp437));
   const std::string paper =
       choiceOption(arguments, OptionId::paper, specOf(OptionId::paper).choices, specOf(OptionId::paper).choices.front());
@@ -129,7 +142,7 @@ std::string runYagiCommand(const Arguments& arguments) {
     usageError(fr("l'option « --paper » demande « --format svg » ou « pdf »."_cp437));
   const std::string units =
       choiceOption(arguments, OptionId::units, specOf(OptionId::units).choices, specOf(OptionId::units).choices.front());
-  for (OptionId id : command.required) requiredOption(arguments, id);
+  for (OptionId id : specOf(CommandId::yagi).required) requiredOption(arguments, id);
   const std::string mounting = choiceOption(arguments, OptionId::mounting, specOf(OptionId::mounting).choices, "");
 
   yagi::YagiInputs inputs;
@@ -141,7 +154,7 @@ std::string runYagiCommand(const Arguments& arguments) {
   inputs.mounting = *yagi::mountingOfChoice(mounting);
   if (arguments.has(OptionId::shoulder)) {
     const float shoulder = numberOption(arguments, OptionId::shoulder);
-    if (inputs.mounting != yagi::Mounting::insulatedThroughBoom)
+    if (!yagi::takesShoulder(inputs.mounting))
       refusedValue(
           OptionId::shoulder, fr("l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, fixés à travers le boom)."_cp437));
     inputs.shoulder = yagi::Shoulder{shoulder, inputs.units};
@@ -156,20 +169,21 @@ std::string runYagiCommand(const Arguments& arguments) {
   if (const auto* refused = std::get_if<yagi::DesignRefusal>(&design)) refuse(*refused);
   const yagi::YagiDesign& d = std::get<yagi::YagiDesign>(design);
 
-  if (format == "csv") return exports::writeDesignCsv(d);
-  if (format == "nec") return exports::writeNecDeck(d);
-  if (format == "pdf") requirePdfWriter();
-  const std::string date = drawing ? drawingDateText() : std::string();
+  if (format == OutputFormat::csv) return {exports::writeDesignCsv(d)};
+  if (format == OutputFormat::nec) return {exports::writeNecDeck(d)};
+  if (format == OutputFormat::pdf) requirePdfWriter();
+  const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
   std::optional<exports::SolverResult> solver;
   if (pattern) solver = solved(d);
-  if (format == "json") return exports::writeDesignJson(d, solver ? &*solver : nullptr);
-  if (!drawing) return resultsText(d);
+  if (format == OutputFormat::json) return {exports::writeDesignJson(d, solver ? &*solver : nullptr)};
+  if (!drawing) return {resultsText(d)};
   exports::DrawingOptions options;
-  options.dateText = date;
+  options.date = date;
   options.paper = paper == "letter" ? exports::letterLandscape : exports::a4Landscape;
   options.solver = solver ? &*solver : nullptr;
   const exports::DrawingDocument document = exports::layOutDesignDrawing(d, options);
-  return format == "pdf" ? pdfOf(document) : exports::writeDrawingSvg(document);
+  if (format == OutputFormat::pdf) return {pdfOf(document), true};
+  return {exports::writeDrawingSvg(document)};
 }
 
 }  // namespace cli

@@ -78,7 +78,7 @@ class Console {
   void checkStop();
 
  private:
-  platform::Key nextKey(int pollMilliseconds);
+  platform::Key nextKey();
   template <typename Check>
   std::string readAnswer(Check check);
   bool reportFileResult(ErrorResult result, const Location& location);

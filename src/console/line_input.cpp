@@ -28,7 +28,7 @@ std::optional<platform::Key> Console::readKey() {
   return keys_.pop();
 }
 
-platform::Key Console::nextKey(int) {
+platform::Key Console::nextKey() {
   platform_.present(screen_.frame());
   for (;;) {
     checkStop();
@@ -38,7 +38,7 @@ platform::Key Console::nextKey(int) {
   }
 }
 
-void Console::waitForKey() { (void)nextKey(10); }
+void Console::waitForKey() { (void)nextKey(); }
 
 void Console::discardTypeAhead() {
   for (const platform::Key& key : platform_.takeKeys(false)) keys_.push(key);
@@ -68,7 +68,7 @@ std::string Console::readAnswer(Check check) {
   };
 
   for (;;) {
-    const platform::Key key = nextKey(10);
+    const platform::Key key = nextKey();
     if (!key.isCharacter()) continue;
     switch (key.code) {
       case platform::key::enter:

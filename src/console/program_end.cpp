@@ -15,7 +15,7 @@ void Console::endProgram() {
   screen_.lineEnd();
   screen_.printText("Press any key to continue", false);
   discardTypeAhead();
-  (void)nextKey(100);
+  (void)nextKey();
   throw ProgramEnded{EndReason::confirmedQuit};
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "model/number_format.h"
-#include "export/json_writer.h"
+#include "export/format/json_writer.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/feed/folded_dipole_design.h"
 #include "model/feed/t_match_design.h"

@@ -1,6 +1,6 @@
 #include "export/design_writers.h"
-#include "export/element_names.h"
-#include "export/number_text.h"
+#include "export/format/element_names.h"
+#include "export/format/number_text.h"
 #include "model/units.h"
 
 namespace exports {

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "export/design_writers.h"
-#include "export/element_names.h"
-#include "export/json_writer.h"
-#include "export/solver_figures.h"
+#include "export/format/element_names.h"
+#include "export/format/json_writer.h"
+#include "export/solver/solver_figures.h"
 #include "model/bands.h"
 
 namespace exports {

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "export/nec2c_output.h"
+#include "export/solver/nec2c_output.h"
 #include "model/yagi/design.h"
 
 namespace exports {
@@ -20,12 +19,5 @@ std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* 
 // length, position from the reflector, spacing from the previous element, protrusion from the
 // shoulder (empty without a shoulder).
 std::string writeDesignCsv(const yagi::YagiDesign& design);
-
-// A NEC-2 card deck of the design in free space (see nec_deck.cpp).
-std::string writeNecDeck(const yagi::YagiDesign& design);
-
-// The frequencies the deck asks the solver for, in the deck's order: the centre first (with both
-// pattern cuts), then the sweep below and above it.
-std::vector<double> necDeckFrequenciesMhz(const yagi::YagiDesign& design);
 
 }  // namespace exports

@@ -1,5 +1,7 @@
 #include "feed/coax_balun.h"
 
+#include "console/console.h"
+
 #include <initializer_list>
 #include <string>
 #include <utility>

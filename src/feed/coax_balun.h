@@ -1,7 +1,7 @@
 // Menu choice 3: the half-wave coaxial balun, its cable table and its verification procedure.
 #pragma once
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "shell/section_exit.h"
 
 namespace feed {

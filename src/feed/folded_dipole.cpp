@@ -1,5 +1,7 @@
 #include "feed/folded_dipole.h"
 
+#include "console/console.h"
+
 #include <initializer_list>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "feed/frequency_prompt.h"
 
+#include "console/console.h"
+
 #include "model/bands.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"

@@ -1,5 +1,7 @@
 #include "feed/t_match.h"
 
+#include "console/console.h"
+
 #include <string>
 
 #include "feed/frequency_prompt.h"

@@ -1,5 +1,7 @@
 #include "reference/adjustment_procedure.h"
 
+#include "console/console.h"
+
 #include <algorithm>
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // Menu choice 5: advice on matching and adjusting a Yagi built from the results.
 #pragma once
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "shell/section_exit.h"
 
 namespace reference {

@@ -1,5 +1,7 @@
 #include "reference/material_sources.h"
 
+#include "console/console.h"
+
 #include <string>
 
 #include "shell/colour_roles.h"

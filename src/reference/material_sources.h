@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "shell/section_exit.h"
 
 namespace reference {

@@ -1,5 +1,7 @@
 #include "reference/wavelength_table.h"
 
+#include "console/console.h"
+
 #include <string>
 #include <string_view>
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "model/bands.h"
 #include "shell/section_exit.h"
 

@@ -1,4 +1,6 @@
 #include "shell/prompts.h"
+
+#include "console/console.h"
 #include "shell/colour_roles.h"
 #include "text/cp437.h"
 

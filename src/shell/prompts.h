@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "model/program_header.h"
 #include "shell/section_exit.h"
 

@@ -1,6 +1,7 @@
 // The antenna details screen: the one-screen summary of a computed design.
 #include <string>
 
+#include "console/console.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"

@@ -1,7 +1,7 @@
 // The criteria screen that sums up the design wishes, and the boom-limit screen.
 #pragma once
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "shell/section_exit.h"
 #include "model/yagi/design.h"
 #include "model/yagi/yagi_inputs.h"

@@ -1,5 +1,7 @@
 #include "yagi/design_computation.h"
 
+#include "console/console.h"
+
 #include <string>
 
 #include "shell/colour_roles.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "shell/section_exit.h"
 #include "model/yagi/design.h"
 

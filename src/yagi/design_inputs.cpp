@@ -1,5 +1,7 @@
 #include "yagi/design_inputs.h"
 
+#include "console/console.h"
+
 #include <optional>
 #include <string>
 #include <variant>

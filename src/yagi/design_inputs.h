@@ -1,7 +1,7 @@
 // The input dialogue of the Yagi designer.
 #pragma once
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "model/yagi/yagi_inputs.h"
 
 namespace yagi {

@@ -1,6 +1,7 @@
 // The element lengths screen and the protrusion question that follows it.
 #include <string>
 
+#include "console/console.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"
@@ -19,7 +20,7 @@ shell::ResultsOutcome showElementLengths(console::Console& con, const YagiDesign
   con.setColours(shell::colours::prompt);
   con.moveCursor(std::nullopt, 4);
 
-  if (design.inputs.mounting != Mounting::insulatedThroughBoom) return shell::ResultsOutcome::proceed;
+  if (!takesShoulder(design.inputs.mounting)) return shell::ResultsOutcome::proceed;
 
   const std::string answer = con.askText("Continuer avec protubérance d'élément <O/N/Q>  "_cp437);
   if (shell::isLetter(answer, 'N')) {

@@ -1,7 +1,7 @@
 // The result screens of the Yagi designer, in the order they run after the save dialogue.
 #pragma once
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "shell/section_exit.h"
 #include "model/yagi/design.h"
 

@@ -1,5 +1,7 @@
 #include "yagi/results_file.h"
 
+#include "console/console.h"
+
 #include "model/program_header.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"

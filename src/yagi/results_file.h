@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "shell/section_exit.h"
 #include "model/yagi/result_line.h"
 

@@ -1,6 +1,7 @@
 // The protrusion of each element measured from the shoulder of its insulating sleeve.
 #include <string>
 
+#include "console/console.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"

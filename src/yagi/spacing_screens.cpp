@@ -2,6 +2,7 @@
 // boom length to build.
 #include <string>
 
+#include "console/console.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"

@@ -1,5 +1,7 @@
 #include "yagi/too_many_elements.h"
 
+#include "console/console.h"
+
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"

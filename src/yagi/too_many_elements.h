@@ -1,7 +1,7 @@
 // The screen that refuses a design with more than 48 elements.
 #pragma once
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "shell/section_exit.h"
 
 namespace yagi {

@@ -1,5 +1,7 @@
 #include "yagi/yagi_designer.h"
 
+#include "console/console.h"
+
 #include <optional>
 
 #include "yagi/criteria_screen.h"

@@ -1,7 +1,7 @@
 // Menu choice 1: the Yagi designer, from the dialogue to the last result screen.
 #pragma once
 
-#include "console/console.h"
+#include "console/console_fwd.h"
 #include "shell/section_exit.h"
 
 namespace yagi {

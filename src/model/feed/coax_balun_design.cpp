@@ -4,8 +4,6 @@
 
 namespace feed {
 
-bool isAcceptedVelocityFactor(float velocityFactor) { return velocityFactor > 0 && velocityFactor < 1; }
-
 BalunResult computeBalunLength(float centreFrequencyMhz, float velocityFactor) {
   const float wavelengthM = model::wavelengthMOf(centreFrequencyMhz);
   const double cableHalfWaveM = double(wavelengthM) / 2.0 * double(velocityFactor);

@@ -15,8 +15,12 @@ struct BalunResult {
   float halfWaveLengthIn;
 };
 
-// True for a velocity factor strictly between 0 and 1.
-bool isAcceptedVelocityFactor(float velocityFactor);
+// A cable's velocity factor lies strictly between these two.
+inline constexpr float velocityFactorFloor = 0;
+inline constexpr float velocityFactorCeiling = 1;
+constexpr bool isAcceptedVelocityFactor(float velocityFactor) {
+  return velocityFactor > velocityFactorFloor && velocityFactor < velocityFactorCeiling;
+}
 
 // Both arguments have been accepted (model::isAcceptedFrequency, 0 < factor < 1).
 BalunResult computeBalunLength(float centreFrequencyMhz, float velocityFactor);

@@ -2,6 +2,8 @@
 // the elements are mounted and, for the protrusion list, the insulator's shoulder.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -17,13 +19,23 @@ enum class Mounting {
   notInsulatedOnBoom = 3,    // the whole boom correction
 };
 
+// Every mounting, in the dialogue's order.
+inline constexpr std::array<Mounting, 3> mountings = {Mounting::insulatedThroughBoom, Mounting::insulatedOnBoom,
+                                                      Mounting::notInsulatedOnBoom};
+// The answers that choose them, in the same order.
+inline constexpr std::array<std::string_view, 3> mountingChoices = {"1", "2", "3"};
+
 constexpr int choiceNumberOf(Mounting mounting) { return static_cast<int>(mounting); }
+constexpr std::string_view choiceOf(Mounting mounting) {
+  return mountingChoices[static_cast<std::size_t>(choiceNumberOf(mounting) - 1)];
+}
 constexpr std::optional<Mounting> mountingOfChoice(std::string_view answer) {
-  if (answer == "1") return Mounting::insulatedThroughBoom;
-  if (answer == "2") return Mounting::insulatedOnBoom;
-  if (answer == "3") return Mounting::notInsulatedOnBoom;
+  for (const Mounting mounting : mountings)
+    if (answer == choiceOf(mounting)) return mounting;
   return std::nullopt;
 }
+// Only the mounting through the boom has a sleeve whose shoulder the protrusions start from.
+constexpr bool takesShoulder(Mounting mounting) { return mounting == Mounting::insulatedThroughBoom; }
 constexpr bool isBoomCorrected(Mounting mounting) { return mounting != Mounting::insulatedOnBoom; }
 
 // The mounting in words, for titles, help and the drawing (CP437).

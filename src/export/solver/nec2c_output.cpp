@@ -1,4 +1,4 @@
-#include "export/nec2c_output.h"
+#include "export/solver/nec2c_output.h"
 
 #include <algorithm>
 #include <cmath>

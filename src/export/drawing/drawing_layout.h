@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "export/drawing_page.h"
+#include "export/drawing/drawing_page.h"
 
 namespace exports {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/drawing_page.h"
+#include "export/drawing/drawing_page.h"
 
 namespace exports {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "export/nec2c_output.h"
+#include "export/solver/nec2c_output.h"
 #include "model/yagi/design.h"
 
 namespace exports {

@@ -1,4 +1,4 @@
-#include "export/cairo_library.h"
+#include "export/drawing/cairo_library.h"
 
 #include <dlfcn.h>
 

@@ -1,9 +1,9 @@
-#include "export/design_solver.h"
+#include "export/solver/design_solver.h"
 
 #include <stdexcept>
 
-#include "export/design_writers.h"
-#include "export/solver_process.h"
+#include "export/solver/nec_deck.h"
+#include "export/solver/solver_process.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;

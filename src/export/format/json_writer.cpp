@@ -1,8 +1,8 @@
-#include "export/json_writer.h"
+#include "export/format/json_writer.h"
 
 #include <cstdio>
 
-#include "export/number_text.h"
+#include "export/format/number_text.h"
 
 namespace exports {
 

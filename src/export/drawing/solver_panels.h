@@ -3,8 +3,8 @@
 // standing-wave ratio against frequency, with their table.
 #pragma once
 
-#include "export/drawing_page.h"
-#include "export/nec2c_output.h"
+#include "export/drawing/drawing_page.h"
+#include "export/solver/nec2c_output.h"
 #include "model/yagi/design.h"
 
 namespace exports {

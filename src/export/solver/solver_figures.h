@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "export/nec2c_output.h"
+#include "export/solver/nec2c_output.h"
 #include "model/yagi/design.h"
 
 namespace exports {

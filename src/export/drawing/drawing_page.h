@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "model/calendar_date.h"
+
 namespace exports {
 
 // A sheet in landscape: width across, height down.
@@ -123,7 +125,7 @@ class DrawingPage {
 struct DrawingDocument {
   Paper paper = a4Landscape;
   std::string title;  // CP437, the document's title for viewers
-  std::string dateText;  // "24-12-2015", as the drawing shows it
+  model::CalendarDate date;  // the drawing's date, in its metadata too
   std::vector<DrawingPage> pages;
 };
 

@@ -1,4 +1,4 @@
-#include "export/element_names.h"
+#include "export/format/element_names.h"
 
 namespace exports {
 

@@ -1,4 +1,4 @@
-#include "export/drawing_layout.h"
+#include "export/drawing/drawing_layout.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "export/design_drawing.h"
+#include "export/drawing/design_drawing.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "export/drawing_layout.h"
-#include "export/drawing_numbers.h"
-#include "export/element_names.h"
-#include "export/solver_panels.h"
-#include "export/svg_writer.h"
+#include "export/drawing/drawing_layout.h"
+#include "export/drawing/drawing_numbers.h"
+#include "export/format/element_names.h"
+#include "export/drawing/solver_panels.h"
+#include "export/drawing/svg_writer.h"
 #include "model/feed/folded_dipole_design.h"
 #include "model/bands.h"
 #include "text/cp437.h"
@@ -139,7 +139,7 @@ void drawTitleBlock(DrawingPage& page, double left, double top, double width, co
       page.text(left + titleInsetMm + double(col) * columnWidth, top + titleFieldsBaselineMm + double(row) * titleLineStepMm,
                 columns[col][row], {}, "title-field");
   page.text(left + titleInsetMm, top + titleFootBaselineMm,
-            "YAGOPLAN " + std::string(programVersion) + " - " + c.options.dateText +
+            "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(c.options.date) +
                 std::string(" - Échelle du plan 1:"_cp437) + wholeText(c.scale) +
                 std::string(" - R réflecteur, DR dipôle replié, D1, D2... directeurs"_cp437),
             {}, "title-field");
@@ -547,7 +547,7 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
 
   DrawingDocument document;
   document.paper = options.paper;
-  document.dateText = options.dateText;
+  document.date = options.date;
   document.title = std::string("YAGOPLAN : antenne Yagi, "_cp437) + std::to_string(d.inputs.elementCount) +
                    std::string(" éléments, "_cp437) + megahertzText(d.inputs.centreFrequencyMhz) + " MHz";
   document.pages = std::move(sheets.pages);
@@ -558,7 +558,7 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
     page.rect(drawingFrameInsetMm, drawingFrameInsetMm, paper.widthMm - 2 * drawingFrameInsetMm,
               paper.heightMm - 2 * drawingFrameInsetMm, nullptr, &frameStroke, "frame");
     page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - footerAboveFrameMm,
-              "YAGOPLAN " + std::string(programVersion) + " - " + options.dateText + " - page " + std::to_string(i + 1) +
+              "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(options.date) + " - page " + std::to_string(i + 1) +
                   " / " + std::to_string(document.pages.size()),
               {smallFontMm, TextAnchor::end}, "footer");
   }
@@ -602,22 +602,6 @@ DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const Drawin
     if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
   }
   return std::move(best->document);
-}
-
-std::string writeDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options) {
-  return writeDrawingSvg(layOutDesignDrawing(design, options));
-}
-
-std::string dayFirstDateText(std::time_t when, bool universalTime) {
-  std::tm parts{};
-#ifdef _WIN32
-  if ((universalTime ? ::gmtime_s(&parts, &when) : ::localtime_s(&parts, &when)) != 0) return "";
-#else
-  if ((universalTime ? ::gmtime_r(&when, &parts) : ::localtime_r(&when, &parts)) == nullptr) return "";
-#endif
-  std::array<char, 32> buffer{};
-  const std::size_t size = std::strftime(buffer.data(), buffer.size(), "%d-%m-%Y", &parts);
-  return std::string(buffer.data(), size);
 }
 
 }  // namespace exports

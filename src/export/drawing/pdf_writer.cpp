@@ -1,12 +1,13 @@
-#include "export/pdf_writer.h"
+#include "export/drawing/pdf_writer.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <type_traits>
 #include <variant>
 
-#include "export/cairo_library.h"
+#include "export/drawing/cairo_library.h"
 #include "text/cp437.h"
 #include "version.h"
 
@@ -29,14 +30,6 @@ const CairoLibrary& cairoLibrary() {
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
-}
-
-// "24-12-2015" as PDF metadata wants a date ("2015-12-24T00:00:00"), or nothing.
-std::string isoDateOf(const std::string& dateText) {
-  if (dateText.size() != 10 || dateText[2] != '-' || dateText[5] != '-') return "";
-  for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
-    if (dateText[i] < '0' || dateText[i] > '9') return "";
-  return dateText.substr(6, 4) + "-" + dateText.substr(3, 2) + "-" + dateText.substr(0, 2) + "T00:00:00";
 }
 
 class PageDrawer {
@@ -127,34 +120,37 @@ void loadPdfWriter() { cairoLibrary(); }
 std::string writeDrawingPdf(const DrawingDocument& document) {
   const CairoLibrary& c = cairoLibrary();
   std::string pdf;
-  cairo_surface_t* surface = c.cairo_pdf_surface_create_for_stream(
-      appendToString, &pdf, document.paper.widthMm * pointsPerMm, document.paper.heightMm * pointsPerMm);
-  if (const cairo_status_t status = c.cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS) {
-    c.cairo_surface_destroy(surface);
+  // Both are destroyed on every way out, a throw from the drawing included.
+  const auto destroySurface = [&c](cairo_surface_t* surface) { c.cairo_surface_destroy(surface); };
+  const std::unique_ptr<cairo_surface_t, decltype(destroySurface)> surface(
+      c.cairo_pdf_surface_create_for_stream(appendToString, &pdf, document.paper.widthMm * pointsPerMm,
+                                            document.paper.heightMm * pointsPerMm),
+      destroySurface);
+  if (const cairo_status_t status = c.cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS)
     failWith(c, status);
-  }
   if (c.cairo_pdf_surface_set_metadata) {
-    c.cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, cp437::utf8Of(document.title).c_str());
-    c.cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR,
+    c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, cp437::utf8Of(document.title).c_str());
+    c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
                                      ("YAGOPLAN " + std::string(programVersion)).c_str());
     // The drawing's own date, so that the same drawing gives the same file.
-    if (const std::string date = isoDateOf(document.dateText); !date.empty()) {
-      c.cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
-      c.cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
+    const std::string date = model::isoDateText(document.date) + "T00:00:00";
+    c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
+    c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
+  }
+  cairo_status_t drawn = CAIRO_STATUS_SUCCESS;
+  {
+    const auto destroyContext = [&c](cairo_t* cr) { c.cairo_destroy(cr); };
+    const std::unique_ptr<cairo_t, decltype(destroyContext)> cr(c.cairo_create(surface.get()), destroyContext);
+    c.cairo_scale(cr.get(), pointsPerMm, pointsPerMm);
+    PageDrawer drawer(c, cr.get());
+    for (const DrawingPage& page : document.pages) {
+      for (const DrawingItem& item : page.items()) std::visit(drawer, item);
+      c.cairo_show_page(cr.get());
     }
+    drawn = c.cairo_status(cr.get());
   }
-  cairo_t* cr = c.cairo_create(surface);
-  c.cairo_scale(cr, pointsPerMm, pointsPerMm);
-  PageDrawer drawer(c, cr);
-  for (const DrawingPage& page : document.pages) {
-    for (const DrawingItem& item : page.items()) std::visit(drawer, item);
-    c.cairo_show_page(cr);
-  }
-  const cairo_status_t drawn = c.cairo_status(cr);
-  c.cairo_destroy(cr);
-  c.cairo_surface_finish(surface);
-  const cairo_status_t written = c.cairo_surface_status(surface);
-  c.cairo_surface_destroy(surface);
+  c.cairo_surface_finish(surface.get());
+  const cairo_status_t written = c.cairo_surface_status(surface.get());
   if (drawn != CAIRO_STATUS_SUCCESS) failWith(c, drawn);
   if (written != CAIRO_STATUS_SUCCESS) failWith(c, written);
   return pdf;

@@ -3,11 +3,11 @@
 // and, when solved, the solver's patterns and sweep. One layout, written as SVG or PDF.
 #pragma once
 
-#include <ctime>
 #include <string>
 
-#include "export/drawing_page.h"
-#include "export/nec2c_output.h"
+#include "export/drawing/drawing_page.h"
+#include "model/calendar_date.h"
+#include "export/solver/nec2c_output.h"
 #include "model/yagi/design.h"
 
 namespace exports {
@@ -19,7 +19,7 @@ inline constexpr double drawingMarginMm = 15;
 inline constexpr double drawingFrameInsetMm = 10;
 
 struct DrawingOptions {
-  std::string dateText;  // goes in the title block and the footers as it is
+  model::CalendarDate date;  // in the title block and the footers
   Paper paper = a4Landscape;
   const SolverResult* solver = nullptr;  // the solver's verdict, when asked for
 };
@@ -27,11 +27,5 @@ struct DrawingOptions {
 // The drawing's pages, at the scale that takes the fewest pages while neighbouring elements stay
 // readableElementGapMm apart (the largest such drawing when several take as few).
 DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options);
-
-// The drawing as one SVG document.
-std::string writeDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options);
-
-// A date as the results file writes it ("24-12-2015"), in local or universal time.
-std::string dayFirstDateText(std::time_t when, bool universalTime);
 
 }  // namespace exports

@@ -1,4 +1,4 @@
-#include "export/solver_process.h"
+#include "export/solver/solver_process.h"
 
 #ifndef _WIN32
 #include <fcntl.h>

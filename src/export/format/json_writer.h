@@ -15,6 +15,7 @@ class JsonObject {
   JsonObject& number(std::string_view name, float value);
   JsonObject& integer(std::string_view name, long value);
   JsonObject& string(std::string_view name, std::string_view utf8);
+  JsonObject& boolean(std::string_view name, bool value) { return raw(name, value ? "true" : "false"); }
   JsonObject& null(std::string_view name);
   // A value already written as JSON (an object, an array).
   JsonObject& raw(std::string_view name, std::string_view json);

@@ -1,9 +1,9 @@
-#include "export/svg_writer.h"
+#include "export/drawing/svg_writer.h"
 
 #include <array>
 #include <type_traits>
 
-#include "export/number_text.h"
+#include "export/format/number_text.h"
 #include "text/cp437.h"
 
 namespace exports {

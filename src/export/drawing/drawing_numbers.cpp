@@ -1,4 +1,4 @@
-#include "export/drawing_numbers.h"
+#include "export/drawing/drawing_numbers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "export/drawing_page.h"
+#include "export/drawing/drawing_page.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "export/number_text.h"
+#include "export/format/number_text.h"
 
 #include <algorithm>
 #include <array>

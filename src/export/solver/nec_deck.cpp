@@ -7,9 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "export/design_writers.h"
-#include "export/element_names.h"
-#include "export/number_text.h"
+#include "export/solver/nec_deck.h"
+
+#include "export/format/element_names.h"
+#include "export/format/number_text.h"
 #include "version.h"
 
 namespace exports {

@@ -1,4 +1,4 @@
-#include "export/solver_panels.h"
+#include "export/drawing/solver_panels.h"
 
 #include <algorithm>
 #include <array>
@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "export/drawing_numbers.h"
-#include "export/number_text.h"
-#include "export/solver_figures.h"
+#include "export/drawing/drawing_numbers.h"
+#include "export/format/number_text.h"
+#include "export/solver/solver_figures.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
