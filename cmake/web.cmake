@@ -54,7 +54,7 @@ target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=
 model_layers(_form -fwasm-exceptions)
 layer(yagoplan_export FOLDERS export export/format export/solver export/drawing EXCLUDE export/drawing/cairo_library.cpp
   export/drawing/pdf_writer.cpp export/solver/design_solver.cpp export/solver/solver_process.cpp DEPENDS yagoplan_model_form)
-layer(yagoplan_cli FOLDERS cli DEPENDS yagoplan_export)
+layer(yagoplan_cli FOLDERS cli EXCLUDE cli/output_file_windows.cpp DEPENDS yagoplan_export)
 add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/user_locale.cpp)
 set_target_properties(yagoplan_form PROPERTIES OUTPUT_NAME yagoplan-calcul SUFFIX .js)
 target_link_libraries(yagoplan_form PRIVATE yagoplan_cli)

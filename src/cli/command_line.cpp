@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -16,6 +15,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_runs.h"
+#include "cli/output_file.h"
 #include "export/solver/solver_process.h"
 #include "platform/user_locale.h"
 #include "text/cp437.h"
@@ -82,14 +82,9 @@ int deliver(const CommandResult& result) {
     }
     return statusSuccess;
   }
-  errno = 0;
-  std::ofstream file(*result.outputPath, std::ios::binary | std::ios::trunc);
-  if (file) file.write(result.output.data(), static_cast<std::streamsize>(result.output.size()));
-  if (file) file.close();
-  if (!file) {
-    const int error = errno;
+  if (const auto failure = writeOutputFile(*result.outputPath, result.output)) {
     platform::printErrorMessage(fr("impossible d'écrire le fichier "_cp437) + quoteTyped(*result.outputPath) +
-                                (error != 0 ? " (" + systemReason(error) + ")." : std::string(".")));
+                                (failure->error != 0 ? " (" + systemReason(failure->error) + ")." : std::string(".")));
     return statusFailure;
   }
   return statusSuccess;
