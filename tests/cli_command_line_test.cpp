@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"CommandShortHelp", {"yagi", "-h"}, 0, "", "Utilisation : yagoplan yagi OPTIONS...\n"},
         EdgeCase{"HelpAfterWindow", {"--window", "--help"}, 0, "", "Utilisation : yagoplan [--terminal | --window]\n"},
         EdgeCase{"VersionAfterTerminal", {"--terminal", "--version"}, 0, "", "yagoplan "},
+        EdgeCase{"VersionAfterCommand", {"yagi", "--version"}, 0, "", "yagoplan "},
         EdgeCase{"FlagWithAValue", yagi({"3", "--format", "svg", "--pattern=yes"}), 2,
                  "l'option « --pattern » ne prend pas de valeur." + help, ""},
         EdgeCase{"InterfaceThenCommand", {"--window", "yagi"}, 2, "argument inattendu « yagi »." + help, ""}),

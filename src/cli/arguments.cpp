@@ -11,8 +11,9 @@ namespace cli {
 
 namespace {
 
+// --help and --version stand anywhere, as the usage line offers them after a command too.
 bool isAllowed(const OptionSpec& entry, const std::optional<CommandId>& command) {
-  if (entry.id == OptionId::help) return true;
+  if (entry.id == OptionId::help || entry.id == OptionId::version) return true;
   return command ? belongsTo(entry, *command) : entry.commands == globalOption;
 }
 
