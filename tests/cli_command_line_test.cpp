@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "fréquence refusée (« 1e-38 » MHz) : " + range, ""},
         EdgeCase{"TinyFrequencyBalun", {"balun", "--frequency", "1e-38", "--velocity-factor", "0.66"}, 2,
                  "fréquence refusée (« 1e-38 » MHz) : " + range, ""},
-        EdgeCase{"TinyFrequencyYagi", yagi({"3", "--frequency", "1e-32"}), 2, "fréquence refusée (1E-32 MHz) : " + range,
+        EdgeCase{"TinyFrequencyYagi", yagi({"3", "--frequency", "1e-32"}), 2, "fréquence refusée (1e-32 MHz) : " + range,
                  ""},
         EdgeCase{"LowestFrequency", {"folded-dipole", "--frequency", "0.1", "--format", "json"}, 0, "",
                  "{\n  \"frequencyMhz\": 0.1,"},
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "fins sont demandés.",
                  ""},
         EdgeCase{"AbsurdBoom", yagi({"2", "--boom-diameter", "1e30"}), 2,
-                 "diamètre du boom refusé (1E+30 mm) : il doit rester sous la longueur du plus court élément, soit "
+                 "diamètre du boom refusé (1e30 mm) : il doit rester sous la longueur du plus court élément, soit "
                  "879.88 mm.",
                  ""},
         EdgeCase{"NegativeShoulder", yagi({"1", "--shoulder", "-1"}), 2,

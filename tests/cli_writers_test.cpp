@@ -150,12 +150,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "diamètre des éléments refusé (0 mm) : il doit être supérieur à 0."},
         RefusalCase{"ElementsTooThick", design("144", "10", "750", "20", "3"),
                     "diamètre des éléments refusé (750 mm) : il doit rester sous 0.36 longueur d'onde, soit "
-                    "749.4811 mm à 144 MHz."},
+                    "749.48 mm à 144 MHz."},
+        RefusalCase{"ElementsTooThickInInches", inches(design("144", "10", "30", "1", "3")),
+                    "diamètre des éléments refusé (30 pouce(s)) : il doit rester sous 0.36 longueur d'onde, soit "
+                    "29.507 pouce(s) à 144 MHz."},
+        RefusalCase{"FrequencyAsTyped", design("0.0999", "10", "6", "20", "3"),
+                    "fréquence refusée (0.0999 MHz) : elle doit être d'au moins 0.1 MHz et d'au plus 2310 MHz."},
         RefusalCase{"BoomNegativeInInches", inches(design("144", "10", "0.25", "-1", "3")),
                     "diamètre du boom refusé (-1 pouce(s)) : il doit être supérieur à 0."},
         RefusalCase{"BoomBeyondTheCorrection", design("144", "10", "6", "150", "1"),
                     "diamètre du boom trop grand pour la correction (150 mm) : il doit rester sous 0.07 "
-                    "longueur d'onde, soit 145.7325 mm à 144 MHz."},
+                    "longueur d'onde, soit 145.73 mm à 144 MHz."},
+        RefusalCase{"BoomBeyondTheCorrectionInInches", inches(design("144", "10", "0.25", "6", "1")),
+                    "diamètre du boom trop grand pour la correction (6 pouce(s)) : il doit rester sous 0.07 "
+                    "longueur d'onde, soit 5.737 pouce(s) à 144 MHz."},
         RefusalCase{"SameBoomInsulatedOnTheBoom", design("144", "10", "6", "150", "2"), ""}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
 

@@ -124,8 +124,13 @@ OptionId optionOf(yagi::DesignField field) {
   return OptionId::shoulder;
 }
 
-void refuse(const std::optional<yagi::DesignRefusal>& refusal) {
-  if (refusal) refusedValue(optionOf(refusal->field), fr(yagi::refusalMessage(*refusal)));
+// The refusal with the value as the user typed it (a number accepted by the prompts' rule, so
+// plain ASCII); a boom too long for the method is about the count.
+void refuse(const Arguments& arguments, const std::optional<yagi::DesignRefusal>& refusal) {
+  if (!refusal) return;
+  const OptionId option = optionOf(refusal->field);
+  const std::string* typed = arguments.value(option);
+  refusedValue(option, fr(yagi::refusalMessage(*refusal, typed ? std::string_view(*typed) : std::string_view())));
 }
 
 }  // namespace
@@ -161,12 +166,12 @@ CommandOutput runYagiCommand(const Arguments& arguments) {
   }
 
   // The dialogue's order: the frequency, then the count as typed, then the rest.
-  refuse(yagi::checkFrequency(inputs.centreFrequencyMhz));
+  refuse(arguments, yagi::checkFrequency(inputs.centreFrequencyMhz));
   const auto count = yagi::acceptElementCount(typedCount);
-  if (const auto* refused = std::get_if<yagi::DesignRefusal>(&count)) refuse(*refused);
+  if (const auto* refused = std::get_if<yagi::DesignRefusal>(&count)) refuse(arguments, *refused);
   inputs.elementCount = std::get<int>(count);
   const auto design = yagi::designYagi(inputs);
-  if (const auto* refused = std::get_if<yagi::DesignRefusal>(&design)) refuse(*refused);
+  if (const auto* refused = std::get_if<yagi::DesignRefusal>(&design)) refuse(arguments, *refused);
   const yagi::YagiDesign& d = std::get<yagi::YagiDesign>(design);
 
   if (format == OutputFormat::csv) return {exports::writeDesignCsv(d)};

@@ -82,18 +82,20 @@ std::string elementNameOf(int element) {
   return "le directeur " + std::to_string(element - 1);
 }
 
-// A length in mm with two decimals.
-std::string lengthText(float millimetres) {
-  return std::string(text::trimSpaces(model::formatPicture("##########.##", millimetres)));
+// A length given in mm in the unit the design was typed in: two decimals in mm, three in inches.
+std::string lengthText(float millimetres, model::LengthUnit unit) {
+  if (unit == model::LengthUnit::inches)
+    return std::string(text::trimSpaces(model::formatPicture("######.###", model::inchesOf(millimetres)))) + " pouce(s)";
+  return std::string(text::trimSpaces(model::formatPicture("##########.##", millimetres))) + " mm";
 }
 
-std::string unitText(model::LengthUnit unit) {
-  return unit == model::LengthUnit::inches ? " pouce(s)" : " mm";
+std::string unitText(model::LengthUnit unit) { return unit == model::LengthUnit::inches ? " pouce(s)" : " mm"; }
+
+std::string number(float value) {
+  std::string text = model::formatPlainNumber(value);
+  if (text.starts_with('.') || text.starts_with("-.")) text.insert(text.find('.'), "0");
+  return text;
 }
-
-std::string number(float value) { return model::formatPlainNumber(value); }
-
-
 
 }  // namespace
 
@@ -124,7 +126,8 @@ std::optional<DesignRefusal> checkBoomDiameter(const YagiInputs& inputs) {
 
 std::optional<DesignRefusal> checkBoomCorrection(const DesignBasis& basis) {
   if (!isBoomCorrected(basis.inputs.mounting) || basis.boomCorrection.boomDiameterWl < boomLimitWl) return std::nullopt;
-  DesignRefusal r = refusal(RefusalReason::boomTooThickForCorrection, DesignField::boomDiameter, basis.boomDiameterMm);
+  DesignRefusal r = refusal(RefusalReason::boomTooThickForCorrection, DesignField::boomDiameter,
+                            basis.inputs.boomDiameter, basis.inputs.units);
   r.limitMm = band::maxBoomMm(basis.inputs.centreFrequencyMhz);
   r.frequencyMhz = basis.inputs.centreFrequencyMhz;
   return r;
@@ -156,43 +159,48 @@ std::variant<YagiDesign, DesignRefusal> designYagi(const YagiInputs& inputs, con
   return std::move(*design);
 }
 
-std::string refusalMessage(const DesignRefusal& r) {
-  const std::string value = number(r.value);
-  const std::string at = std::string(" mm à "_cp437) + number(r.frequencyMhz) + " MHz.";
+std::string refusalMessage(const DesignRefusal& r, std::string_view typedValue) {
+  const std::string value = typedValue.empty() ? number(r.value) : std::string(typedValue);
+  const std::string typed = value + unitText(r.unit);
+  const std::string at = std::string(" à "_cp437) + number(r.frequencyMhz) + " MHz.";
   switch (r.reason) {
     case RefusalReason::frequencyOutOfRange:
-      return std::string("fréquence refusée ("_cp437) + value + std::string(" MHz) : "_cp437) + model::frequencyRangeText();
+      return std::string("fréquence refusée ("_cp437) + value + std::string(" MHz) : "_cp437) +
+             model::frequencyRangeText();
     case RefusalReason::tooManyElements:
       return std::string("trop d'éléments ("_cp437) + value + std::string(") : 48 au plus."_cp437);
     case RefusalReason::elementCountNotWhole:
       return std::string("nombre d'éléments refusé ("_cp437) + value +
              std::string(") : un nombre entier de 2 à 48 est demandé."_cp437);
     case RefusalReason::notPositive:
-      return std::string(r.field == DesignField::elementDiameter ? "diamètre des éléments"_cp437 : "diamètre du boom"_cp437) +
-             std::string(" refusé ("_cp437) + value + unitText(r.unit) + std::string(") : il doit être supérieur à 0."_cp437);
+      return std::string(r.field == DesignField::elementDiameter ? "diamètre des éléments"_cp437
+                                                                 : "diamètre du boom"_cp437) +
+             std::string(" refusé ("_cp437) + typed + std::string(") : il doit être supérieur à 0."_cp437);
     case RefusalReason::elementTooThick:
-      return std::string("diamètre des éléments refusé ("_cp437) + value + unitText(r.unit) +
-             std::string(") : il doit rester sous 0.36 longueur d'onde, soit "_cp437) + number(r.limitMm) + at;
+      return std::string("diamètre des éléments refusé ("_cp437) + typed +
+             std::string(") : il doit rester sous 0.36 longueur d'onde, soit "_cp437) + lengthText(r.limitMm, r.unit) +
+             at;
     case RefusalReason::directorNotPositive:
-      return std::string("diamètre des éléments refusé ("_cp437) + value + unitText(r.unit) + ") : " +
-             elementNameOf(r.element) + std::string(" mesurerait "_cp437) + lengthText(r.consequenceMm) +
-             std::string(" mm ; des éléments plus fins sont demandés."_cp437);
+      return std::string("diamètre des éléments refusé ("_cp437) + typed + ") : " + elementNameOf(r.element) +
+             std::string(" mesurerait "_cp437) + lengthText(r.consequenceMm, r.unit) +
+             std::string(" ; des éléments plus fins sont demandés."_cp437);
     case RefusalReason::boomWiderThanElements:
-      return std::string("diamètre du boom refusé ("_cp437) + value + unitText(r.unit) +
+      return std::string("diamètre du boom refusé ("_cp437) + typed +
              std::string(") : il doit rester sous la longueur du plus court élément, soit "_cp437) +
-             lengthText(r.limitMm) + " mm.";
+             lengthText(r.limitMm, r.unit) + ".";
     case RefusalReason::negativeShoulder:
-      return std::string("longueur de l'épaulement refusée ("_cp437) + value + unitText(r.unit) +
+      return std::string("longueur de l'épaulement refusée ("_cp437) + typed +
              std::string(") : elle ne peut pas être négative."_cp437);
     case RefusalReason::protrusionNotPositive:
-      return std::string("longueur de l'épaulement refusée ("_cp437) + value + unitText(r.unit) + ") : " +
-             elementNameOf(r.element) + std::string(" ne dépasserait plus du manchon (protubérance de "_cp437) +
-             lengthText(r.consequenceMm) + " mm).";
+      return std::string("longueur de l'épaulement refusée ("_cp437) + typed + ") : " + elementNameOf(r.element) +
+             std::string(" ne dépasserait plus du manchon (protubérance de "_cp437) +
+             lengthText(r.consequenceMm, r.unit) + ").";
     case RefusalReason::boomDiameterTooLarge:
-      return std::string("diamètre du boom refusé ("_cp437) + value + unitText(r.unit) + std::string(") : trop grand."_cp437);
+      return std::string("diamètre du boom refusé ("_cp437) + typed + std::string(") : trop grand."_cp437);
     case RefusalReason::boomTooThickForCorrection:
-      return std::string("diamètre du boom trop grand pour la correction ("_cp437) + value +
-             std::string(" mm) : il doit rester sous 0.07 longueur d'onde, soit "_cp437) + number(r.limitMm) + at;
+      return std::string("diamètre du boom trop grand pour la correction ("_cp437) + typed +
+             std::string(") : il doit rester sous 0.07 longueur d'onde, soit "_cp437) + lengthText(r.limitMm, r.unit) +
+             at;
     case RefusalReason::boomTooLong:
       return std::string("boom de plus de "_cp437) + number(longestBoomWl) +
              std::string(" longueurs d'onde : trop d'éléments pour cette méthode."_cp437);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "model/yagi/design.h"
@@ -60,7 +61,8 @@ std::optional<DesignRefusal> checkShoulder(const YagiDesign& design, const Shoul
 std::variant<YagiDesign, DesignRefusal> designYagi(const YagiInputs& inputs,
                                                    const SpacingTable& referenceSpacings = referenceSpacingMm);
 
-// The refusal in one French sentence (CP437), naming the value and the limit.
-std::string refusalMessage(const DesignRefusal& refusal);
+// The refusal in one French sentence (CP437), naming the value and the limit, the limit in the
+// unit the value was typed in. The value as typed when it is given (ASCII), else as stored.
+std::string refusalMessage(const DesignRefusal& refusal, std::string_view typedValue = {});
 
 }  // namespace yagi
