@@ -341,6 +341,19 @@ TEST(CliDrawingTitleBlock, InchDesignGivesInchesBesideMillimetres) {
   EXPECT_EQ(tableRows(svg).front(), (std::vector<std::string>{"R", "1023.25", "40.285", "1020.13", "0.00", "0.000", "", ""}));
 }
 
+// A design outside the method says so under the block, in lines that join into the warnings.
+TEST(CliDrawingTitleBlock, WarningsOfADesignOutsideTheMethod) {
+  const auto joined = [](const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+    return text;
+  };
+  EXPECT_EQ(joined(textsOfClass(svgOf(acceptedDesign(432, 17, 100, 20, 2)), "title-warning")),
+            "Attention : diamètre des éléments hors de la plage de la méthode (100 mm) : de 0.69 à 34.70 mm à 432 "
+            "MHz (0.001 à 0.05 longueur d'onde) ; les longueurs calculées sont peu sûres.");
+  EXPECT_EQ(textsOfClass(svgOf(acceptedDesign(432, 17, 4.76f, 20, 2)), "title-warning"), std::vector<std::string>{});
+}
+
 // ---- The driven element as built ----
 
 // The block's figures, each joined from its wrapped lines.

@@ -200,6 +200,7 @@ TEST(CliDesignJson, ThreeElementsWholeObject) {
   "toleranceMm": 6.245676,
   "band": "2 m",
   "shoulderMm": null,
+  "warnings": [],
   "elements": [
     {
       "name": "reflector",

@@ -105,6 +105,7 @@ CommandResult runParsed(const Arguments& arguments) {
     CommandOutput output = command.run(arguments);
     result.output = std::move(output.bytes);
     result.binary = output.binary;
+    result.warnings = std::move(output.warnings);
   }
   if (const std::string* path = arguments.value(OptionId::output); path && *path != standardOutputPath)
     result.outputPath = *path;
@@ -166,6 +167,7 @@ CommandLineOutcome runCommandLine(int argc, char** argv) {
     return outcome;
   }
   if (result->status == statusSuccess) {
+    for (const std::string& warning : result->warnings) platform::printErrorMessage(fr("attention : "_cp437) + warning);
     outcome.exitStatus = deliver(*result);
     return outcome;
   }

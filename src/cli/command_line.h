@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -22,6 +23,7 @@ struct CommandResult {
   std::string errorMessage;               // UTF-8, without the program's name
   std::string refusedOption;              // the option a usage error or refusal is about ("frequency"), if one
   std::optional<int> stopSignal;          // the signal that stopped the command, if one did
+  std::vector<std::string> warnings;      // UTF-8, without the program's name
 };
 
 // The arguments after the program's name, parsed and run; nothing is written anywhere.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
 
@@ -12,6 +13,7 @@ namespace cli {
 struct CommandOutput {
   std::string bytes;
   bool binary = false;
+  std::vector<std::string> warnings = {};  // UTF-8 sentences for standard error; the status stays 0
 };
 
 // An output could not be made (the solver gave no verdict, cairo could not write the PDF): a

@@ -17,6 +17,7 @@
 #include "model/calendar_date.h"
 #include "model/program_header.h"
 #include "model/yagi/design_checks.h"
+#include "model/yagi/design_warnings.h"
 #include "model/yagi/result_lines.h"
 
 using namespace cp437::literals;
@@ -133,6 +134,25 @@ void refuse(const Arguments& arguments, const std::optional<yagi::DesignRefusal>
   refusedValue(option, fr(yagi::refusalMessage(*refusal, typed ? std::string_view(*typed) : std::string_view())));
 }
 
+CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, bool pattern, const std::string& paper) {
+  const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
+  if (format == OutputFormat::csv) return {exports::writeDesignCsv(d)};
+  if (format == OutputFormat::nec) return {exports::writeNecDeck(d)};
+  if (format == OutputFormat::pdf) requirePdfWriter();
+  const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
+  std::optional<exports::SolverResult> solver;
+  if (pattern) solver = solved(d);
+  if (format == OutputFormat::json) return {exports::writeDesignJson(d, solver ? &*solver : nullptr)};
+  if (!drawing) return {resultsText(d)};
+  exports::DrawingOptions options;
+  options.date = date;
+  options.paper = paper == "letter" ? exports::letterLandscape : exports::a4Landscape;
+  options.solver = solver ? &*solver : nullptr;
+  const exports::DrawingDocument document = exports::layOutDesignDrawing(d, options);
+  if (format == OutputFormat::pdf) return {pdfOf(document), true};
+  return {exports::writeDrawingSvg(document)};
+}
+
 }  // namespace
 
 CommandOutput runYagiCommand(const Arguments& arguments) {
@@ -174,21 +194,9 @@ CommandOutput runYagiCommand(const Arguments& arguments) {
   if (const auto* refused = std::get_if<yagi::DesignRefusal>(&design)) refuse(arguments, *refused);
   const yagi::YagiDesign& d = std::get<yagi::YagiDesign>(design);
 
-  if (format == OutputFormat::csv) return {exports::writeDesignCsv(d)};
-  if (format == OutputFormat::nec) return {exports::writeNecDeck(d)};
-  if (format == OutputFormat::pdf) requirePdfWriter();
-  const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
-  std::optional<exports::SolverResult> solver;
-  if (pattern) solver = solved(d);
-  if (format == OutputFormat::json) return {exports::writeDesignJson(d, solver ? &*solver : nullptr)};
-  if (!drawing) return {resultsText(d)};
-  exports::DrawingOptions options;
-  options.date = date;
-  options.paper = paper == "letter" ? exports::letterLandscape : exports::a4Landscape;
-  options.solver = solver ? &*solver : nullptr;
-  const exports::DrawingDocument document = exports::layOutDesignDrawing(d, options);
-  if (format == OutputFormat::pdf) return {pdfOf(document), true};
-  return {exports::writeDrawingSvg(document)};
+  CommandOutput output = outputOf(d, format, pattern, paper);
+  for (const yagi::DesignWarning& warning : yagi::designWarnings(d)) output.warnings.push_back(fr(warning.message));
+  return output;
 }
 
 }  // namespace cli

@@ -5,6 +5,8 @@
 #include "export/format/json_writer.h"
 #include "export/solver/solver_figures.h"
 #include "model/bands.h"
+#include "model/yagi/design_warnings.h"
+#include "text/cp437.h"
 
 namespace exports {
 
@@ -86,6 +88,13 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
   else design.null("band");
   if (d.protrusions) design.number("shoulderMm", d.protrusions->shoulderLengthMm);
   else design.null("shoulderMm");
+  JsonArray warnings(1);
+  for (const yagi::DesignWarning& warning : yagi::designWarnings(d)) {
+    JsonObject entry(2);
+    entry.string("code", yagi::codeNameOf(warning.code)).string("message", cp437::utf8Of(warning.message));
+    warnings.raw(entry.close());
+  }
+  design.raw("warnings", warnings.close());
   design.raw("elements", elements.close());
   if (solver) design.raw("solver", solverJson(d, *solver));
   return design.close() + "\n";

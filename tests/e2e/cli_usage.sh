@@ -41,6 +41,9 @@ expect 2 "yagoplan : valeur refusée pour fréquence (« 1,5 ») : ce n'est pas 
   "${design[@]}" --frequency 1,5
 expect 2 "yagoplan : coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues." \
   balun --frequency 144 --velocity-factor 1
+expect 0 "yagoplan : attention : diamètre des éléments hors de la plage de la méthode (150 mm) : de 2.08 à 104.09 mm à 144 MHz (0.001 à 0.05 longueur d'onde) ; les longueurs calculées sont peu sûres." \
+  yagi --frequency 144 --elements 10 --element-diameter 150 --boom-diameter 20 --mounting 3 --format json
+[ "$(jq -r '.warnings[0].code' "$work/out")" = elementDiameterOutsideMethod ] || fail "JSON warning: $(jq -c .warnings "$work/out")"
 expect 1 "yagoplan : impossible d'écrire le fichier « $work/absent/r.txt » (No such file or directory)." \
   "${design[@]}" --output "$work/absent/r.txt"
 

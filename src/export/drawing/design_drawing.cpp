@@ -16,6 +16,7 @@
 #include "export/drawing/svg_writer.h"
 #include "model/feed/folded_dipole_design.h"
 #include "model/bands.h"
+#include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
 #include "version.h"
 
@@ -112,9 +113,49 @@ std::string withInches(const Context& c, float mm) {
 
 // ---- Title block ----
 
+// Words of `text` in lines no wider than `widthMm`, the lines after the first `indentMm` less.
+std::vector<std::string> wrapped(const std::string& text, double widthMm, double indentMm, double fontMm,
+                                 bool bold = false) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && estimatedTextWidthMm(longer, fontMm, bold) > widthMm - (lines.empty() ? 0 : indentMm)) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The design's warnings under the block's last line, each in lines the width of the block (with
+// room to spare: the text's width is an estimate).
+std::vector<std::string> warningLinesOf(const Context& c, double width) {
+  constexpr double estimateMargin = 0.85;
+  std::vector<std::string> lines;
+  for (const yagi::DesignWarning& warning : yagi::designWarnings(c.d))
+    for (const std::string& line : wrapped(std::string("Attention : "_cp437) + warning.message,
+                                           (width - 2 * titleInsetMm) * estimateMargin, 0, textFontMm, true))
+      lines.push_back(line);
+  return lines;
+}
+
+double titleBlockHeightOf(const Context& c, double width) {
+  return titleBlockHeightMm + double(warningLinesOf(c, width).size()) * titleLineStepMm;
+}
+
 void drawTitleBlock(DrawingPage& page, double left, double top, double width, const Context& c) {
   const yagi::YagiDesign& d = c.d;
-  page.rect(left, top, width, titleBlockHeightMm, nullptr, &titleBlockStroke, "title-block");
+  const std::vector<std::string> warnings = warningLinesOf(c, width);
+  page.rect(left, top, width, titleBlockHeightOf(c, width), nullptr, &titleBlockStroke, "title-block");
   page.text(left + titleInsetMm, top + titleBaselineMm,
             std::string("Antenne Yagi DL6WU, "_cp437) + std::to_string(d.inputs.elementCount) +
                 std::string(" éléments, "_cp437) + megahertzText(d.inputs.centreFrequencyMhz) + " MHz",
@@ -143,6 +184,9 @@ void drawTitleBlock(DrawingPage& page, double left, double top, double width, co
                 std::string(" - Échelle du plan 1:"_cp437) + wholeText(c.scale) +
                 std::string(" - R réflecteur, DR dipôle replié, D1, D2... directeurs"_cp437),
             {}, "title-field");
+  for (std::size_t i = 0; i < warnings.size(); ++i)
+    page.text(left + titleInsetMm, top + titleFootBaselineMm + double(i + 1) * titleLineStepMm, warnings[i],
+              {textFontMm, TextAnchor::start, true}, "title-warning");
 }
 
 // ---- The top view, in rows of equal length ----
@@ -345,28 +389,6 @@ std::vector<std::string> drivenFiguresOf(const Context& c) {
   return figures;
 }
 
-// Words of `text` in lines no wider than `widthMm`, the lines after the first `indentMm` less.
-std::vector<std::string> wrapped(const std::string& text, double widthMm, double indentMm, double fontMm) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && estimatedTextWidthMm(longer, fontMm) > widthMm - (lines.empty() ? 0 : indentMm)) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-    start = end + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 const std::string drivenTitle(std::string_view("Dipôle replié DR, tel qu'à construire"_cp437));
 
 DrivenBlock wideDrivenBlock(const std::vector<std::string>& figures) {
@@ -524,7 +546,7 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
   SheetLayout& layout = sheets.layout;
   const double width = layout.contentWidth();
 
-  Placement at = layout.place(width, titleBlockHeightMm);
+  Placement at = layout.place(width, titleBlockHeightOf(c, width));
   drawTitleBlock(sheets.pageOf(at), at.x, at.y, width, c);
   const Placement header = layout.place(width, viewHeaderHeightMm, &at);
   drawViewHeader(sheets.pageOf(header), header.x, header.y, c);

@@ -1,0 +1,75 @@
+#include "model/yagi/design_warnings.h"
+
+#include "model/number_format.h"
+#include "model/units.h"
+#include "text/cp437.h"
+#include "text/trim.h"
+
+using namespace cp437::literals;
+
+namespace yagi {
+
+namespace {
+
+// A length in the design's unit, without the unit: two decimals in mm, three in inches.
+std::string figureText(float millimetres, model::LengthUnit unit) {
+  if (unit == model::LengthUnit::inches)
+    return std::string(text::trimSpaces(model::formatPicture("######.###", model::inchesOf(millimetres))));
+  return std::string(text::trimSpaces(model::formatPicture("##########.##", millimetres)));
+}
+
+std::string unitText(model::LengthUnit unit) { return unit == model::LengthUnit::inches ? " pouce(s)" : " mm"; }
+
+std::string lengthText(float millimetres, model::LengthUnit unit) {
+  return figureText(millimetres, unit) + unitText(unit);
+}
+
+std::string number(float value) {
+  std::string text = model::formatPlainNumber(value);
+  if (text.starts_with('.')) text.insert(0, "0");
+  return text;
+}
+
+std::string directorName(int element) { return "le directeur " + std::to_string(element - 1); }
+
+}  // namespace
+
+std::string_view codeNameOf(WarningCode code) {
+  switch (code) {
+    case WarningCode::elementDiameterOutsideMethod: return "elementDiameterOutsideMethod";
+    case WarningCode::directorNotShorter: break;
+  }
+  return "directorNotShorter";
+}
+
+std::vector<DesignWarning> designWarnings(const YagiDesign& d) {
+  std::vector<DesignWarning> warnings;
+  const model::LengthUnit unit = d.inputs.units;
+  const double diameterWl = double(d.elementDiameterMm) / double(d.wavelengthMm);
+  if (diameterWl < thinnestMethodElementWl || diameterWl > thickestMethodElementWl) {
+    const auto limit = [&](double wavelengths) { return static_cast<float>(wavelengths * double(d.wavelengthMm)); };
+    warnings.push_back({WarningCode::elementDiameterOutsideMethod,
+                        std::string("diamètre des éléments hors de la plage de la méthode ("_cp437) +
+                            number(d.inputs.elementDiameter) + unitText(unit) + ") : de " +
+                            figureText(limit(thinnestMethodElementWl), unit) + std::string(" à "_cp437) +
+                            lengthText(limit(thickestMethodElementWl), unit) + std::string(" à "_cp437) +
+                            number(d.inputs.centreFrequencyMhz) +
+                            std::string(" MHz (0.001 à 0.05 longueur d'onde) ; les longueurs calculées sont peu "
+                                        "sûres."_cp437)});
+  }
+  // The lengths as the method gives them, before any boom correction.
+  const float drivenMm = d.electricalLengthMm[1];
+  for (int i = 2; i < listedElementCount(d); ++i) {
+    const float directorMm = d.electricalLengthMm[static_cast<std::size_t>(i)];
+    if (directorMm < drivenMm) continue;
+    warnings.push_back({WarningCode::directorNotShorter,
+                        directorName(i) + " (" + lengthText(directorMm, unit) +
+                            std::string(") est au moins aussi long que l'élément alimenté ("_cp437) +
+                            lengthText(drivenMm, unit) +
+                            std::string(") : un directeur doit être plus court ; revoyez le diamètre des éléments."_cp437)});
+    break;
+  }
+  return warnings;
+}
+
+}  // namespace yagi
