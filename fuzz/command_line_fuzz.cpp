@@ -112,13 +112,15 @@ class JsonReader {
 };
 
 // "inf" or "nan" standing as a word of its own, in any case: a number that is no number. A rule
-// for text only: compressed bytes hold such words by chance.
+// for text only: compressed bytes hold such words by chance. The folded dipole's "brins INF et
+// SUP" (its lower and upper conductors) is a label.
 bool hasNonFiniteNumber(std::string_view text) {
   const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
   for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
     std::string word(text.substr(i, 3));
     for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (word != "inf" && word != "nan") continue;
+    if (text.substr(0, i).ends_with("brins ") && text.substr(i).starts_with("INF et SUP")) continue;
     if ((i == 0 || !isLetter(text[i - 1])) && (i + 3 == text.size() || !isLetter(text[i + 3]))) return true;
   }
   return false;
