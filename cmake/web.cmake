@@ -50,8 +50,9 @@ target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=
 
 # ---- The design form (calcul.html): the command line's own code, run in memory ----
 # No solver process and no cairo in a page: --pattern and --format pdf are refused there.
-# The model and the layers above it that a command needs; no console, no platform.
-model_layers(_form -fwasm-exceptions)
+# The model and the layers above it that a command needs; no console, no platform. Optimised
+# across files at the link (a twentieth smaller).
+model_layers(_form "-fwasm-exceptions;-flto")
 layer(yagoplan_export FOLDERS export export/format export/solver export/drawing EXCLUDE export/drawing/cairo_library.cpp
   export/drawing/pdf_writer.cpp export/solver/design_solver.cpp export/solver/solver_process.cpp DEPENDS yagoplan_model_form)
 layer(yagoplan_cli FOLDERS cli EXCLUDE cli/output_file_windows.cpp DEPENDS yagoplan_export)

@@ -197,7 +197,8 @@ TEST(CliFormFields, RangesMountingsAndUnits) {
     "elements": "de 2 à 48",
     "element-diameter": "plus de 0",
     "boom-diameter": "plus de 0",
-    "shoulder": "0 ou plus"
+    "shoulder": "0 ou plus",
+    "velocity-factor": "plus de 0 et moins de 1"
   },
   "mountings": [
     {

@@ -1,17 +1,24 @@
 // The design form (calcul.html): each design is computed by the command line's own code
 // (yagoplan-calcul.js and .wasm, compiled from the program's C++), run in memory on the options
 // the fields carry: the summary and the table from its JSON, the drawing from its SVG, the
-// downloads from its outputs. The address carries the design.
+// downloads from its outputs; the feed calculators likewise, each from its command. The address
+// carries every field. A design is computed when the typing pauses, when a field is left or on
+// Enter, and each is announced once.
 'use strict';
 
 var Module = (() => {
-  // The fields, named as the command line's options, in the command line's order.
-  const optionNames = ['frequency', 'elements', 'element-diameter', 'boom-diameter', 'mounting', 'units', 'shoulder'];
-  const requiredNames = ['frequency', 'elements', 'element-diameter', 'boom-diameter', 'mounting'];
+  // The Yagi's fields, named as the command line's options, in the command line's order.
+  const yagiNames = ['frequency', 'elements', 'element-diameter', 'boom-diameter', 'mounting', 'units', 'shoulder'];
+  const yagiRequired = ['frequency', 'elements', 'element-diameter', 'boom-diameter', 'mounting'];
+  // The lengths typed in the unit of the diameters, converted when the unit changes.
+  const lengthNames = ['element-diameter', 'boom-diameter', 'shoulder'];
+  const choiceNames = ['units', 'mounting'];
   // The mountings whose elements have a shoulder to measure from, as the program lists them.
   const mountingsWithShoulder = new Set();
+  const pauseMilliseconds = 300;
   const millimetreDigits = 2;
   const inchDigits = 3;
+  const mmPerInch = 25.4;
   const inchPerMm = Math.fround(0.03937);  // as the program converts a length for showing
 
   const form = document.getElementById('projet');
@@ -24,10 +31,21 @@ var Module = (() => {
   const table = document.getElementById('elements-table');
   const drawing = document.getElementById('plan');
   const shoulderRow = document.getElementById('champ-shoulder');
+  const warningLine = document.getElementById('element-diameter-avertissement');
+  const calculators = [...document.querySelectorAll('form.calculateur')];
 
   let ready = false;
   let shown = null;  // the options of the design on screen
   let lastQuery = null;  // the options last computed, shown or refused
+  let unitsBefore = 'mm';
+  // Values of the address that no field can take (units=cm): refused beside their field until
+  // the field is changed.
+  const addressRefusals = new Map();
+
+  // A live region's text is set only when it changes, so that it is announced once.
+  function say(element, text) {
+    if (element.textContent !== text) element.textContent = text;
+  }
 
   // ---- The command line in the module ----
   const encoder = new TextEncoder();
@@ -53,10 +71,45 @@ var Module = (() => {
     };
   }
 
-  // ---- The design in the fields and in the address ----
-  function typedValues() {
+  function commandOf(command, values, format) {
+    const args = [command];
+    for (const [name, value] of values) args.push(`--${name}`, value);
+    return args.concat(['--format', format]);
+  }
+
+  function offerDownload(bytes, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  // Each form computes when the typing pauses, when a field is left and on Enter.
+  function computeCalmly(target, compute) {
+    let timer = 0;
+    const now = () => {
+      clearTimeout(timer);
+      compute();
+    };
+    target.addEventListener('input', (event) => {
+      clearTimeout(timer);
+      if (event.target.tagName === 'SELECT') now();
+      else timer = setTimeout(compute, pauseMilliseconds);
+    });
+    target.addEventListener('change', now);
+    target.addEventListener('submit', (event) => {
+      event.preventDefault();
+      now();
+    });
+  }
+
+  // ---- The Yagi's fields and the address ----
+  function yagiValues() {
     const values = new Map();
-    for (const name of optionNames) {
+    for (const name of yagiNames) {
       const value = field(name).value.trim();
       if (value === '') continue;
       if (name === 'shoulder' && !mountingsWithShoulder.has(field('mounting').value)) continue;
@@ -65,32 +118,50 @@ var Module = (() => {
     return values;
   }
 
-  function commandOf(values, format) {
-    const args = ['yagi'];
-    for (const [name, value] of values) args.push(`--${name}`, value);
-    return args.concat(['--format', format]);
+  function calculatorValues(calculator) {
+    const values = new Map();
+    for (const input of calculator.querySelectorAll('input')) {
+      const value = input.value.trim();
+      if (value !== '') values.set(input.name.slice(calculator.dataset.command.length + 1), value);
+    }
+    return values;
   }
 
-  function showAddress(values) {
-    const query = new URLSearchParams([...values]).toString();
-    history.replaceState(null, '', query ? `?${query}` : location.pathname);
+  function showAddress() {
+    const query = new URLSearchParams([...yagiValues()]);
+    for (const calculator of calculators)
+      for (const [name, value] of calculatorValues(calculator)) query.append(`${calculator.dataset.command}.${name}`, value);
+    const text = query.toString();
+    history.replaceState(null, '', (text ? `?${text}` : location.pathname) + location.hash);
+  }
+
+  // The command line's refusal of a value no choice of the field holds (the other options
+  // given valid values, so that the message is about this one).
+  function choiceRefusal(name, value) {
+    const args = ['yagi', '--frequency', '144', '--elements', '2', '--element-diameter', '1', '--boom-diameter', '1',
+                  '--mounting', '1', `--${name}`, value, '--format', 'json'];
+    return runCommand(args).message;
   }
 
   function fillFromAddress() {
     const query = new URLSearchParams(location.search);
-    for (const name of optionNames)
-      if (query.has(name)) field(name).value = query.get(name);
-  }
-
-  // ---- What is shown ----
-  function clearRefusals() {
-    for (const name of optionNames) {
-      refusalOf(name).textContent = '';
-      field(name).removeAttribute('aria-invalid');
+    for (const name of yagiNames) {
+      if (!query.has(name)) continue;
+      const value = query.get(name);
+      const box = field(name);
+      if (choiceNames.includes(name) && ![...box.options].some((option) => option.value === value && value !== '')) {
+        addressRefusals.set(name, choiceRefusal(name, value));
+        box.selectedIndex = -1;  // shown blank, so that any choice is a change
+        continue;
+      }
+      box.value = value;
     }
-    generalRefusal.textContent = '';
+    for (const input of document.querySelectorAll('form.calculateur input'))
+      if (query.has(input.name)) input.value = query.get(input.name);
+    unitsBefore = field('units').value || 'mm';
   }
 
+  // ---- What is shown of a design ----
   function clearResults() {
     results.hidden = true;
     shown = null;
@@ -100,16 +171,24 @@ var Module = (() => {
     drawing.replaceChildren();
   }
 
+  // Each field's refusal, the others emptied; the address's own refusals stay.
+  function showRefusals(refusals, general) {
+    for (const name of yagiNames) {
+      const message = addressRefusals.get(name) || refusals.get(name) || '';
+      say(refusalOf(name), message);
+      if (message) field(name).setAttribute('aria-invalid', 'true');
+      else field(name).removeAttribute('aria-invalid');
+    }
+    say(generalRefusal, general || '');
+  }
+
   function showRefusal(result) {
     clearResults();
-    const name = optionNames.includes(result.option) ? result.option : '';
-    if (name) {
-      refusalOf(name).textContent = result.message;
-      field(name).setAttribute('aria-invalid', 'true');
-    } else {
-      generalRefusal.textContent = result.message;
-    }
-    stateLine.textContent = 'Valeur refusée : corrigez le champ signalé.';
+    const refusals = new Map();
+    if (yagiNames.includes(result.option)) refusals.set(result.option, result.message);
+    showRefusals(refusals, yagiNames.includes(result.option) ? '' : result.message);
+    say(warningLine, '');
+    say(stateLine, 'Valeur refusée : corrigez le champ signalé.');
   }
 
   // A length as the program prints it: the single-precision value rounded half away from zero.
@@ -159,27 +238,39 @@ var Module = (() => {
     return c;
   }
 
+  // The column's name over its unit, on two lines, so that the columns stay narrow.
+  function headCell(title, unit) {
+    const th = cell('th', title);
+    th.scope = 'col';
+    if (unit) {
+      const line = document.createElement('span');
+      line.className = 'unite';
+      line.textContent = unit;
+      th.append(document.createElement('br'), line);
+    }
+    return th;
+  }
+
   function showTable(design) {
     const inches = design.units === 'inch';
     const protrusions = design.shoulderMm !== null;
-    const columns = [['Élément', (e) => elementName(e.name)],
-      ['Longueur à couper (mm)', (e) => fixed(e.lengthMm, millimetreDigits)]];
-    if (inches) columns.push(['Longueur à couper (pouces)', (e) => fixed(inchesOf(e.lengthMm), inchDigits)]);
-    columns.push(['Longueur électrique (mm)', (e) => fixed(e.electricalLengthMm, millimetreDigits)],
-                 ['Position (mm)', (e) => fixed(e.positionMm, millimetreDigits)]);
-    if (inches) columns.push(['Position (pouces)', (e) => fixed(inchesOf(e.positionMm), inchDigits)]);
-    columns.push(['Espacement (mm)', (e) => e.spacingMm === null ? '—' : fixed(e.spacingMm, millimetreDigits)]);
-    if (inches)
-      columns.push(['Espacement (pouces)', (e) => e.spacingMm === null ? '—' : fixed(inchesOf(e.spacingMm), inchDigits)]);
-    if (protrusions) columns.push(['Protubérance (mm)', (e) => fixed(e.protrusionMm, millimetreDigits)]);
+    const mm = (value) => fixed(value, millimetreDigits);
+    const inch = (value) => fixed(inchesOf(value), inchDigits);
+    const spacing = (format) => (e) => e.spacingMm === null ? '—' : format(e.spacingMm);
+    const columns = [['Élément', '', (e) => elementName(e.name)], ['Coupe', 'mm', (e) => mm(e.lengthMm)]];
+    if (inches) columns.push(['Coupe', 'pouces', (e) => inch(e.lengthMm)]);
+    columns.push(['Électrique', 'mm', (e) => mm(e.electricalLengthMm)], ['Position', 'mm', (e) => mm(e.positionMm)]);
+    if (inches) columns.push(['Position', 'pouces', (e) => inch(e.positionMm)]);
+    columns.push(['Espacement', 'mm', spacing(mm)]);
+    if (inches) columns.push(['Espacement', 'pouces', spacing(inch)]);
+    if (protrusions) columns.push(['Protubérance', 'mm', (e) => mm(e.protrusionMm)]);
 
     const head = document.createElement('tr');
-    for (const [title] of columns) head.append(cell('th', title));
-    for (const th of head.cells) th.scope = 'col';
+    for (const [title, unit] of columns) head.append(headCell(title, unit));
     table.tHead.replaceChildren(head);
     table.tBodies[0].replaceChildren(...design.elements.map((element) => {
       const row = document.createElement('tr');
-      columns.forEach(([, value], i) => {
+      columns.forEach(([, , value], i) => {
         const c = cell(i === 0 ? 'th' : 'td', value(element), i === 0 ? '' : 'nombre');
         if (i === 0) c.scope = 'row';
         row.append(c);
@@ -191,62 +282,157 @@ var Module = (() => {
   // The program's SVG, inline. Its <style> element stays out (the page's policy allows no inline
   // style; calcul.css gives the same rule). The HTML parser of a template reads it three times
   // faster than an XML parser, and nothing in a template runs.
-  function showDrawing(svgBytes) {
+  function showDrawing(svgBytes, title) {
     const template = document.createElement('template');
     template.innerHTML = decoder.decode(svgBytes).replace(/<\?xml[^>]*>/, '').replace(/<style>[^<]*<\/style>/g, '');
     const svg = template.content.querySelector('svg');
     svg.setAttribute('role', 'img');
+    svg.setAttribute('aria-label', title);
     drawing.replaceChildren(svg);
   }
 
-  function compute() {
+  function computeYagi() {
     if (!ready) return;
-    const values = typedValues();
+    const values = yagiValues();
     // A change event after the input event of the same text, Enter on a design already shown.
-    const query = new URLSearchParams([...values]).toString();
+    const query = new URLSearchParams([...values]).toString() + [...addressRefusals.keys()].join();
     if (query === lastQuery) return;
     lastQuery = query;
-    showAddress(values);
-    clearRefusals();
-    if (!requiredNames.every((name) => values.has(name))) {
+    showAddress();
+    if (addressRefusals.size > 0) {
       clearResults();
-      stateLine.textContent = 'Complétez les champs pour voir l\'antenne.';
+      showRefusals(new Map(), '');
+      say(warningLine, '');
+      say(stateLine, 'Valeur refusée : corrigez le champ signalé.');
       return;
     }
-    const json = runCommand(commandOf(values, 'json'));
+    if (!yagiRequired.every((name) => values.has(name))) {
+      clearResults();
+      showRefusals(new Map(), '');
+      say(warningLine, '');
+      say(stateLine, 'Complétez les champs pour voir l\'antenne.');
+      return;
+    }
+    const json = runCommand(commandOf('yagi', values, 'json'));
     if (json.status !== 0) {
       showRefusal(json);
       return;
     }
-    const svg = runCommand(commandOf(values, 'svg'));
+    const svg = runCommand(commandOf('yagi', values, 'svg'));
     if (svg.status !== 0) {
       showRefusal(svg);
       return;
     }
     const design = JSON.parse(decoder.decode(json.output));
+    showRefusals(new Map(), '');
+    say(warningLine, design.warnings.map((warning) => `Attention : ${warning.message}`).join(' '));
     showSummary(design);
     showTable(design);
-    showDrawing(svg.output);
+    const title = `Plan d'atelier de l'antenne de ${design.elementCount} éléments à ${fixed(design.frequencyMhz, 2)} MHz`;
+    showDrawing(svg.output, title);
     shown = values;
     results.hidden = false;
-    stateLine.textContent = `Antenne de ${design.elementCount} éléments à ${fixed(design.frequencyMhz, 2)} MHz calculée.`;
+    say(stateLine, `Antenne de ${design.elementCount} éléments à ${fixed(design.frequencyMhz, 2)} MHz calculée.`);
+  }
+
+  // "yagi-432.1MHz-17el": the design's frequency and count as typed.
+  function yagiFileName(values, extension) {
+    const typed = (name) => values.get(name).replace(/[^0-9A-Za-z.+-]/g, '');
+    return `yagi-${typed('frequency')}MHz-${typed('elements')}el.${extension}`;
   }
 
   // ---- Downloads: the command line's outputs, byte for byte ----
-  function download(format, name) {
+  function downloadYagi(format, extension) {
     if (!shown) return;
-    const result = runCommand(commandOf(shown, format));
+    const result = runCommand(commandOf('yagi', shown, format));
     if (result.status !== 0) {
       showRefusal(result);
       return;
     }
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([result.output], {type: 'application/octet-stream'}));
-    link.download = name;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    offerDownload(result.output, yagiFileName(shown, extension));
+  }
+
+  function copyAddress() {
+    const written = navigator.clipboard ? navigator.clipboard.writeText(location.href) : Promise.reject();
+    written.then(() => say(stateLine, 'Adresse du calcul copiée.'),
+                 () => say(stateLine, 'Copiez l\'adresse depuis la barre du navigateur.'));
+  }
+
+  // ---- The units: the lengths already typed follow the unit ----
+  function convertLengths() {
+    const units = field('units').value;
+    if (units === unitsBefore) return;
+    const toInches = units === 'inch';
+    for (const name of lengthNames) {
+      const box = field(name);
+      const value = Number(box.value.trim());
+      if (box.value.trim() === '' || !Number.isFinite(value)) continue;
+      const converted = toInches ? value / mmPerInch : value * mmPerInch;
+      box.value = String(Number(converted.toFixed(toInches ? inchDigits : millimetreDigits)));
+    }
+    unitsBefore = units;
+  }
+
+  // ---- The feed calculators: the command's text, its refusals beside their fields ----
+  function setUpCalculator(calculator) {
+    const command = calculator.dataset.command;
+    calculator.after(document.getElementById('resultats-calculateur').content.cloneNode(true));
+    const state = calculator.nextElementSibling;
+    const output = state.nextElementSibling;
+    const text = output.querySelector('pre');
+    const title = calculator.closest('section').querySelector('h2').textContent;
+    text.setAttribute('aria-label', `Résultats : ${title}`);
+    const required = [...calculator.querySelectorAll('input')].map((input) => input.name);
+    let last = null;
+    let values = null;
+
+    function showRefusal(result) {
+      for (const name of required) {
+        const message = name === `${command}.${result.option}` ? result.message : '';
+        say(refusalOf(name), message);
+        if (message) field(name).setAttribute('aria-invalid', 'true');
+        else field(name).removeAttribute('aria-invalid');
+      }
+    }
+
+    function compute() {
+      if (!ready) return;
+      const typed = calculatorValues(calculator);
+      const query = new URLSearchParams([...typed]).toString();
+      if (query === last) return;
+      last = query;
+      showAddress();
+      values = null;
+      if (typed.size < required.length) {
+        showRefusal({option: ''});
+        output.hidden = true;
+        say(state, typed.size === 0 ? '' : 'Complétez les champs pour voir le calcul.');
+        return;
+      }
+      const result = runCommand(commandOf(command, typed, 'text'));
+      showRefusal(result.status === 0 ? {option: ''} : result);
+      if (result.status !== 0) {
+        output.hidden = true;
+        const besideItsField = required.includes(`${command}.${result.option}`);
+        say(state, besideItsField ? 'Valeur refusée : corrigez le champ signalé.' : result.message);
+        return;
+      }
+      values = typed;
+      text.textContent = decoder.decode(result.output);
+      output.hidden = false;
+      say(state, `Calcul fait pour ${typed.get('frequency')} MHz.`);
+    }
+
+    computeCalmly(calculator, compute);
+    output.querySelector('.telechargements').addEventListener('click', (event) => {
+      const button = event.target.closest('button[data-format]');
+      if (!button || !values) return;
+      const result = runCommand(commandOf(command, values, button.dataset.format));
+      const frequency = values.get('frequency').replace(/[^0-9A-Za-z.+-]/g, '');
+      if (result.status === 0)
+        offerDownload(result.output, `${calculator.dataset.name}-${frequency}MHz.${button.dataset.extension}`);
+    });
+    return compute;
   }
 
   // ---- The fields ----
@@ -257,8 +443,11 @@ var Module = (() => {
   function fillFromProgram() {
     const fields = JSON.parse(Module.UTF8ToString(Module._yagoplan_form_fields()));
     for (const [name, range] of Object.entries(fields.ranges)) {
-      const unit = name === 'frequency' || name === 'elements' ? '' : ' (dans l\'unité choisie)';
-      field(`${name}`).nextElementSibling.textContent = `Valeurs acceptées : ${range}${unit}.`;
+      const unit = lengthNames.includes(name) ? ' (dans l\'unité choisie)' : '';
+      const yagiRange = document.getElementById(`${name}-plage`);
+      if (yagiRange) yagiRange.textContent = `Valeurs acceptées : ${range}${unit}.`;
+      for (const line of document.querySelectorAll(`.plage[data-range="${name}"]`))
+        line.textContent = `Valeurs acceptées : ${range}.`;
     }
     const mounting = field('mounting');
     for (const choice of fields.mountings) {
@@ -267,21 +456,22 @@ var Module = (() => {
     }
   }
 
-  // A choice in a list may come as a change alone.
-  for (const event of ['input', 'change']) {
-    form.addEventListener(event, () => {
-      showShoulderField();
-      compute();
-    });
-  }
-  form.addEventListener('submit', (event) => {
-    event.preventDefault();
-    compute();
+  form.addEventListener('input', (event) => {
+    addressRefusals.delete(event.target.name);
+    if (event.target.name === 'units') convertLengths();
+    showShoulderField();
   });
+  form.addEventListener('change', (event) => {
+    addressRefusals.delete(event.target.name);
+    if (event.target.name === 'units') convertLengths();
+  });
+  computeCalmly(form, computeYagi);
   document.getElementById('telechargements').addEventListener('click', (event) => {
     const button = event.target.closest('button[data-format]');
-    if (button) download(button.dataset.format, button.dataset.name);
+    if (button) downloadYagi(button.dataset.format, button.dataset.extension);
   });
+  document.getElementById('copier-adresse').addEventListener('click', copyAddress);
+  const calculatorComputes = calculators.map(setUpCalculator);
 
   return {
     onRuntimeInitialized() {
@@ -289,8 +479,9 @@ var Module = (() => {
       fillFromAddress();
       showShoulderField();
       ready = true;
-      stateLine.textContent = 'Complétez les champs pour voir l\'antenne.';
-      compute();
+      say(stateLine, 'Complétez les champs pour voir l\'antenne.');
+      computeYagi();
+      for (const compute of calculatorComputes) compute();
     },
     onAbort() {
       stateLine.textContent = 'Le calcul n\'a pas pu démarrer dans ce navigateur (WebAssembly est nécessaire).';

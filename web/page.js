@@ -1,5 +1,5 @@
 // The page around YAGOPLAN (yagoplan.js and yagoplan.wasm, compiled from the program's C++):
-// the canvas and its scaling, the keys, the sound, the screen's text for screen readers, the
+// the canvas and its scaling, the keys (the on-screen keyboard's too), the sound, the screen's text for screen readers, the
 // results files offered as downloads, and the end. The program calls Module.page.
 'use strict';
 
@@ -25,17 +25,38 @@ var Module = (() => {
   const restartButton = document.getElementById('recommencer');
   const rows = [];
 
-  // ---- The screen: whole multiples of 640x400 device pixels, centred by the style sheet ----
+  // ---- The screen's size ----
+  // In device pixels: a whole multiple of 640x400 where two or more fit in the window, else the
+  // largest size that fits (the canvas keeps its 640x400 picture, scaled pixel for pixel, never
+  // smoothed). Browser zoom enlarges it from there, as it enlarges a picture. On a narrow or touch
+  // screen it takes the page's width.
+  const firstPixelRatio = window.devicePixelRatio || 1;
+  const narrowOrTouch = window.matchMedia('(max-width: 639.9px), (any-pointer: coarse)');
+  const keyboardBar = document.getElementById('clavier');
+  const formLink = document.getElementById('lien-calcul');
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
     const page = document.documentElement;
-    const scale = Math.max(1, Math.floor(Math.min(page.clientWidth * ratio / pictureWidth,
-                                                  page.clientHeight * ratio / pictureHeight)));
+    const reserved = formLink.offsetHeight + (keyboardBar.hidden ? 0 : keyboardBar.offsetHeight);
+    let scale;  // device pixels per pixel of the picture
+    if (narrowOrTouch.matches) {
+      scale = page.clientWidth * ratio / pictureWidth;
+    } else {
+      const fits = Math.min(page.clientWidth * ratio / pictureWidth,
+                            Math.max(0, page.clientHeight - reserved) * ratio / pictureHeight);
+      scale = (fits >= 2 ? Math.floor(fits) : Math.max(1, fits)) * ratio / firstPixelRatio;
+    }
     canvas.style.width = `${pictureWidth * scale / ratio}px`;
     canvas.style.height = `${pictureHeight * scale / ratio}px`;
   }
+  function showKeyboardBar() {
+    keyboardBar.hidden = !narrowOrTouch.matches;
+    document.getElementById('vers-calcul').hidden = !narrowOrTouch.matches;
+    fitCanvas();
+  }
   window.addEventListener('resize', fitCanvas);
-  window.requestAnimationFrame(fitCanvas);
+  narrowOrTouch.addEventListener('change', showKeyboardBar);
+  window.requestAnimationFrame(showKeyboardBar);
 
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
@@ -74,9 +95,12 @@ var Module = (() => {
     if (wakeProgram) wakeProgram();
   }
 
-  window.addEventListener('keydown', (event) => {
+  // The screen takes the keys while it has the focus. Tab and Shift+Tab move the focus on, as
+  // on any page: the program has no use for them.
+  canvas.addEventListener('keydown', (event) => {
     if (ended || event.isComposing) return;
     startSound();
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) return;
     if (event.altKey && !event.ctrlKey && event.key === 'Enter') {
       event.preventDefault();
       toggleFullScreen();
@@ -87,10 +111,45 @@ var Module = (() => {
                              (event.shiftKey ? 16 : 0));
   });
   window.addEventListener('paste', (event) => {
-    if (ended) return;
+    if (ended || document.activeElement !== canvas) return;
     event.preventDefault();
     queueKeyEvent(event.clipboardData.getData('text/plain'), 1 | 32);
   });
+
+  // ---- The on-screen keyboard: a text box whose characters go to the program as keys ----
+  const typing = document.getElementById('saisie');
+  typing.addEventListener('beforeinput', (event) => {
+    if (ended) return;
+    startSound();
+    if (event.inputType === 'deleteContentBackward') {
+      event.preventDefault();
+      queueKeyEvent('Backspace', 1);
+    } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+      event.preventDefault();
+      queueKeyEvent('Enter', 1);
+    }
+  });
+  typing.addEventListener('input', () => {
+    if (ended || typing.value === '') return;
+    for (const character of typing.value) queueKeyEvent(character, 1);
+    typing.value = '';
+  });
+  typing.addEventListener('keydown', (event) => {
+    if (ended || event.isComposing) return;
+    if (event.key === 'Enter' || event.key === 'Escape') {
+      event.preventDefault();
+      startSound();
+      queueKeyEvent(event.key, 1);
+    }
+  });
+  for (const button of keyboardBar.querySelectorAll('button[data-key]')) {
+    button.addEventListener('click', () => {
+      if (ended) return;
+      startSound();
+      queueKeyEvent(button.dataset.key, 1);
+    });
+  }
+  document.getElementById('ouvrir-clavier').addEventListener('click', () => typing.focus());
 
   // ---- Results files: each closed file is offered as a download ----
   let downloadUrl = null;
@@ -111,6 +170,7 @@ var Module = (() => {
     wakeProgram = null;
     canvas.hidden = true;
     screenText.hidden = true;
+    keyboardBar.hidden = true;
     endLine.textContent = line;
     endSection.hidden = false;
     restartButton.focus();

@@ -5,16 +5,29 @@
 
 PORT 0 (the default) takes a free port; the address is printed on the first line of the
 standard output once the server listens. WebAssembly goes out as application/wasm, which the
-browser needs to compile it while it arrives.
+browser needs to compile it while it arrives. Every answer carries the headers a host of the
+pages should send (HEADERS, which the README lists).
 """
 import functools
 import http.server
 import sys
 
 
+HEADERS = {
+    'Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; frame-ancestors 'none'",
+    'X-Content-Type-Options': 'nosniff',
+    'Referrer-Policy': 'no-referrer',
+}
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      '.wasm': 'application/wasm', '.js': 'text/javascript'}
+                      '.wasm': 'application/wasm', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json'}
+
+    def end_headers(self):
+        for name, value in HEADERS.items():
+            self.send_header(name, value)
+        super().end_headers()
 
     def log_message(self, format, *args):
         pass

@@ -14,7 +14,7 @@ namespace {
 float calculatorFrequency(const Arguments& arguments) {
   const float frequencyMhz = numberOption(arguments, OptionId::frequency);
   if (!model::isAcceptedFrequency(frequencyMhz))
-    refusedValue(fr("fréquence refusée ("_cp437) + quoteTyped(*arguments.value(OptionId::frequency)) + fr(" MHz) : "_cp437) +
+    refusedValue(OptionId::frequency, fr("fréquence refusée ("_cp437) + quoteTyped(*arguments.value(OptionId::frequency)) + fr(" MHz) : "_cp437) +
                  fr(model::frequencyRangeText()));
   return frequencyMhz;
 }
@@ -41,7 +41,7 @@ CommandOutput runBalunCommand(const Arguments& arguments) {
   const float frequencyMhz = calculatorFrequency(arguments);
   const float velocityFactor = numberOption(arguments, OptionId::velocityFactor);
   if (!feed::isAcceptedVelocityFactor(velocityFactor))
-    refusedValue(fr("coefficient de vélocité refusé ("_cp437) + quoteTyped(*arguments.value(OptionId::velocityFactor)) +
+    refusedValue(OptionId::velocityFactor, fr("coefficient de vélocité refusé ("_cp437) + quoteTyped(*arguments.value(OptionId::velocityFactor)) +
                  fr(") : il doit être compris entre 0 et 1, bornes exclues."_cp437));
   return {exports::writeBalun(frequencyMhz, velocityFactor, format)};
 }

@@ -19,7 +19,7 @@ std::string nameOf(OptionId id) { return std::string(specOf(id).name); }
 std::string yagiFormFieldsJson() {
   exports::JsonObject ranges(1);
   for (const OptionId id : {OptionId::frequency, OptionId::elements, OptionId::elementDiameter, OptionId::boomDiameter,
-                            OptionId::shoulder})
+                            OptionId::shoulder, OptionId::velocityFactor})
     ranges.string(nameOf(id), fr(rangeTextOf(id)));
 
   exports::JsonArray mountings(1);

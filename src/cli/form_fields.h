@@ -6,8 +6,8 @@
 
 namespace cli {
 
-// A JSON object (UTF-8): {"ranges": {option: text}, "mountings": [{"value", "description"}],
-// "units": [...]}.
+// A JSON object (UTF-8): {"ranges": {option: text}, "mountings": [{"value", "description",
+// "shoulder"}], "units": [...]}; the ranges of the feed calculators' options too.
 std::string yagiFormFieldsJson();
 
 }  // namespace cli

@@ -22,6 +22,8 @@ from selenium.webdriver.support.ui import Select
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / 'scripts' / 'web'))
+sys.path.insert(0, str(ROOT / 'tests' / 'web'))
+import audit  # noqa: E402  (tests/web/audit.py)
 import browser  # noqa: E402  (scripts/web/browser.py)
 
 server = None
@@ -40,9 +42,9 @@ def tearDownModule():
     browser.stop_server(server)
 
 
-def command_line(options, output_format):
+def command_line(options, output_format, command='yagi'):
     """The native program's output (bytes) or its message, for the same options."""
-    args = [NATIVE, 'yagi']
+    args = [NATIVE, command]
     for name, value in options.items():
         args += [f'--{name}', value]
     run = subprocess.run(args + ['--format', output_format], capture_output=True,
@@ -179,8 +181,9 @@ class FormTest(unittest.TestCase):
         self.assertIn('non isolés', driver.find_element(By.CSS_SELECTOR, '#plan > svg').text)
         self.assertEqual(len(self.table_rows()), 11)
         self.assertFalse(driver.find_element(By.ID, 'champ-shoulder').is_displayed())
-        for output_format, name in (('json', 'yagi.json'), ('text', 'yagi.txt'), ('csv', 'yagi.csv'),
-                                    ('nec', 'yagi.nec'), ('svg', 'yagi.svg')):
+        for output_format, name in (('json', 'yagi-144MHz-10el.json'), ('text', 'yagi-144MHz-10el.txt'),
+                                    ('csv', 'yagi-144MHz-10el.csv'), ('nec', 'yagi-144MHz-10el.nec'),
+                                    ('svg', 'yagi-144MHz-10el.svg')):
             driver.find_element(By.CSS_SELECTOR, f'button[data-format="{output_format}"]').click()
             status, expected, _ = command_line(options, output_format)
             self.assertEqual(status, 0)
@@ -255,6 +258,179 @@ class FormTest(unittest.TestCase):
                          ['1 — éléments isolés, fixés à travers le boom', '2 — éléments isolés, fixés sur le boom',
                           '3 — éléments non isolés, fixés sur le boom'])
 
+    # ---- Calm: computed at a pause, announced once ----
+    def live_messages(self):
+        return driver.execute_script('return window.liveMessages;')
+
+    def record_live_messages(self):
+        driver.execute_script(
+            "window.liveMessages = [];"
+            "if (window.liveObserver) window.liveObserver.disconnect();"
+            "const observer = window.liveObserver = new MutationObserver((changes) => { for (const change of changes) {"
+            "  const region = change.target.nodeType === 1 ? change.target : change.target.parentElement;"
+            "  const live = region.closest('[aria-live]');"
+            "  if (live && live.textContent) window.liveMessages.push(live.id + ': ' + live.textContent); } });"
+            "for (const region of document.querySelectorAll('[aria-live]'))"
+            "  observer.observe(region, {childList: true, characterData: true, subtree: true});")
+
+    def type_quickly(self, name, text):
+        """Each character as its own input event, all in one go (no pause between them)."""
+        driver.execute_script(
+            "const box = document.getElementById(arguments[0]); box.focus(); box.value = '';"
+            "for (const c of arguments[1]) { box.value += c; box.dispatchEvent(new Event('input', {bubbles: true})); }",
+            name, text)
+
+    def test_typing_computes_at_the_pause_and_announces_each_design_once(self):
+        self.open_form({'frequency': '432', 'elements': '17', 'element-diameter': '4', 'boom-diameter': '20',
+                        'mounting': '2'})
+        self.wait_for_table(17)
+        self.record_live_messages()
+        self.type_quickly('frequency', '1296')
+        self.wait_for(lambda: self.live_messages(), 'an announcement')
+        time.sleep(0.6)  # two pauses more: nothing else may come
+        self.assertEqual(self.live_messages(), ['etat: Antenne de 17 éléments à 1296.00 MHz calculée.'])
+        # 0.5 is accepted: its first key (0, refused alone) is never announced.
+        self.record_live_messages()
+        self.type_quickly('frequency', '0.5')
+        self.wait_for(lambda: self.live_messages(), 'an announcement')
+        time.sleep(0.6)
+        # (4 mm elements at 0.5 MHz are outside the method: its warning comes with the design.)
+        self.assertEqual([m for m in self.live_messages() if not m.startswith('element-diameter-avertissement')],
+                         ['etat: Antenne de 17 éléments à 0.50 MHz calculée.'])
+        # A refusal comes once, when the field is left; leaving again says nothing more.
+        self.record_live_messages()
+        self.type_quickly('frequency', '5000')
+        driver.find_element(By.NAME, 'elements').click()
+        self.wait_for(lambda: len(self.live_messages()) >= 2, 'the refusal')
+        driver.find_element(By.NAME, 'frequency').click()
+        driver.find_element(By.NAME, 'elements').click()
+        time.sleep(0.6)
+        self.assertEqual(sorted(self.live_messages()), [
+            'etat: Valeur refusée : corrigez le champ signalé.',
+            "frequency-refus: fréquence refusée (5000 MHz) : elle doit être d'au moins 0.1 MHz et d'au plus 2310 MHz."])
+
+    def test_the_unit_switch_converts_the_lengths(self):
+        self.open_form({'frequency': '432', 'elements': '17', 'element-diameter': '6', 'boom-diameter': '20',
+                        'mounting': '1', 'shoulder': '12.7'})
+        self.wait_for_table(17)
+        Select(driver.find_element(By.NAME, 'units')).select_by_value('inch')
+        self.wait_for(lambda: 'units=inch' in driver.execute_script('return location.search;'), 'the inch design')
+        self.assertEqual([driver.find_element(By.NAME, n).get_attribute('value')
+                          for n in ('element-diameter', 'boom-diameter', 'shoulder')], ['0.236', '0.787', '0.5'])
+        Select(driver.find_element(By.NAME, 'units')).select_by_value('mm')
+        self.wait_for(lambda: 'units=mm' in driver.execute_script('return location.search;'), 'the mm design')
+        self.assertEqual([driver.find_element(By.NAME, n).get_attribute('value')
+                          for n in ('element-diameter', 'boom-diameter', 'shoulder')], ['5.99', '19.99', '12.7'])
+
+    def test_values_of_a_link_that_no_field_takes_are_refused_beside_their_fields(self):
+        self.open_form({'frequency': '432', 'elements': '17', 'element-diameter': '4', 'boom-diameter': '20',
+                        'mounting': '7', 'units': 'cm'})
+        for name, value in (('units', 'cm'), ('mounting', '7')):
+            status, _, message = command_line({'frequency': '432', 'elements': '17', 'element-diameter': '4',
+                                               'boom-diameter': '20', 'mounting': '1', name: value}, 'json')
+            self.assertEqual(status, 2)
+            self.assertEqual('yagoplan : ' + driver.find_element(By.ID, f'{name}-refus').text + '\n', message)
+        self.assertEqual(self.table_rows(), [])
+        self.assertEqual(driver.find_element(By.ID, 'etat').text, 'Valeur refusée : corrigez le champ signalé.')
+        # Chosen anew, the refusals go and the design is computed.
+        Select(driver.find_element(By.NAME, 'mounting')).select_by_value('2')
+        Select(driver.find_element(By.NAME, 'units')).select_by_value('mm')
+        self.wait_for_table(17)
+        self.assertEqual(driver.find_element(By.ID, 'mounting-refus').text, '')
+
+    def test_a_design_outside_the_method_warns_beside_its_field(self):
+        self.open_form({'frequency': '432', 'elements': '17', 'element-diameter': '100', 'boom-diameter': '20',
+                        'mounting': '2'})
+        self.wait_for_table(17)
+        _, json_output, warning = command_line({'frequency': '432', 'elements': '17', 'element-diameter': '100',
+                                                'boom-diameter': '20', 'mounting': '2'}, 'json')
+        self.assertEqual(driver.find_element(By.ID, 'element-diameter-avertissement').text,
+                         warning.replace('yagoplan : attention : ', 'Attention : ').strip())
+        self.type_into('element-diameter', '4' + Keys.ENTER)
+        self.wait_for(lambda: not driver.find_element(By.ID, 'element-diameter-avertissement').text, 'no warning')
+
+    def test_the_table_fits_keeps_its_header_and_on_a_phone_its_names_in_view(self):
+        inch_design = {'frequency': '1296', 'elements': '48', 'element-diameter': '0.125', 'boom-diameter': '0.5',
+                       'mounting': '1', 'units': 'inch', 'shoulder': '0.2'}
+        self.addCleanup(driver.set_window_size, 1200, 900)
+        for width in (1024, 1280):
+            driver.set_window_size(width, 900)
+            self.open_form(inch_design)
+            self.wait_for_table(48)
+            self.assertEqual(driver.execute_script(
+                "const box = document.querySelector('.tableau'); return box.scrollWidth - box.clientWidth;"), 0, width)
+        # Scrolled down, the header stays at the top of the box.
+        tops = driver.execute_script(
+            "const box = document.querySelector('.tableau'); box.scrollTop = 400;"
+            "return [box.getBoundingClientRect().top, box.querySelector('thead th').getBoundingClientRect().top,"
+            " box.querySelector('tbody tr').getBoundingClientRect().top];")
+        self.assertAlmostEqual(tops[1], tops[0], delta=2)
+        self.assertLess(tops[2], tops[0])
+        # On a phone the element's name stays in view while the figures scroll sideways.
+        driver.set_window_size(360, 800)
+        self.open_form(inch_design)
+        self.wait_for_table(48)
+        lefts = driver.execute_script(
+            "const box = document.querySelector('.tableau'); box.scrollLeft = 200;"
+            "return [box.getBoundingClientRect().left, box.querySelector('tbody th').getBoundingClientRect().left,"
+            " box.querySelector('tbody td').getBoundingClientRect().left, box.scrollLeft];")
+        self.assertGreater(lefts[3], 0)
+        self.assertAlmostEqual(lefts[1], lefts[0] + 1, delta=2)
+        self.assertLess(lefts[2], lefts[1])
+
+    def test_the_copied_address_brings_the_design_back(self):
+        driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': address.rstrip('/'), 'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        options = {'frequency': '432.1', 'elements': '17', 'element-diameter': '4', 'boom-diameter': '20',
+                   'mounting': '2', 'units': 'mm'}
+        self.open_form(options)
+        self.wait_for_table(17)
+        driver.find_element(By.ID, 'copier-adresse').click()
+        self.wait_for(lambda: driver.find_element(By.ID, 'etat').text == 'Adresse du calcul copiée.', 'the copy')
+        copied = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0]);")
+        self.assertEqual(copied, address + 'calcul.html?' + urlencode(options))
+        driver.find_element(By.CSS_SELECTOR, 'button[data-format="json"]').click()
+        self.assertEqual(self.downloaded('yagi-432.1MHz-17el.json'), command_line(options, 'json')[1])
+
+    def test_the_feed_calculators_as_the_command_line_computes_them(self):
+        self.open_form({'folded-dipole.frequency': '432', 't-match.frequency': '144'})
+        cases = (('folded-dipole', {'frequency': '1296'}, 'dipole-replie-1296MHz'),
+                 ('balun', {'frequency': '432', 'velocity-factor': '0.66'}, 'balun-432MHz'),
+                 ('t-match', {'frequency': '144'}, 't-match-144MHz'))
+        for command, options, name in cases:
+            section = driver.find_element(By.CSS_SELECTOR, f'form[data-command="{command}"]')
+            for option, value in options.items():
+                self.type_into(f'{command}.{option}', value)
+            section.find_element(By.CSS_SELECTOR, 'button[type="submit"]').click()
+            text = command_line(options, 'text', command)[1].decode('utf-8')
+            output = section.find_element(By.XPATH, 'following-sibling::div[1]//pre')
+            self.wait_for(lambda: output.get_attribute('textContent') == text, f'the {command} output')
+            for output_format, extension in (('text', 'txt'), ('json', 'json')):
+                output.find_element(By.XPATH, f'../ul//button[@data-format="{output_format}"]').click()
+                self.assertEqual(self.downloaded(f'{name}.{extension}'),
+                                 command_line(options, output_format, command)[1], command)
+        query = driver.execute_script('return location.search;')
+        self.assertIn('folded-dipole.frequency=1296', query)
+        self.assertIn('balun.velocity-factor=0.66', query)
+        # A refusal beside its field, as the command line words it.
+        self.type_into('balun.velocity-factor', '1.2' + Keys.ENTER)
+        refusal = driver.find_element(By.ID, 'balun.velocity-factor-refus')
+        self.wait_for(lambda: refusal.text, 'the refusal')
+        message = command_line({'frequency': '432', 'velocity-factor': '1.2'}, 'text', 'balun')[2]
+        self.assertEqual('yagoplan : ' + refusal.text + '\n', message)
+        self.assertEqual(audit.audit(driver), [])
+
+    def test_the_page_passes_its_accessibility_checks_and_its_focus_order(self):
+        self.open_form({'frequency': '432', 'elements': '17', 'element-diameter': '4', 'boom-diameter': '20',
+                        'mounting': '1', 'balun.frequency': '432', 'balun.velocity-factor': '0.66'})
+        self.wait_for_table(17)
+        self.assertEqual(audit.audit(driver), [])
+        driver.execute_script('document.activeElement.blur(); window.scrollTo(0, 0);')
+        order = audit.focus_order(driver, 14, Keys.TAB)
+        self.assertEqual([name for name, _ in order],
+                         ['index.html', '#yagi', '#dipole-replie', '#balun', '#t-match', 'frequency', 'elements',
+                          'units', 'element-diameter', 'boom-diameter', 'mounting', 'shoulder', 'button', 'div'])
+        self.assertTrue(all(marked for _, marked in order), order)
 
 if __name__ == '__main__':
     if len(sys.argv) < 3 or not os.path.isfile(os.path.join(sys.argv[1], 'calcul.html')):

@@ -10,6 +10,8 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
+import urllib.request
 from pathlib import Path
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -18,6 +20,8 @@ from selenium.webdriver.common.keys import Keys
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / 'scripts' / 'web'))
+sys.path.insert(0, str(ROOT / 'tests' / 'web'))
+import audit  # noqa: E402  (tests/web/audit.py)
 import browser  # noqa: E402  (scripts/web/browser.py)
 FIXTURES = ROOT / 'tests' / 'fixtures'
 ENTER = Keys.ENTER
@@ -161,20 +165,25 @@ class PageTest(unittest.TestCase):
             underline_rows.add(self.pixel(60 * 8 + 3, 23 * 16 + 13))
             time.sleep(0.1)
         self.assertEqual(underline_rows, {yellow, blue})  # the ink of the blank cell under it
-        # Whole multiples, centred on black; a page too small keeps the screen's top left in view.
+        # Whole multiples where two or more fit, else the largest size that fits; centred on black
+        # under the form's link; a page too small keeps the screen's top left in view.
         self.addCleanup(driver.set_window_size, 1400, 1000)
         for window_size in ((1400, 1000), (700, 500)):
             driver.set_window_size(*window_size)
             box = driver.execute_script(
                 "const canvas = document.getElementById('ecran'); const box = canvas.getBoundingClientRect();"
-                "const page = document.documentElement;"
+                "const page = document.documentElement; const link = document.getElementById('lien-calcul');"
                 "return [box.left, box.top, box.width, box.height, page.clientWidth, page.clientHeight,"
-                " getComputedStyle(canvas).imageRendering, getComputedStyle(document.body).backgroundColor];")
-            left, top, width, height, page_width, page_height, rendering, paper = box
-            scale = max(1, min(page_width // 640, page_height // 400))
-            self.assertEqual((width, height), (640 * scale, 400 * scale), window_size)
+                " link.offsetHeight, getComputedStyle(canvas).imageRendering,"
+                " getComputedStyle(document.body).backgroundColor];")
+            left, top, width, height, page_width, page_height, link_height, rendering, paper = box
+            room = page_height - link_height
+            fits = min(page_width / 640, room / 400)
+            scale = int(fits) if fits >= 2 else max(1, fits)
+            self.assertAlmostEqual(width, 640 * scale, delta=0.5, msg=window_size)
+            self.assertAlmostEqual(height, 400 * scale, delta=0.5, msg=window_size)
             self.assertAlmostEqual(left, max(0, (page_width - width) / 2), delta=0.5)
-            self.assertAlmostEqual(top, max(0, (page_height - height) / 2), delta=0.5)
+            self.assertAlmostEqual(top, link_height + max(0, (room - height) / 2), delta=0.5)
             self.assertEqual((rendering, paper), ('pixelated', 'rgb(0, 0, 0)'))
 
     def test_screen_text_language_label_and_focus_for_screen_readers(self):
@@ -265,6 +274,85 @@ class PageTest(unittest.TestCase):
         ActionChains(driver).key_down(Keys.CONTROL).send_keys('v').key_up(Keys.CONTROL).perform()
         self.wait_for_screen("Combien d'éléments")
         self.assertIn("Fréquence centrale de l'antenne en MHz   ? 144", '\n'.join(self.screen_rows()))
+
+    def test_tab_leaves_the_screen_and_the_link_is_followed_by_the_keyboard(self):
+        self.assertEqual(driver.execute_script('return document.activeElement.id;'), 'ecran')
+        # Shift+Tab from the screen reaches the link above it, Tab comes back; the program saw neither.
+        ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(driver.execute_script('return document.activeElement.getAttribute("href");'), 'calcul.html')
+        self.assertTrue(tuple(driver.execute_script(audit.FOCUSED))[1], 'the link shows no focus mark')
+        self.type(Keys.TAB)
+        self.assertEqual(driver.execute_script('return document.activeElement.id;'), 'ecran')
+        self.type(Keys.TAB)
+        self.assertNotEqual(driver.execute_script('return document.activeElement.id;'), 'ecran')
+        self.assertIn('Voulez-vous continuer', self.screen_rows()[23])
+        # Enter on the link opens the form, not the program's next screen.
+        driver.find_element(By.ID, 'ecran').click()
+        ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(driver.execute_script('return document.activeElement.getAttribute("href");'), 'calcul.html')
+        self.type(ENTER)
+        self.wait_for(lambda: urllib.parse.urlparse(driver.current_url).path == '/calcul.html', 'the form: ' + driver.current_url)
+        self.assertEqual(audit.audit(driver), [])
+
+    def test_a_laptop_screen_shows_it_large_and_zoom_enlarges_it(self):
+        self.addCleanup(driver.execute_cdp_cmd, 'Emulation.clearDeviceMetricsOverride', {})
+        size = "const box = document.getElementById('ecran').getBoundingClientRect();" \
+               "return [box.width, box.height, devicePixelRatio];"
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                               {'width': 1366, 'height': 768, 'deviceScaleFactor': 1, 'mobile': False})
+        driver.get(address)
+        self.wait_for_screen('Voulez-vous continuer')
+        width, height, _ = driver.execute_script(size)
+        self.assertGreaterEqual(width, 1024)
+        self.assertGreaterEqual(height, 640)
+        # Browser zoom at 200 %: half as many CSS pixels, each two device pixels; the screen grows.
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                               {'width': 683, 'height': 384, 'deviceScaleFactor': 2, 'mobile': False})
+        self.wait_for(lambda: driver.execute_script(size)[2] == 2, 'the zoom')
+        zoomed_width, _, ratio = driver.execute_script(size)
+        self.assertGreater(zoomed_width * ratio, 1.5 * width)
+
+    def test_on_a_touch_phone_the_screen_takes_the_width_and_an_on_screen_keyboard_types(self):
+        self.addCleanup(driver.execute_cdp_cmd, 'Emulation.setTouchEmulationEnabled', {'enabled': False})
+        self.addCleanup(driver.execute_cdp_cmd, 'Emulation.clearDeviceMetricsOverride', {})
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                               {'width': 360, 'height': 640, 'deviceScaleFactor': 3, 'mobile': True})
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        driver.get(address)
+        self.wait_for_screen('Voulez-vous continuer')
+        self.wait_for(lambda: driver.find_element(By.ID, 'saisie').is_displayed(), 'the keyboard bar')
+        width, scroll_width = driver.execute_script(
+            "return [document.getElementById('ecran').getBoundingClientRect().width,"
+            " document.documentElement.scrollWidth];")
+        self.assertAlmostEqual(width, 360, delta=0.5)
+        self.assertLessEqual(scroll_width, 360)
+        self.assertTrue(driver.find_element(By.CSS_SELECTOR, '#vers-calcul a[href="calcul.html"]').is_displayed())
+        # The buttons and the box the on-screen keyboard types into reach the program as keys.
+        driver.find_element(By.CSS_SELECTOR, '#clavier button[data-key="Enter"]').click()
+        self.wait_for_screen('***** MENU PRINCIPAL *****')
+        driver.find_element(By.ID, 'ouvrir-clavier').click()
+        self.assertEqual(driver.execute_script('return document.activeElement.id;'), 'saisie')
+        box = driver.find_element(By.ID, 'saisie')
+        box.send_keys('1')
+        driver.find_element(By.CSS_SELECTOR, '#clavier button[data-key="Enter"]').click()
+        self.wait_for_screen('Fréquence centrale')
+        box.send_keys('1445')
+        box.send_keys(Keys.BACKSPACE)
+        box.send_keys(Keys.ENTER)
+        self.wait_for_screen("Combien d'éléments")
+        self.assertIn("Fréquence centrale de l'antenne en MHz   ? 144", '\n'.join(self.screen_rows()))
+        self.assertEqual(box.get_attribute('value'), '')
+        driver.find_element(By.CSS_SELECTOR, '#clavier button[data-key="Escape"]').click()
+        self.assertEqual(audit.audit(driver), [])
+
+    def test_the_server_sends_the_headers_a_host_should_send(self):
+        for page in ('', 'calcul.html', 'yagoplan.wasm'):
+            with urllib.request.urlopen(address + page) as answer:
+                self.assertEqual(answer.headers['Content-Security-Policy'],
+                                 "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; frame-ancestors 'none'")
+                self.assertEqual(answer.headers['X-Content-Type-Options'], 'nosniff')
+                self.assertEqual(answer.headers['Referrer-Policy'], 'no-referrer')
+        self.assertEqual(audit.audit(driver), [])
 
     def test_a_refused_frequency_sounds_the_three_tones(self):
         self.answer('Voulez-vous continuer', ENTER)
