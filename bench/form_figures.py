@@ -5,9 +5,10 @@ formDesign benchmark of yagoplan_bench, make bench).
 
     /usr/bin/python3 bench/form_figures.py BUILD_WEB_DIR build-bench/yagoplan_bench
 
-Each round sets the frequency field to a new value and sends its input event, as the last key of
-the design does: the page computes (JSON, then SVG), fills the summary, the table and the drawing;
-the time runs to the end of the next animation frame, when the browser has drawn it. The module
+Each round sets the frequency field to a new value and sends its change event, as leaving the
+field does (typing computes at a pause of 300 ms, not timed here): the page computes (JSON, then
+SVG), fills the summary, the table and the drawing; the time runs to the end of the next
+animation frame, when the browser has drawn it. The module
 alone is also timed, its two runs called straight from the page: the ratio to the native runs.
 """
 import json
@@ -35,7 +36,7 @@ const [value, done] = arguments;
 const box = document.getElementById('frequency');
 box.value = value;
 const start = performance.now();
-box.dispatchEvent(new Event('input', {bubbles: true}));
+box.dispatchEvent(new Event('change', {bubbles: true}));  // as at the pause or on leaving the field
 const computed = performance.now();
 const rows = document.querySelectorAll('#elements-table tbody tr').length;
 requestAnimationFrame(() => setTimeout(() => done([computed - start, performance.now() - start, rows]), 0));
