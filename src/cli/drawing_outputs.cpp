@@ -1,0 +1,74 @@
+#include "cli/drawing_outputs.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+#include "export/drawing/pdf_writer.h"
+#include "export/drawing/svg_writer.h"
+#include "text/cp437.h"
+
+using namespace cp437::literals;
+
+namespace cli {
+
+exports::Paper paperOption(const Arguments& arguments, OutputFormat format) {
+  const std::string paper =
+      choiceOption(arguments, OptionId::paper, specOf(OptionId::paper).choices, specOf(OptionId::paper).choices.front());
+  if (arguments.has(OptionId::paper) && format != OutputFormat::svg && format != OutputFormat::pdf)
+    usageError(fr("l'option « --paper » demande « --format svg » ou « pdf »."_cp437));
+  return paper == "letter" ? exports::letterLandscape : exports::a4Landscape;
+}
+
+model::CalendarDate drawingDate() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  const bool fixed = epoch != nullptr && *epoch != 0;
+  std::time_t when = std::time(nullptr);
+  if (fixed) {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    if (*end != 0 || *epoch < '0' || *epoch > '9' || seconds < 0)
+      refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) +
+                   fr(") : un nombre entier de secondes depuis 1970 est demandé."_cp437));
+    when = static_cast<std::time_t>(seconds);
+  }
+  std::tm parts{};
+#ifdef _WIN32
+  const bool read = (fixed ? ::gmtime_s(&parts, &when) : ::localtime_s(&parts, &when)) == 0;
+#else
+  const bool read = (fixed ? ::gmtime_r(&when, &parts) : ::localtime_r(&when, &parts)) != nullptr;
+#endif
+  if (!read && fixed)
+    refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) + fr(") : date hors calendrier."_cp437));
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+}
+
+void requirePdfWriter() {
+#ifdef _WIN32
+  refusedValue(fr("le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg."_cp437));
+#elif defined(__EMSCRIPTEN__)
+  refusedValue(OptionId::format, fr("le plan en PDF n'est pas disponible dans la page web : utilisez --format svg."_cp437));
+#else
+  try {
+    exports::loadPdfWriter();
+  } catch (const exports::PdfWriterUnavailable&) {
+    refusedValue(fr(
+        "le plan en PDF demande la bibliothèque cairo : installez le paquet « libcairo2 » (apt install libcairo2)."_cp437));
+  }
+#endif
+}
+
+CommandOutput drawingOutput(const exports::DrawingDocument& document, OutputFormat format) {
+  if (format != OutputFormat::pdf) return {exports::writeDrawingSvg(document)};
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+  return {};
+#else
+  try {
+    return {exports::writeDrawingPdf(document), true};
+  } catch (const std::runtime_error& error) {
+    throw OutputFailure{error.what()};
+  }
+#endif
+}
+
+}  // namespace cli
