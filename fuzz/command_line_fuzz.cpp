@@ -17,7 +17,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_line.h"
-#include "export/pdf_writer.h"
+#include "export/drawing/pdf_writer.h"
 
 namespace {
 
@@ -156,8 +156,40 @@ std::vector<std::string_view> splitOn(std::string_view text, char separator) {
   }
 }
 
+// The cells of a CSV line: plain, or quoted with their quotes doubled. Nothing for a line that
+// breaks the quoting.
+std::optional<std::vector<std::string>> csvCells(std::string_view line) {
+  std::vector<std::string> cells(1);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == ',') {
+      cells.emplace_back();
+    } else if (c == '"') {
+      if (!cells.back().empty()) return std::nullopt;
+      for (++i;; ++i) {
+        if (i >= line.size()) return std::nullopt;
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            cells.back() += '"';
+            ++i;
+            continue;
+          }
+          break;
+        }
+        cells.back() += line[i];
+      }
+      if (i + 1 < line.size() && line[i + 1] != ',') return std::nullopt;
+      if (cells.back().empty()) return std::nullopt;  // an empty cell is written bare
+    } else {
+      cells.back() += c;
+    }
+  }
+  return cells;
+}
+
 // A header of names, then rows of the header's width, each line ended: a named row, its other
-// cells numbers or empty.
+// cells numbers or empty; a "refusal" column may hold a sentence, and then the row's figures are
+// empty.
 bool csvColumnsHold(std::string_view csv) {
   if (!csv.ends_with('\n')) return false;
   const std::vector<std::string_view> lines = splitOn(csv.substr(0, csv.size() - 1), '\n');
@@ -165,11 +197,17 @@ bool csvColumnsHold(std::string_view csv) {
   const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
   for (std::string_view name : header)
     if (name.empty() || !std::all_of(name.begin(), name.end(), isLetter)) return false;
+  const auto refusalColumn = std::find(header.begin(), header.end(), "refusal") - header.begin();
   for (std::size_t row = 1; row < lines.size(); ++row) {
-    const std::vector<std::string_view> cells = splitOn(lines[row], ',');
-    if (cells.size() != header.size() || cells.front().empty()) return false;
-    for (std::size_t column = 1; column < cells.size(); ++column)
-      if (!cells[column].empty() && !isDecimalNumber(cells[column])) return false;
+    const auto cells = csvCells(lines[row]);
+    if (!cells || cells->size() != header.size() || cells->front().empty()) return false;
+    const bool refused = static_cast<std::size_t>(refusalColumn) < header.size() &&
+                         !(*cells)[static_cast<std::size_t>(refusalColumn)].empty();
+    for (std::size_t column = 1; column < cells->size(); ++column) {
+      const std::string& cell = (*cells)[column];
+      if (static_cast<std::ptrdiff_t>(column) == refusalColumn || cell.empty()) continue;
+      if (refused || !isDecimalNumber(cell)) return false;
+    }
   }
   return true;
 }
@@ -451,7 +489,8 @@ OutputKind outputKindOf(std::span<const std::string_view> args) {
   if (!arguments.command || arguments.has(cli::OptionId::help) || arguments.has(cli::OptionId::version))
     return OutputKind::text;
   const std::string* given = arguments.value(cli::OptionId::format);
-  const std::string_view format = given ? std::string_view(*given) : cli::specOf(*arguments.command).formats.front();
+  const std::string_view format =
+      given ? std::string_view(*given) : cli::nameOf(cli::specOf(*arguments.command).formats.front());
   return format == "json" ? OutputKind::json
          : format == "csv" ? OutputKind::csv
          : format == "svg" ? OutputKind::svg

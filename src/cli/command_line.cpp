@@ -49,6 +49,7 @@ struct CommandRun {
 
 constexpr CommandRun commandRuns[] = {
     {CommandId::yagi, runYagiCommand},
+    {CommandId::compare, runCompareCommand},
     {CommandId::foldedDipole, runFoldedDipoleCommand},
     {CommandId::tMatch, runTMatchCommand},
     {CommandId::balun, runBalunCommand},

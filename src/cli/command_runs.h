@@ -34,6 +34,7 @@ OutputFormat formatOption(const Arguments& arguments, CommandId command);
 
 // Each returns its output or throws CommandError or OutputFailure.
 CommandOutput runYagiCommand(const Arguments& arguments);
+CommandOutput runCompareCommand(const Arguments& arguments);
 CommandOutput runFoldedDipoleCommand(const Arguments& arguments);
 CommandOutput runTMatchCommand(const Arguments& arguments);
 CommandOutput runBalunCommand(const Arguments& arguments);

@@ -18,8 +18,12 @@ constexpr OutputFormat yagiFormats[] = {OutputFormat::text, OutputFormat::json, 
                                         OutputFormat::nec,  OutputFormat::svg,  OutputFormat::pdf};
 constexpr std::string_view paperChoices[] = {"a4", "letter"};
 constexpr OutputFormat calculatorFormats[] = {OutputFormat::text, OutputFormat::json};
+constexpr OutputFormat compareFormats[] = {OutputFormat::text, OutputFormat::json, OutputFormat::csv, OutputFormat::svg,
+                                           OutputFormat::pdf};
 
 constexpr CommandSet yagi = commandBit(CommandId::yagi);
+// The options of a design, which the comparison of counts takes too.
+constexpr CommandSet design = yagi | commandBit(CommandId::compare);
 constexpr CommandSet balun = commandBit(CommandId::balun);
 
 constexpr OptionSpec options[] = {
@@ -29,15 +33,15 @@ constexpr OptionSpec options[] = {
     {OptionId::window, "window", "", globalOption, "", "programme interactif dans une fenêtre"_cp437, {}},
     {OptionId::frequency, "frequency", "MHZ", everyCommand, "fréquence"_cp437,
      "fréquence centrale"_cp437, {}},
-    {OptionId::elements, "elements", "N", yagi, "nombre d'éléments"_cp437, "nombre d'éléments"_cp437, {}},
-    {OptionId::elementDiameter, "element-diameter", "D", yagi, "diamètre des éléments"_cp437,
+    {OptionId::elements, "elements", "N", design, "nombre d'éléments"_cp437, "nombre d'éléments"_cp437, {}},
+    {OptionId::elementDiameter, "element-diameter", "D", design, "diamètre des éléments"_cp437,
      "diamètre des éléments"_cp437, {}},
-    {OptionId::boomDiameter, "boom-diameter", "D", yagi, "diamètre du boom"_cp437, "diamètre ou arête du boom"_cp437,
+    {OptionId::boomDiameter, "boom-diameter", "D", design, "diamètre du boom"_cp437, "diamètre ou arête du boom"_cp437,
      {}},
     // The help of the mounting is the choices with their descriptions.
-    {OptionId::mounting, "mounting", "1|2|3", yagi, "montage", "", yagi::mountingChoices},
-    {OptionId::units, "units", "mm|inch", yagi, "unité"_cp437, "unité des diamètres (mm par défaut)"_cp437, unitChoices},
-    {OptionId::shoulder, "shoulder", "D", yagi, "longueur de l'épaulement"_cp437,
+    {OptionId::mounting, "mounting", "1|2|3", design, "montage", "", yagi::mountingChoices},
+    {OptionId::units, "units", "mm|inch", design, "unité"_cp437, "unité des diamètres (mm par défaut)"_cp437, unitChoices},
+    {OptionId::shoulder, "shoulder", "D", design, "longueur de l'épaulement"_cp437,
      "ajoute la protubérance des éléments depuis\n"
      "l'épaulement du manchon (montage 1)"_cp437,
      {}},
@@ -46,12 +50,12 @@ constexpr OptionSpec options[] = {
      "modèle NEC-2, plan d'atelier SVG ou PDF à\n"
      "imprimer (text par défaut)"_cp437,
      {}},
-    {OptionId::pattern, "pattern", "", yagi, "",
+    {OptionId::pattern, "pattern", "", design, "",
      "avec --format svg, pdf ou json : ajoute les\n"
      "diagrammes et le balayage en fréquence\n"
      "calculés par nec2c"_cp437,
      {}},
-    {OptionId::paper, "paper", "a4|letter", yagi, "papier", "papier du plan, en paysage (a4 par défaut)"_cp437, paperChoices},
+    {OptionId::paper, "paper", "a4|letter", design, "papier", "papier du plan, en paysage (a4 par défaut)"_cp437, paperChoices},
     {OptionId::velocityFactor, "velocity-factor", "V", balun, "coefficient de vélocité"_cp437,
      "coefficient de vélocité du câble"_cp437, {}},
     {OptionId::output, "output", "FICHIER", everyCommand, "", "écrit dans FICHIER au lieu de la sortie standard"_cp437,
@@ -65,6 +69,8 @@ constexpr OptionId balunRequired[] = {OptionId::frequency, OptionId::velocityFac
 
 constexpr CommandSpec commands[] = {
     {CommandId::yagi, "yagi", "calcule une antenne Yagi DL6WU, sans écran"_cp437, yagiFormats, yagiRequired},
+    {CommandId::compare, "compare", "compare les nombres d'éléments d'une même antenne"_cp437, compareFormats,
+     yagiRequired, "tableau, JSON, CSV, graphique SVG ou PDF\n(text par défaut)"_cp437},
     {CommandId::foldedDipole, "folded-dipole", "dipôle replié à diamètres égaux"_cp437, calculatorFormats,
      calculatorRequired},
     {CommandId::tMatch, "t-match", "adaptation en T d'un dipôle"_cp437, calculatorFormats, calculatorRequired},
@@ -148,12 +154,17 @@ std::string commandLines(const CommandSpec& command) {
     std::string head = std::string(optionColumn, ' ') + "--" + std::string(option.name);
     std::string help(option.help);
     if (option.id == OptionId::mounting) help = mountingHelp();
-    if (isRangeInHelp(option.id)) help += ", " + rangeTextOf(option.id);
+    if (isRangeInHelp(option.id) && !(option.id == OptionId::elements && command.id == CommandId::compare))
+      help += ", " + rangeTextOf(option.id);
     if (option.id == OptionId::format) {
       std::vector<std::string_view> names;
       for (const OutputFormat format : command.formats) names.push_back(nameOf(format));
       head += " " + joined(names, "|");
-      if (command.id != CommandId::yagi) help = calculatorFormatHelp;
+      if (!command.formatHelp.empty()) help = command.formatHelp;
+      else if (command.id != CommandId::yagi) help = calculatorFormatHelp;
+    } else if (option.id == OptionId::elements && command.id == CommandId::compare) {
+      head += " A:B";
+      help = std::string("nombres d'éléments comparés, de A à B ("_cp437) + rangeTextOf(option.id) + ")";
     } else if (takesValue(option)) {
       head += " " + std::string(option.valueName);
     }

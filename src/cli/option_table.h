@@ -10,7 +10,7 @@
 
 namespace cli {
 
-enum class CommandId { yagi, foldedDipole, tMatch, balun };
+enum class CommandId { yagi, compare, foldedDipole, tMatch, balun };
 
 // The values of --format.
 enum class OutputFormat { text, json, csv, nec, svg, pdf };
@@ -40,8 +40,9 @@ enum class OptionId {
 using CommandSet = unsigned;
 constexpr CommandSet commandBit(CommandId id) { return 1u << static_cast<unsigned>(id); }
 inline constexpr CommandSet globalOption = 0;
-inline constexpr CommandSet everyCommand = commandBit(CommandId::yagi) | commandBit(CommandId::foldedDipole) |
-                                           commandBit(CommandId::tMatch) | commandBit(CommandId::balun);
+inline constexpr CommandSet everyCommand = commandBit(CommandId::yagi) | commandBit(CommandId::compare) |
+                                           commandBit(CommandId::foldedDipole) | commandBit(CommandId::tMatch) |
+                                           commandBit(CommandId::balun);
 
 struct OptionSpec {
   OptionId id;
@@ -59,6 +60,7 @@ struct CommandSpec {
   std::string_view summary;  // CP437
   std::span<const OutputFormat> formats;  // --format's values, the default first
   std::span<const OptionId> required;
+  std::string_view formatHelp = {};  // CP437; empty for the option's own help
 };
 
 std::span<const OptionSpec> optionSpecs();

@@ -1,0 +1,150 @@
+#include "export/compare_writers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "export/format/json_writer.h"
+#include "export/format/number_text.h"
+#include "model/number_format.h"
+#include "model/yagi/yagi_inputs.h"
+#include "text/cp437.h"
+#include "text/trim.h"
+
+using namespace cp437::literals;
+
+namespace exports {
+
+namespace {
+
+// A number, or null where it has no finite value (the standing-wave ratio of a pure reactance).
+JsonObject& finiteNumber(JsonObject& object, std::string_view name, float value) {
+  return std::isfinite(value) ? object.number(name, value) : object.null(name);
+}
+
+std::string solverJson(const ComparedSolver& s) {
+  JsonObject impedance(4);
+  impedance.number("real", s.feedResistanceOhm).number("imaginary", s.feedReactanceOhm);
+  JsonObject solver(3);
+  solver.number("gainDbi", s.gainDbi).number("frontToBackDb", s.frontToBackDb).raw("feedImpedanceOhm", impedance.close());
+  finiteNumber(solver, "swr", s.swr);
+  finiteNumber(solver, "worstSwr", s.worstSwr);
+  return solver.close();
+}
+
+std::string countJson(const ComparedCount& c) {
+  JsonObject entry(2);
+  entry.integer("elementCount", c.elementCount);
+  if (!c.design) {
+    entry.string("refusal", c.refusal);
+    return entry.close();
+  }
+  const yagi::YagiDesign& d = *c.design;
+  entry.number("boomLengthMm", d.boomLengthMm)
+      .number("boomLengthWavelengths", d.boomLengthWl)
+      .number("gainDbd", d.gainDbd)
+      .number("beamWidthHorizontalDeg", d.beamWidthHorizontalDeg)
+      .number("beamWidthVerticalDeg", d.beamWidthVerticalDeg)
+      .number("stackingHorizontalMm", d.stackingHorizontalMm)
+      .number("stackingVerticalMm", d.stackingVerticalMm)
+      .number("bandwidthMhz", d.bandwidthMhz);
+  JsonArray warnings(3);
+  for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+    JsonObject warning(4);
+    warning.string("code", c.warningCodes[i]).string("message", c.warnings[i]);
+    warnings.raw(warning.close());
+  }
+  entry.raw("warnings", warnings.close());
+  if (c.solver) entry.raw("solver", solverJson(*c.solver));
+  return entry.close();
+}
+
+// A CSV field: as it is, or quoted with its quotes doubled when it holds a comma or a quote.
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+std::string csvNumber(float value) { return std::isfinite(value) ? shortestText(value) : ""; }
+
+// Two decimals in a field of `width`, or dashes.
+std::string column(float value, int width, const char* picture = "######.##") {
+  const std::string text(text::trimSpaces(model::formatPicture(picture, value)));
+  return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), ' ') + text;
+}
+
+}  // namespace
+
+std::string writeComparisonJson(float frequencyMhz, const std::vector<ComparedCount>& counts) {
+  JsonArray designs(1);
+  for (const ComparedCount& c : counts) designs.raw(countJson(c));
+  JsonObject comparison;
+  comparison.number("frequencyMhz", frequencyMhz).raw("designs", designs.close());
+  return comparison.close() + "\n";
+}
+
+std::string writeComparisonCsv(const std::vector<ComparedCount>& counts) {
+  const bool solved = !counts.empty() && std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) {
+    return c.solver.has_value();
+  });
+  std::string csv =
+      "elementCount,boomLengthMm,boomLengthWavelengths,gainDbd,beamWidthHorizontalDeg,beamWidthVerticalDeg,"
+      "stackingHorizontalMm,stackingVerticalMm,bandwidthMhz";
+  if (solved) csv += ",solverGainDbi,solverFrontToBackDb,feedResistanceOhm,feedReactanceOhm,swr,worstSwr";
+  csv += ",refusal\n";
+  for (const ComparedCount& c : counts) {
+    csv += std::to_string(c.elementCount);
+    if (c.design) {
+      const yagi::YagiDesign& d = *c.design;
+      for (float value : {d.boomLengthMm, d.boomLengthWl, d.gainDbd, d.beamWidthHorizontalDeg, d.beamWidthVerticalDeg,
+                          d.stackingHorizontalMm, d.stackingVerticalMm, d.bandwidthMhz})
+        csv += "," + csvNumber(value);
+    } else {
+      csv += std::string(8, ',');
+    }
+    if (solved) {
+      if (c.solver)
+        for (float value : {c.solver->gainDbi, c.solver->frontToBackDb, c.solver->feedResistanceOhm,
+                            c.solver->feedReactanceOhm, c.solver->swr, c.solver->worstSwr})
+          csv += "," + csvNumber(value);
+      else
+        csv += std::string(6, ',');
+    }
+    csv += "," + csvField(c.refusal) + "\n";
+  }
+  return csv;
+}
+
+std::string writeComparisonText(const yagi::YagiInputs& inputs, const std::vector<ComparedCount>& counts) {
+  const bool inches = inputs.units == model::LengthUnit::inches;
+  const bool solved = std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) { return c.solver.has_value(); });
+  std::string text = "COMPARAISON DES NOMBRES D'ÉLÉMENTS - " + model::formatPlainNumber(inputs.centreFrequencyMhz) +
+                     " MHz\n\n";
+  text += "  éléments de " + model::formatPlainNumber(inputs.elementDiameter) + (inches ? " pouce(s)" : " mm") +
+          ", boom de " + model::formatPlainNumber(inputs.boomDiameter) + (inches ? " pouce(s)" : " mm") + ", " +
+          cp437::utf8Of(yagi::mountingDescriptionOf(inputs.mounting)) + "\n\n";
+  text += "  Éléments   Boom mm   Boom λ   Gain dBd  Ouv. H  Ouv. V  Couplage H  Couplage V";
+  if (solved) text += "  NEC dBi  NEC AV/AR   ROS";
+  text += "\n";
+  for (const ComparedCount& c : counts) {
+    text += column(float(c.elementCount), 10, "####");
+    if (!c.design) {
+      text += "   refusé : " + c.refusal + "\n";
+      continue;
+    }
+    const yagi::YagiDesign& d = *c.design;
+    text += column(d.boomLengthMm, 10) + column(d.boomLengthWl, 9) + column(d.gainDbd, 11) +
+            column(d.beamWidthHorizontalDeg, 8, "####") + column(d.beamWidthVerticalDeg, 8, "####") +
+            column(d.stackingHorizontalMm, 12) + column(d.stackingVerticalMm, 12);
+    if (c.solver)
+      text += column(c.solver->gainDbi, 9) + column(c.solver->frontToBackDb, 11) +
+              (std::isfinite(c.solver->swr) ? column(c.solver->swr, 6) : std::string("     -"));
+    text += "\n";
+  }
+  text += "\n  Ouv. H, Ouv. V : ouvertures à -3 dB en degrés ; couplage : distances d'empilement en mm.\n";
+  if (solved) text += "  NEC : le gain, le rapport avant/arrière en dB et le ROS à 50 ohms calculés par nec2c.\n";
+  return text;
+}
+
+}  // namespace exports

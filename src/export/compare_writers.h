@@ -1,0 +1,43 @@
+// The comparison of element counts (yagoplan compare): each count's design or its refusal, as
+// JSON, CSV and a text table.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/yagi/design.h"
+
+namespace exports {
+
+// What the solver says of one count: its gain, front-to-back ratio, the feed's impedance and
+// standing-wave ratio at the centre, and the worst ratio of the sweep.
+struct ComparedSolver {
+  float gainDbi = 0;
+  float frontToBackDb = 0;
+  float feedResistanceOhm = 0;
+  float feedReactanceOhm = 0;
+  float swr = 0;
+  float worstSwr = 0;
+};
+
+// One element count: its design, or why the yagi command refuses it.
+struct ComparedCount {
+  int elementCount = 0;
+  std::optional<yagi::YagiDesign> design;
+  std::string refusal;  // UTF-8
+  std::vector<std::string> warnings;  // UTF-8, the codes beside them
+  std::vector<std::string> warningCodes;
+  std::optional<ComparedSolver> solver;
+};
+
+// {"frequencyMhz": ..., "designs": [...]}: each count with the yagi JSON's keys and values.
+std::string writeComparisonJson(float frequencyMhz, const std::vector<ComparedCount>& counts);
+
+// A header, then a row per count; a refused count has its refusal in the last column.
+std::string writeComparisonCsv(const std::vector<ComparedCount>& counts);
+
+// A French table for a terminal (UTF-8).
+std::string writeComparisonText(const yagi::YagiInputs& inputs, const std::vector<ComparedCount>& counts);
+
+}  // namespace exports
