@@ -2,8 +2,9 @@
 # enough for a busy machine (20 s at least), longer again for a sanitizer build; and what they
 # read of processes. Source it with the program's path as $1.
 
-# How much longer the deadlines are: YAGOPLAN_E2E_TIME_SCALE when set (ctest sets it for the
-# sanitizer build), 3 for a program built with AddressSanitizer run by hand, else 1.
+# How much longer the deadlines are: YAGOPLAN_E2E_TIME_SCALE (a whole number) when set (ctest
+# sets it for the sanitizer build), 3 for a program built with AddressSanitizer run by hand,
+# else 1.
 if [ -n "${YAGOPLAN_E2E_TIME_SCALE:-}" ]; then
   e2e_time_scale=$YAGOPLAN_E2E_TIME_SCALE
 elif LC_ALL=C grep -q -a -m 1 __asan_init "$1" 2>/dev/null; then
