@@ -26,7 +26,12 @@ wait_for_screen() {
 
 start_program 80 24
 wait_for_row 1 "$notice"
-tmx send-keys -t e2e N Enter  # dropped: it would lead to the quit confirmation
+# Dropped: they would lead to the quit confirmation. Both are read before the terminal grows.
+pid=$(program_pid)
+[ -n "$pid" ] || fail "program pid not found"
+read_before=$(read_count "$pid")
+tmx send-keys -t e2e N Enter
+settle "$pid" $((read_before + 1))
 
 tmx resize-window -t e2e -x 100 -y 30
 wait_for_screen 30
