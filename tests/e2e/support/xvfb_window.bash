@@ -57,7 +57,8 @@ fail() {
   exit 1
 }
 
-# written_or_ended FILE PID: FILE is not empty, or the child PID has ended.
+# written_or_ended FILE PID, made_or_ended FILE PID: FILE is not empty (or is there at all),
+# or the child PID has ended.
 written_or_ended() { [ -s "$1" ] || ! kill -0 "$2" 2>/dev/null; }
 made_or_ended() { [ -e "$1" ] || ! kill -0 "$2" 2>/dev/null; }
 
