@@ -16,6 +16,10 @@ else
   wineserver_program=$(command -v wineserver)
 fi
 
+# wine_server_gone: waits (two minutes at most) until no server of the prefix runs; a new one
+# would refuse to start beside one that is still going away.
+wine_server_gone() { timeout 120 "$wineserver_program" --wait 2>/dev/null; }
+
 # Creates the prefix once (a minute or two); tries again after a failed start-up.
 wine_prepare_prefix() {
   [ -e "$WINEPREFIX/.ready" ] && return 0
@@ -29,7 +33,7 @@ wine_prepare_prefix() {
     fi
     echo "wine: the prefix could not be made (try $try), trying again" >&2
     "$wineserver_program" --kill 2>/dev/null
-    sleep 5
+    wine_server_gone
   done
   tail -20 "$wine_build/wine-prefix.log" >&2
   return 1
@@ -38,17 +42,14 @@ wine_prepare_prefix() {
 # A persistent server for the prefix, so that each program does not pay for its start-up.
 wine_start() {
   wine_prepare_prefix || return 1
-  local try
-  for try in 1 2 3; do
-    "$wineserver_program" --persistent </dev/null >/dev/null 2>&1 && return 0
-    sleep 3
-  done
-  echo "wine: the server would not start" >&2
+  wine_server_gone || { echo "wine: a server of the prefix $WINEPREFIX did not end" >&2; return 1; }
+  "$wineserver_program" --persistent </dev/null >"$wine_build/wineserver.log" 2>&1 && return 0
+  echo "wine: the server of the prefix $WINEPREFIX would not start (status $?): $(cat "$wine_build/wineserver.log")" >&2
   return 1
 }
 
 wine_stop() {
   "$wineserver_program" --kill 2>/dev/null
-  timeout 60 "$wineserver_program" --wait 2>/dev/null
+  wine_server_gone
   return 0
 }

@@ -11,6 +11,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "cli_drawing: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/waits.bash" "$yagoplan"
 for tool in xmllint rsvg-convert nec2c pdfinfo pdftotext jq g++ readelf script; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps.sh installs it)"
 done
@@ -189,6 +190,7 @@ expect_refusal 1 "nec2c a échoué sur le modèle NEC-2 (état 3)." "$work/none.
 # ends as that signal ends a program (status 128 + its number), even when the solver catches it
 # and exits with a status of its own.
 printf '#!/bin/sh\necho $$ >"%s"\ntrap "exit 15" TERM INT HUP\nsleep 60 & wait\n' "$work/solver.pid" >"$work/fake/nec2c"
+solver_started() { [ -s "$work/solver.pid" ]; }
 for stop in TERM:143 INT:130 HUP:129; do
   signal=${stop%%:*}
   rm -f "$work/solver.pid"
@@ -197,8 +199,7 @@ for stop in TERM:143 INT:130 HUP:129; do
   TMPDIR="$work/tmp" PATH="$work/fake:$PATH" "$yagoplan" "${short[@]}" --format svg --pattern --output "$work/none.svg" 2>"$work/err" &
   program=$!
   set +m
-  for _ in $(seq 600); do [ -s "$work/solver.pid" ] && break; sleep 0.1; done
-  [ -s "$work/solver.pid" ] || fail "the solver never started"
+  poll_until 60 solver_started || fail "the solver never started"
   kill -"$signal" "$program"
   set +e
   wait "$program"

@@ -13,5 +13,5 @@ for row in $(seq 24); do
   [ -z "$(screen_row "$row")" ] || fail "row $row is not blank beside the end line"
 done
 tmx send-keys -t e2e x
-wait_for_end 5
+wait_for_end
 echo "quit_from_menu: passed"

@@ -46,17 +46,14 @@ tmx send-keys -t e2e 8 Enter
 prompt="            SOUHAITEZ-VOUS VRAIMENT QUITTER LE PROGRAMME   <O/N> ?"
 wait_for_row 12 "$prompt"
 tmx send-keys -t e2e x Enter
-for i in $(seq 250); do
-  [ "$(tmx display-message -p -t e2e '#{window_bell_flag}')" = 1 ] && break
-  sleep 0.02
-done
-[ "$(tmx display-message -p -t e2e '#{window_bell_flag}')" = 1 ] || fail "no bell for the error signal"
+bell_rung() { [ "$(tmx display-message -p -t e2e '#{window_bell_flag}')" = 1 ]; }
+poll_until 20 bell_rung || fail "no bell for the error signal"
 wait_for_row 12 "$prompt"
 only_runtime_libraries libncursesw libtinfo < <(mapped_libraries "$pid")
 tmx send-keys -t e2e O Enter
 wait_for_row 25 "Press any key to continue"
 tmx send-keys -t e2e x
-wait_for_end 5
+wait_for_end
 
 # ---- The window ----
 message="yagoplan : impossible d'ouvrir la fenêtre (libSDL2-2.0.so.0 est introuvable) ; elle a besoin du paquet libsdl2-2.0-0."
@@ -76,15 +73,12 @@ mkdir -p "$no_curses"
 env LD_LIBRARY_PATH="$no_curses" "$e2e_binary" "${design[@]}" >"$e2e_dir/without-curses.json" ||
   fail "the command failed without ncursesw"
 cmp -s "$e2e_dir/with.json" "$e2e_dir/without-curses.json" || fail "the command's output changed without ncursesw"
-tmx kill-server
+tmux_stop
 rm -f "$e2e_dir/status"
 # No display either: nothing to fall back on.
 e2e_env="LD_LIBRARY_PATH=$no_curses DISPLAY= WAYLAND_DISPLAY="
 start_program 80 25
-for i in $(seq 250); do
-  [ -s "$e2e_dir/status" ] && break
-  sleep 0.02
-done
+wait_for_file "$e2e_dir/status" "the terminal without ncursesw did not end"
 [ "$(cat "$e2e_dir/status" 2>/dev/null)" = 1 ] || fail "the terminal without ncursesw: status $(cat "$e2e_dir/status" 2>/dev/null)"
 said=$(tmx capture-pane -p -J -t e2e | sed '/^$/d')
 [ "$said" = "yagoplan : impossible d'utiliser le terminal (libncursesw.so.6 est introuvable ; le terminal a besoin du paquet libncursesw6)." ] ||

@@ -8,32 +8,35 @@ source "$(dirname "$0")/support/tmux_session.bash" "$1"
 prompt="                 Fréquence centrale de l'antenne en MHz   ?"
 bytes="$e2e_dir/bytes"
 
-sent_size() { stat -c %s "$bytes" 2>/dev/null || echo 0; }
 cursor() { tmx display-message -p -t e2e '#{cursor_x},#{cursor_y}'; }
+cursor_at() { [ "$(cursor)" = "$1" ]; }
+mark_piped() { grep -q -a -F "yagoplan-e2e-mark-$1"$'\a' "$bytes" 2>/dev/null; }
 
-# type_key KEY ROW_TEXT CURSOR [EXPECTED_BYTES]: sends KEY (a tmux key name), waits for row 4 to
-# read ROW_TEXT and the cursor to stand at CURSOR ("x,y" from 0), then compares what the program
-# wrote for the key with EXPECTED_BYTES (printf notation) when given.
+# written_before_mark N: the bytes the program wrote between the marks N-1 and N of settle.
+written_before_mark() {
+  perl -e 'my ($mark, $file) = @ARGV; my $before = $mark - 1;
+           open my $in, "<", $file or die "$file: $!"; local $/; my $all = <$in>;
+           print $1 if $all =~ /yagoplan-e2e-mark-$before\a(.*?)\e\]2;yagoplan-e2e-mark-$mark\a/s' "$1" "$bytes"
+}
+
+# settle_piped: settle, then waits for the mark to come out of the pane's pipe.
+settle_piped() {
+  settle "$pid" "$1"
+  poll_until 20 mark_piped "$e2e_marks" || fail "the mark $e2e_marks never reached $bytes"
+}
+
+# type_key KEY ROW_TEXT CURSOR [EXPECTED_BYTES]: sends KEY (a tmux key name); once the program
+# has taken it and waits again, row 4 reads ROW_TEXT, the cursor stands at CURSOR ("x,y" from
+# 0) and what the program wrote for the key is EXPECTED_BYTES (printf notation) when given.
 type_key() {
-  local before i
-  before=$(sent_size)
+  local read_before got
+  read_before=$(read_count "$pid")
   tmx send-keys -t e2e "$1"
-  wait_for_row 4 "$2"
-  for i in $(seq 100); do
-    [ "$(cursor)" = "$3" ] && break
-    sleep 0.02
-  done
+  settle_piped "$read_before"
+  [ "$(screen_row 4)" = "$2" ] || fail "after $1 row 4 reads '$(screen_row 4)', not '$2'"
   [ "$(cursor)" = "$3" ] || fail "after $1 the cursor stands at $(cursor), not $3"
   [ $# -ge 4 ] || return 0
-  local expected_size
-  expected_size=$(printf "$4" | wc -c)
-  for i in $(seq 100); do
-    [ $(($(sent_size) - before)) -ge "$expected_size" ] && break
-    sleep 0.02
-  done
-  sleep 0.1
-  local got
-  got=$(tail -c +$((before + 1)) "$bytes" | od -An -c | tr -s ' ')
+  got=$(written_before_mark "$e2e_marks" | od -An -c | tr -s ' ')
   [ "$got" = "$(printf "$4" | od -An -c | tr -s ' ')" ] || fail "after $1 the program wrote '$got'"
 }
 
@@ -44,30 +47,27 @@ for terminal in xterm-256color screen; do
   go_to_menu
   tmx send-keys -t e2e Enter
   wait_for_row 4 "$prompt"
+  pid=$(program_pid)
+  [ -n "$pid" ] || fail "program pid not found"
   tmx pipe-pane -t e2e -o "cat >> '$bytes'"
-  sleep 0.2
+  settle_piped -1
   type_key 1 "$prompt 1" "61,3"
   type_key 4 "$prompt 14" "62,3" "4"
   type_key 5 "$prompt 145" "63,3" "5"
   type_key BSpace "$prompt 14" "62,3" "\b \b"
   type_key 4 "$prompt 144" "63,3" "4"
   # Ctrl+L sends the screen again whole; typing goes on where it stood.
-  tmx send-keys -t e2e C-l
-  sleep 0.3
+  type_key C-l "$prompt 144" "63,3"
   type_key BSpace "$prompt 14" "62,3"
   type_key 4 "$prompt 144" "63,3" "4"
   tmx send-keys -t e2e Enter
   wait_for_row 6 "                 Combien d'éléments  (MAXI 48)            ?"
   [ "$(screen_row 4)" = "$prompt 144" ] || fail "row 4 reads '$(screen_row 4)' once answered"
-  for i in $(seq 100); do
-    [ "$(cursor)" = "60,5" ] && break
-    sleep 0.02
-  done
-  [ "$(cursor)" = "60,5" ] || fail "the next prompt's cursor stands at $(cursor)"
+  poll_until 20 cursor_at "60,5" || fail "the next prompt's cursor stands at $(cursor)"
   type_line 10
   wait_for_row 9 "           Quelle unité choisissez-vous ... <A/M>   ?"
   [ "$(screen_row 6)" = "                 Combien d'éléments  (MAXI 48)            ? 10" ] ||
     fail "row 6 reads '$(screen_row 6)'"
-  tmx kill-server
+  tmux_stop
 done
 echo "terminal_echo_bytes: passed"

@@ -36,7 +36,7 @@ for case in "${cases[@]}"; do
   tmx send-keys -t e2e O Enter
   wait_for_row 25 "Press any key to continue"
   tmx send-keys -t e2e x
-  wait_for_end 10
-  tmx kill-server
+  wait_for_end
+  tmux_stop
 done
 echo "terminal_locale_matrix: passed"

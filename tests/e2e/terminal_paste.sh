@@ -20,5 +20,5 @@ wait_for_row 12 "            SOUHAITEZ-VOUS VRAIMENT QUITTER LE PROGRAMME   <O/N
 tmx send-keys -t e2e O Enter
 wait_for_row 25 "Press any key to continue"
 tmx send-keys -t e2e x
-wait_for_end 5
+wait_for_end
 echo "terminal_paste: passed"

@@ -13,15 +13,11 @@ for case in "${cases[@]}"; do
   IFS='|' read -r label words input message <<<"$case"
   rm -f "$e2e_dir/status" "$e2e_dir/message"
   redirect=${input:+<$input}
-  tmx new-session -d -x 80 -y 25 -s e2e -c "$e2e_dir" \
-    "env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 $words '$e2e_binary' $redirect 2>message; echo \$? >status; sleep 60" </dev/null ||
-    fail "tmux could not start"
-  for i in $(seq 250); do
-    [ -s "$e2e_dir/status" ] && break
-    sleep 0.02
-  done
+  tmux_start e2e 80 25 "$e2e_dir" \
+    "env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 $words '$e2e_binary' $redirect 2>message; echo \$? >status; sleep $(e2e_deadline 60)"
+  wait_for_file "$e2e_dir/status" "$label: the program did not end"
   [ "$(cat "$e2e_dir/status" 2>/dev/null)" = 1 ] || fail "$label: exit status '$(cat "$e2e_dir/status" 2>/dev/null)'"
   [ "$(cat "$e2e_dir/message")" = "$message" ] || fail "$label: message '$(cat "$e2e_dir/message")'"
-  tmx kill-server
+  tmux_stop
 done
 echo "terminal_refused_start: passed"

@@ -8,22 +8,16 @@ go_to_menu
 before=$(screen_text)
 tty=$(tmx display-message -p -t e2e '#{pane_tty}')
 printf '\r\nBroadcast message from root: the system is going down\r\n' >"$tty"
-for i in $(seq 250); do
-  [ "$(screen_text)" != "$before" ] && break
-  sleep 0.02
-done
-[ "$(screen_text)" != "$before" ] || fail "the stray write did not show"
+screen_is() { [ "$(screen_text)" = "$1" ]; }
+screen_is_not() { [ "$(screen_text)" != "$1" ]; }
+poll_until 20 screen_is_not "$before" || fail "the stray write did not show"
 tmx send-keys -t e2e C-l
-for i in $(seq 250); do
-  [ "$(screen_text)" = "$before" ] && break
-  sleep 0.02
-done
-[ "$(screen_text)" = "$before" ] || fail "Ctrl+L did not repaint the screen: $(diff <(echo "$before") <(screen_text) | head -5)"
+poll_until 20 screen_is "$before" || fail "Ctrl+L did not repaint the screen: $(diff <(echo "$before") <(screen_text) | head -5)"
 # The prompt still takes its answer as if nothing had been typed.
 type_line 8
 wait_for_row 12 "            SOUHAITEZ-VOUS VRAIMENT QUITTER LE PROGRAMME   <O/N> ?"
 tmx send-keys -t e2e O Enter
 wait_for_row 25 "Press any key to continue"
 tmx send-keys -t e2e x
-wait_for_end 5
+wait_for_end
 echo "terminal_repaint: passed"

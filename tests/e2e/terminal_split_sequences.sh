@@ -33,11 +33,11 @@ for case in "${cases[@]}"; do
   # shellcheck disable=SC2086
   send_spaced "$delay" $bytes
   wait_for_row 4 "$prompt$expected"
-  # The answer is rubbed out with Backspace for the next case; the wait keeps a late fragment
-  # from hiding behind it.
-  sleep 0.6
-  [ "$(screen_row 4)" = "$prompt$expected" ] || fail "$label: the prompt row reads '$(screen_row 4)'"
-  for _ in $(seq ${#expected}); do tmx send-keys -t e2e BSpace; done
+  # A digit after them shows next to the answer only when nothing of the sequences is left
+  # over to come late or to swallow it; Backspace then rubs out the answer for the next case.
+  tmx send-keys -t e2e 9
+  poll_until 20 row_reads 4 "$prompt${expected}9" || fail "$label: the prompt row reads '$(screen_row 4)'"
+  for _ in $(seq $((${#expected} + 1))); do tmx send-keys -t e2e BSpace; done
   wait_for_row 4 "$prompt"
 done
 echo "terminal_split_sequences: passed"

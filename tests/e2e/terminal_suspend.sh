@@ -5,8 +5,7 @@
 source "$(dirname "$0")/support/tmux_session.bash" "$1"
 
 # An interactive shell without line editing (readline would set bracketed paste itself).
-tmx new-session -d -x 80 -y 25 -s e2e -c "$e2e_dir" "env PS1='$ ' bash --norc --noprofile --noediting -i" </dev/null ||
-  fail "tmux could not start"
+tmux_start e2e 80 25 "$e2e_dir" "env PS1='$ ' bash --norc --noprofile --noediting -i"
 tmx send-keys -t e2e -l "stty -g > before; env LANG=C.UTF-8 '$e2e_binary'; stty -g > suspended"
 tmx send-keys -t e2e Enter
 wait_for_row 24 "                   Voulez-vous continuer (N ou <─┘=Oui) : ?"
@@ -16,26 +15,22 @@ pid=$(ps -o pid= --ppid "$(tmx display-message -p -t e2e '#{pane_pid}')" | head 
 [ -n "$pid" ] || fail "program pid not found"
 
 tmx send-keys -t e2e C-z
-for i in $(seq 250); do
-  [ -s "$e2e_dir/suspended" ] && break
-  sleep 0.02
-done
-[ -s "$e2e_dir/suspended" ] || fail "the program did not stop on Ctrl+Z"
+wait_for_file "$e2e_dir/suspended" "the program did not stop on Ctrl+Z"
 [ "$(ps -o stat= -p "$pid" | cut -c1)" = T ] || fail "the program is not stopped"
 cmp -s "$e2e_dir/before" "$e2e_dir/suspended" ||
   fail "terminal modes while suspended: $(cat "$e2e_dir/before") -> $(cat "$e2e_dir/suspended")"
-# The shell reads one line; the paste arrives as the user pasted it.
-tmx send-keys -t e2e -l "IFS= read -r line; printf '%s' \"\$line\" | od -An -c > pasted"
+# The shell reads one line; the paste arrives as the user pasted it. The line's echo on the
+# screen comes after all the program wrote on its way out, so tmux has seen it take bracketed
+# paste off by then.
+read_line="IFS= read -r line; printf '%s' \"\$line\" | od -An -c > pasted"
+tmx send-keys -t e2e -l "$read_line"
+wait_for_text "$read_line"
 tmx send-keys -t e2e Enter
-sleep 0.3
 tmx set-buffer -b text "essai"
 tmx paste-buffer -p -d -b text -t e2e
 tmx send-keys -t e2e Enter
-for i in $(seq 250); do
-  [ -s "$e2e_dir/pasted" ] && break
-  sleep 0.02
-done
-[ "$(cat "$e2e_dir/pasted" 2>/dev/null)" = "$(printf essai | od -An -c)" ] ||
+wait_for_file "$e2e_dir/pasted" "the shell did not read the paste"
+[ "$(cat "$e2e_dir/pasted")" = "$(printf essai | od -An -c)" ] ||
   fail "the shell received the paste as '$(cat "$e2e_dir/pasted" 2>/dev/null)'"
 
 # Back in the program: the screen is drawn again, and a paste of 20 keys reaches the prompt
@@ -49,5 +44,5 @@ tmx paste-buffer -p -d -b text -t e2e
 wait_for_row 23 "             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  ? kkkkkkkkkkkkkk"
 wait_for_row 24 "kkkkkk"  # the answer goes on at the next row
 tmx send-keys -t e2e C-c
-wait_for_end 5
+wait_for_end
 echo "terminal_suspend: passed"

@@ -18,15 +18,13 @@ wait_for_row 12 "$prompt"
 
 # The driver writes in real time (44100 samples of 16 bits a second, silence included):
 # wait until well past the three tones.
-for i in $(seq 250); do
-  [ "$(stat -c %s "$e2e_dir/tones.raw" 2>/dev/null || echo 0)" -ge 88200 ] && break
-  sleep 0.02
-done
+recorded_second() { [ "$(stat -c %s "$e2e_dir/tones.raw" 2>/dev/null || echo 0)" -ge 88200 ]; }
+poll_until 20 recorded_second || fail "the disk audio driver recorded less than a second: $(stat -c %s "$e2e_dir/tones.raw" 2>&1)"
 grep -q 'libSDL2' "/proc/$pid/maps" || fail "SDL not loaded for the tones"
 tmx send-keys -t e2e O Enter
 wait_for_row 25 "Press any key to continue"
 tmx send-keys -t e2e x
-wait_for_end 5
+wait_for_end
 
 # Each tone is round(3 / 18.2 * 44100) = 7269 samples of a square wave; count its sign changes.
 result=$(od -An -v -td2 -w2 "$e2e_dir/tones.raw" | awk '

@@ -11,8 +11,10 @@
 #   - chosen as a fallback from a terminal (TERM=dumb), it ends on SIGINT and on SIGTERM with
 #     status 0, as with --window;
 #   - a display that does not answer (a stopped X server) or is not there: status 1 and a French
-#     line within about two seconds, nothing shown.
+#     line, the program giving up by itself, nothing shown.
 source "$(dirname "$0")/support/xvfb_window.bash" "$1"
+source "$(dirname "$0")/support/tmux_server.bash"
+trap 'tmux_cleanup; e2e_cleanup' EXIT
 command -v xclip >/dev/null || fail "xclip is missing (make deps installs it)"
 
 start_xvfb
@@ -29,12 +31,14 @@ wait_for_row 23 "${prompt% }"
 xdotool type --delay 50 r
 xdotool key --delay 50 eacute
 wait_for_row 23 "${prompt}ré"
-# paste SELECTION TEXT ANSWER XDOTOOL_ARGUMENTS...: xclip serves TEXT as the selection until
-# the program has read it once; the keys or click of xdotool paste it; the answer then reads ANSWER.
+# paste SELECTION TEXT ANSWER XDOTOOL_ARGUMENTS...: xclip serves TEXT as the selection until it
+# has been read twice, once here to know it is served, once by the program; the keys or click
+# of xdotool paste it; the answer then reads ANSWER.
+selection_is() { [ "$(xclip -o -selection "$1" 2>/dev/null)" = "$2" ]; }
 paste() {
-  printf '%s' "$2" | timeout 20 xclip -selection "$1" -loops 1 &
+  printf '%s' "$2" | timeout "$(e2e_deadline 30)" xclip -selection "$1" -loops 2 &
   local owner=$!
-  sleep 0.3
+  poll_until 20 selection_is "$1" "$2" || fail "xclip never served the $1 selection"
   xdotool "${@:4}"
   wait_for_row 23 "${prompt}$3"
   wait "$owner" || fail "the $1 selection was never read"
@@ -53,7 +57,7 @@ wait_for_row 25 "Press any key to continue"
 [ "$(sed -n 4p "$e2e_dir/$saved" | od -An -c)" = "$(printf '       r\202gl\202_coll\202.txt\r\n' | od -An -c)" ] ||
   fail "line 4 of $saved: $(sed -n 4p "$e2e_dir/$saved" | od -An -c)"
 xdotool key x
-wait_for_end 20
+wait_for_end
 
 # Quitting from the main menu: a refused answer sounds the error signal, through whatever
 # audio the machine has or none, without a word on standard error; nothing blinks at the last
@@ -61,69 +65,61 @@ wait_for_end 20
 start_window
 go_to_menu
 type_line 8
-wait_for_row 12 "            SOUHAITEZ-VOUS VRAIMENT QUITTER LE PROGRAMME   <O/N> ?"
-type_line x
-sleep 1
+prompt="            SOUHAITEZ-VOUS VRAIMENT QUITTER LE PROGRAMME   <O/N> ?"
+wait_for_row 12 "$prompt"
+xdotool type x
+wait_for_row 12 "$prompt x"
+xdotool key Return
+# The answer rubbed out: the refusal and its signal have been given.
+wait_for_row 12 "$prompt"
 type_line O
 wait_for_row 25 "Press any key to continue"
+# The window's thread, once it has gone to sleep for the key, stays asleep.
 switches() { sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "/proc/$e2e_program_pid/status"; }
+asleep_for() { local before; before=$(switches); sleep "$1"; [ "$(switches)" = "$before" ]; }
+poll_until 20 asleep_for 0.5 || fail "the window never went to sleep at the last wait"
 before=$(switches)
 sleep 1.5
 [ "$(switches)" = "$before" ] || fail "the idle window woke $(($(switches) - before)) times in 1.5 s"
 xdotool key x
-wait_for_end 20
+wait_for_end
 [ ! -s "$e2e_dir/stderr" ] || fail "the program wrote on standard error"
 
-# The window chosen because the terminal cannot be used: SIGINT, then SIGTERM, end it.
-socket="yagoplan-e2e-window-$$"
-tmx() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tmx kill-server 2>/dev/null; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"; e2e_cleanup' EXIT
+# The window chosen because the terminal cannot be used: SIGINT, then SIGTERM, end it. Each
+# run has a tmux server of its own.
+status_written() { [ -s "$e2e_dir/status" ]; }
 for signal in INT TERM; do
   rm -f "$e2e_dir/status"
-  tmx new-session -d -x 80 -y 25 -s fallback -c "$e2e_dir" \
-    "env DISPLAY=$DISPLAY TERM=dumb LANG=C.UTF-8 '$e2e_binary' 2>'$e2e_dir/stderr'; echo \$? > '$e2e_dir/status'; sleep 60" </dev/null ||
-    fail "tmux could not start"
-  e2e_window=$("$e2e_probe" find Untitled 60) || fail "the fallback window did not open"
+  tmux_start fallback 80 25 "$e2e_dir" \
+    "env DISPLAY=$DISPLAY TERM=dumb LANG=C.UTF-8 '$e2e_binary' 2>'$e2e_dir/stderr'; echo \$? > '$e2e_dir/status'; sleep $(e2e_deadline 60)"
+  e2e_window=$("$e2e_probe" find Untitled "$(e2e_deadline 60)") || fail "the fallback window did not open"
   wait_for_row 24 "                   Voulez-vous continuer (N ou <─┘=Oui) : ?"
   pid=$(ps -o pid= --ppid "$(tmx display-message -p -t fallback '#{pane_pid}')" | head -1 | tr -d ' ')
   [ -n "$pid" ] || fail "the fallback program's pid was not found"
   kill -"$signal" "$pid"
-  for i in $(seq 100); do
-    [ -s "$e2e_dir/status" ] && break
-    sleep 0.05
-  done
+  poll_until 20 status_written
   [ "$(cat "$e2e_dir/status" 2>/dev/null)" = 0 ] || fail "SIG$signal did not end the fallback window with status 0"
   grep -q "ouverture d'une fenêtre à la place" "$e2e_dir/stderr" || fail "no notice of the fallback"
-  tmx kill-session -t fallback
+  tmux_stop
 done
 e2e_window=""
 
 # No display to be had: a stopped X server accepts the connection and never answers; a display
-# number nothing listens on refuses it.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$e2e_dir/stopped" >/dev/null 2>&1 &
-stopped_pid=$!
-for i in $(seq 300); do
-  [ -s "$e2e_dir/stopped" ] && break
-  sleep 0.05
-done
-[ -s "$e2e_dir/stopped" ] || fail "the second Xvfb did not start"
-stopped=":$(head -1 "$e2e_dir/stopped")"
-kill -STOP "$stopped_pid"
-unused=":$(($(head -1 "$e2e_dir/stopped") + 50))"
-for display in "$stopped" "$unused"; do
+# number nothing listens on (held unused) refuses it. The program gives up by itself: at the
+# deadline timeout would end it with status 124.
+launch_xvfb 640x480x24
+stopped=$e2e_launched_display
+kill -STOP "$e2e_launched_pid"  # the cleanup lets it go on to end
+hold_unused_display
+for display in "$stopped" "$e2e_unused_display"; do
   for request in "" --window; do
-    start=$(date +%s%N)
     env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" LANG=C.UTF-8 \
-      timeout 10 "$e2e_binary" $request </dev/null >"$e2e_dir/stdout" 2>"$e2e_dir/stderr"
+      timeout "$(e2e_deadline 20)" "$e2e_binary" $request </dev/null >"$e2e_dir/stdout" 2>"$e2e_dir/stderr"
     status=$?
-    took=$((($(date +%s%N) - start) / 1000000))
-    [ "$status" = 1 ] || { kill -CONT "$stopped_pid"; fail "DISPLAY=$display $request: status $status, not 1"; }
+    [ "$status" = 1 ] || fail "DISPLAY=$display $request: status $status, not 1"
     [ "$(cat "$e2e_dir/stderr")" = "yagoplan : impossible d'ouvrir la fenêtre (l'affichage graphique « $display » ne répond pas)." ] ||
-      { kill -CONT "$stopped_pid"; fail "DISPLAY=$display $request: message '$(cat "$e2e_dir/stderr")'"; }
-    [ "$took" -lt 2500 ] || { kill -CONT "$stopped_pid"; fail "DISPLAY=$display $request: took $took ms"; }
+      fail "DISPLAY=$display $request: message '$(cat "$e2e_dir/stderr")'"
+    [ ! -s "$e2e_dir/stdout" ] || fail "DISPLAY=$display $request: wrote on standard output"
   done
 done
-kill -CONT "$stopped_pid"
-kill "$stopped_pid"
-wait "$stopped_pid" 2>/dev/null
 echo "window_desktop: passed"

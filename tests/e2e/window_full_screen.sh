@@ -19,5 +19,5 @@ xdotool key alt+Return
 wait_for_size "1280 800"
 go_to_menu
 "$e2e_probe" close "$e2e_window" || fail "WM_DELETE_WINDOW could not be sent"
-wait_for_end 20
+wait_for_end
 echo "window_full_screen: passed"

@@ -22,17 +22,17 @@ for keys in eacute egrave agrave ccedilla ugrave "dead_circumflex e" "dead_diaer
   wait_for_row 23 "$prompt$answer"
 done
 xdotool key ctrl+c
-wait_for_end 20
+wait_for_end
 
 start_window
 go_to_menu
 xdotool key ctrl+Pause
-wait_for_end 20
+wait_for_end
 
 start_window
 go_to_menu
 kill -TERM "$e2e_program_pid"
-wait_for_end 20
+wait_for_end
 
 start_window
 go_to_menu
@@ -40,9 +40,9 @@ design_yagi 144 10 6 20 3
 type_line ""
 wait_for_row 23 "       Nom du FICHIER (sans extension) : ?"
 type_line "absent/essai"
-box=$("$e2e_probe" find "Unhandled Error #76" 30) || fail "no message box titled 'Unhandled Error #76'"
+box=$("$e2e_probe" find "Unhandled Error #76" "$(e2e_deadline 30)") || fail "no message box titled 'Unhandled Error #76'"
 xdotool windowfocus --sync "$box"
 xdotool key Escape
-wait_for_end 20
+wait_for_end
 [ ! -e "$e2e_dir/absent" ] || fail "a folder was created"
 echo "window_stop_keys: passed"

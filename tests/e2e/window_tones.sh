@@ -13,14 +13,12 @@ wait_for_row 12 "$prompt"
 type_line x
 wait_for_row 12 "$prompt"
 # The driver writes in real time: wait until well past the three tones.
-for i in $(seq 500); do
-  [ "$(stat -c %s "$e2e_dir/tones.raw" 2>/dev/null || echo 0)" -ge 88200 ] && break
-  sleep 0.02
-done
+recorded_second() { [ "$(stat -c %s "$e2e_dir/tones.raw" 2>/dev/null || echo 0)" -ge 88200 ]; }
+poll_until 20 recorded_second || fail "the disk audio driver recorded less than a second: $(stat -c %s "$e2e_dir/tones.raw" 2>&1)"
 type_line O
 wait_for_row 25 "Press any key to continue"
 xdotool key x
-wait_for_end 20
+wait_for_end
 
 # Each tone is round(3 / 18.2 * 44100) = 7269 samples of a square wave; count its sign changes.
 result=$(od -An -v -td2 -w2 "$e2e_dir/tones.raw" | awk '

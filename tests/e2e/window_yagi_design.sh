@@ -49,7 +49,7 @@ saved=$(od -An -tx1 "$e2e_dir/essai.txt")
 
 # The close button, at a line input: the program ends at once with status 0.
 "$e2e_probe" close "$e2e_window" || fail "WM_DELETE_WINDOW could not be sent"
-wait_for_end 20
+wait_for_end
 [ "$(od -An -tx1 "$e2e_dir/essai.txt")" = "$saved" ] || fail "closing the window changed essai.txt"
 [ ! -s "$e2e_dir/stdout" ] || fail "the program wrote on standard output: $(cat "$e2e_dir/stdout")"
 echo "window_yagi_design: passed"

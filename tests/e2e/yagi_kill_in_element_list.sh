@@ -16,10 +16,7 @@ wait_for_row 23 "Appuyez sur une touche !"
 pid=$(program_pid)
 [ -n "$pid" ] || fail "program pid not found"
 kill -KILL "$pid"
-for i in $(seq 250); do
-  [ -s "$e2e_dir/status" ] && break
-  sleep 0.02
-done
+wait_for_file "$e2e_dir/status" "the killed program's shell did not go on"
 [ "$(cat "$e2e_dir/status" 2>/dev/null)" = 137 ] || fail "the program was not killed"
 check_results_file "$e2e_dir/grand.txt" "$fixture" "  DIRECTEUR #  16 "
 echo "yagi_kill_in_element_list: passed"

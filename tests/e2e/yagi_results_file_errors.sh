@@ -36,34 +36,30 @@ read_only_way() {
 # shown_k: how many "k"s the screen shows (no other text on this road has one).
 shown_k() { tmx capture-pane -p -t e2e | tr -cd k | wc -c; }
 
+shows_k() { [ "$(shown_k)" = "$1" ]; }
+shows_k_but() { [ "$(shown_k)" != "$1" ]; }
+
 # type_long_name LENGTH: types LENGTH "k"s a few keys at a time, each batch once echoed.
 type_long_name() {
-  local typed=0 batch shown i
+  local typed=0 batch
   while [ "$typed" -lt "$1" ]; do
     batch=$(($1 - typed < 10 ? $1 - typed : 10))
     tmx send-keys -t e2e -l "$(printf 'k%.0s' $(seq "$batch"))"
     typed=$((typed + batch))
-    for i in $(seq 250); do
-      shown=$(shown_k)
-      [ "$shown" = "$typed" ] && break
-      sleep 0.02
-    done
-    [ "$shown" = "$typed" ] || fail "$typed keys typed, $shown shown"
+    poll_until 20 shows_k "$typed" || fail "$typed keys typed, $(shown_k) shown"
   done
 }
 
 # refuse CASE: one run in its own tmux server and directory.
 refuse() (
   source "$support" "$binary"
-  e2e_socket="yagoplan-e2e-$$-$BASHPID"  # a server of its own for each run
-  trap 'e2e_cleanup; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$e2e_socket"' EXIT
   case $1 in
     read-only)
       printf 'ancien\r\n' > "$e2e_dir/protege.txt"
       case $way in
         immutable)
           chattr +i "$e2e_dir/protege.txt" || fail "chattr +i failed"
-          trap 'chattr -i "$e2e_dir/protege.txt"; e2e_cleanup; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$e2e_socket"' EXIT
+          trap 'chattr -i "$e2e_dir/protege.txt"; e2e_cleanup' EXIT
           ;;
         owner) chmod 444 "$e2e_dir/protege.txt" ;;
         other-user)
@@ -90,10 +86,7 @@ refuse() (
       # The answer is full: five more keys are refused, so a Backspace leaves 254.
       tmx send-keys -t e2e -l kkkkk
       tmx send-keys -t e2e BSpace
-      for i in $(seq 250); do
-        [ "$(shown_k)" != 255 ] && break
-        sleep 0.02
-      done
+      poll_until 20 shows_k_but 255
       [ "$(shown_k)" = 254 ] || fail "the answer took more than 255 characters"
       type_line k
       ;;
@@ -101,7 +94,8 @@ refuse() (
       type_line ""
       wait_for_row 23 "       Nom du FICHIER (sans extension) : ?"
       tmx send-keys -t e2e a C-a b C-u c C-w d e Escape
-      sleep 0.3  # past ESCDELAY: the Escape is a key of its own, and "[A" two more
+      # Once shown, the Escape is a key of its own (past ESCDELAY), and "[A" two more.
+      wait_for_row 23 "       Nom du FICHIER (sans extension) : ? a☺b§c↨de←"
       tmx send-keys -t e2e -l '[Af'
       wait_for_row 23 "       Nom du FICHIER (sans extension) : ? a☺b§c↨de←[Af"
       tmx send-keys -t e2e Enter
@@ -133,7 +127,7 @@ refuse() (
       ;;
   esac
   tmx send-keys -t e2e N
-  wait_for_end 1
+  wait_for_end
   case $1 in
     missing-*) [ ! -e "$e2e_dir/nulle" ] || fail "a directory was created" ;;
     read-only) [ "$(cat "$e2e_dir/protege.txt")" = $'ancien\r' ] || fail "the read-only file was changed" ;;

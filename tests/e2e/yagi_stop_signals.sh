@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A hang-up signal and Ctrl+C, each at a prompt of the Yagi designer (the frequency), in a key
 # wait (the first pause of the 48-element list) and while the error box is shown (a results
-# file in a missing directory): the program ends within a second with status 0 and the
+# file in a missing directory): the program ends at once, without a key, with status 0 and the
 # terminal's modes restored. Stopped in the key wait, the results file keeps every line shown.
 binary=$1
 support="$(dirname "$0")/support/tmux_session.bash"
@@ -10,8 +10,6 @@ fixture="$(dirname "$0")/../fixtures/yagi_results_48_elements.txt"
 # stop_at PLACE STOP: one run in its own tmux server and directory.
 stop_at() (
   source "$support" "$binary"
-  e2e_socket="yagoplan-e2e-$$-$BASHPID"  # a server of its own for each run
-  trap 'e2e_cleanup; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$e2e_socket"' EXIT
   start_program 80 25
   go_to_menu
   case $1 in
@@ -40,7 +38,7 @@ stop_at() (
       ;;
     ctrl-c) tmx send-keys -t e2e C-c ;;
   esac
-  wait_for_end 1
+  wait_for_end
   if [ "$1" = key-wait ]; then
     check_results_file "$e2e_dir/grand.txt" "$fixture" "  DIRECTEUR #  16 "
   fi

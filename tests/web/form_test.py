@@ -85,7 +85,7 @@ class FormTest(unittest.TestCase):
         problems = [entry['message'] for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         self.assertEqual(problems, [], 'the page reported errors')
 
-    def wait_for(self, condition, what, seconds=15):
+    def wait_for(self, condition, what, seconds=browser.DEADLINE_SECONDS):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             value = condition()

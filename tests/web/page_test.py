@@ -91,7 +91,7 @@ class PageTest(unittest.TestCase):
         return driver.execute_script(
             "return [...document.querySelectorAll('#texte-ecran > div')].map((row) => row.textContent);")
 
-    def wait_for(self, condition, what, seconds=15):
+    def wait_for(self, condition, what, seconds=browser.DEADLINE_SECONDS):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             if condition():
@@ -159,12 +159,15 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.pixel(0, 0), blue)
         self.assertEqual(self.cell_colours(1, 7), {yellow, blue})    # ╔
         self.assertEqual(self.cell_colours(24, 20), {white, blue})   # V of the prompt
-        # The cursor after "? " on row 24: an underline in one blink phase only.
-        underline_rows = set()
-        for _ in range(12):
-            underline_rows.add(self.pixel(60 * 8 + 3, 23 * 16 + 13))
-            time.sleep(0.1)
-        self.assertEqual(underline_rows, {yellow, blue})  # the ink of the blank cell under it
+        # The cursor after "? " on row 24: an underline in one blink phase only, sampled a dozen
+        # times at least and until both phases have shown.
+        underline_rows = []
+
+        def both_phases_seen():
+            underline_rows.append(self.pixel(60 * 8 + 3, 23 * 16 + 13))
+            return len(underline_rows) >= 12 and len(set(underline_rows)) >= 2
+        self.wait_for(both_phases_seen, 'both blink phases of the cursor')
+        self.assertEqual(set(underline_rows), {yellow, blue})  # the ink of the blank cell under it
         # Whole multiples where two or more fit, else the largest size that fits; centred on black
         # under the form's link; a page too small keeps the screen's top left in view.
         self.addCleanup(driver.set_window_size, 1400, 1000)

@@ -10,17 +10,6 @@ installed=$drive_c/Program\ Files/YAGOPLAN
 menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/YAGOPLAN
 desktop=$drive_c/users/Public/Desktop/YAGOPLAN.lnk
 
-# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds.
-wait_until() {
-  local seconds=$1 i
-  shift
-  for i in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 start_xvfb  # before any Wine program, so that Wine's desktop has a display
 timeout 300 "$wine_program" "$e2e_binary" /S </dev/null >"$e2e_dir/install.log" 2>&1 || fail "the installer failed"
 for file in yagoplan.exe LICENSE.txt LISEZMOI.txt uninstall.exe; do
@@ -48,7 +37,7 @@ wait_for_end 60
 # The uninstaller runs a copy of itself and returns at once: wait for its work.
 timeout 300 "$wine_program" "C:\\Program Files\\YAGOPLAN\\uninstall.exe" /S </dev/null >"$e2e_dir/uninstall.log" 2>&1 ||
   fail "the uninstaller failed"
-wait_until 120 test ! -e "$installed" || fail "Program Files\\YAGOPLAN is still there: $(ls "$installed")"
-wait_until 30 test ! -e "$menu" || fail "the Start-menu entry is still there"
-wait_until 30 test ! -e "$desktop" || fail "the desktop shortcut is still there"
+poll_until 120 test ! -e "$installed" || fail "Program Files\\YAGOPLAN is still there: $(ls "$installed")"
+poll_until 30 test ! -e "$menu" || fail "the Start-menu entry is still there"
+poll_until 30 test ! -e "$desktop" || fail "the desktop shortcut is still there"
 echo "windows installer: passed"

@@ -43,7 +43,7 @@ design_yagi 144 10 6 20 3
 type_line ""
 wait_for_row 23 "       Nom du FICHIER (sans extension) : ?"
 type_line 'nulle\part'
-box=$("$e2e_probe" find "Unhandled Error #76" 60) || fail "no message box titled 'Unhandled Error #76'"
+box=$("$e2e_probe" find "Unhandled Error #76" "$(e2e_deadline 60)") || fail "no message box titled 'Unhandled Error #76'"
 xdotool windowfocus --sync "$box"
 xdotool key Escape
 wait_for_end 60

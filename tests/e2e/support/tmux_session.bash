@@ -4,36 +4,36 @@ set -u
 
 e2e_binary=$(readlink -f "$1")
 e2e_dir=$(mktemp -d)
-e2e_socket="yagoplan-e2e-$$"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-source "$(dirname "${BASH_SOURCE[0]}")/results_file.bash"
-
-tmx() { tmux -L "$e2e_socket" -f /dev/null "$@"; }
+e2e_support=$(dirname "${BASH_SOURCE[0]}")
+source "$e2e_support/waits.bash" "$e2e_binary"
+source "$e2e_support/tmux_server.bash"
+source "$e2e_support/results_file.bash"
 
 e2e_cleanup() {
-  tmx kill-server >/dev/null 2>&1
-  # tmux leaves its socket file behind.
-  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$e2e_socket"
+  tmux_cleanup
   rm -rf "$e2e_dir"
 }
 trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  echo "--- screen ---" >&2
-  tmx capture-pane -p -t e2e >&2 2>/dev/null
+  if [ -n "$e2e_socket" ]; then
+    echo "--- screen ---" >&2
+    tmx capture-pane -p -t e2e >&2 2>/dev/null
+  fi
   exit 1
 }
 
-# start_program COLUMNS ROWS: a detached session whose pane runs the program through a small
-# shell that records the terminal modes before and after, and the exit status. The shell
-# keeps its default reaction to signals for the program but outlives a Ctrl+C itself.
+# start_program COLUMNS ROWS: a tmux server of its own with a detached session whose pane runs
+# the program through a small shell that records the terminal modes before and after, and the
+# exit status. The shell keeps its default reaction to signals for the program but outlives a
+# Ctrl+C itself, and the pane outlives the program for every later look at it.
 # $e2e_env may add NAME=VALUE words to the program's environment.
 start_program() {
-  local command="trap : INT; stty -g > before; env LANG=C.UTF-8 ${e2e_env:-} '$e2e_binary'; echo \$? > status; stty -g > after; sleep 60"
-  tmx new-session -d -x "$1" -y "$2" -s e2e -c "$e2e_dir" "$command" </dev/null ||
-    fail "tmux could not start"
+  tmux_start e2e "$1" "$2" "$e2e_dir" \
+    "trap : INT; stty -g > before; env LANG=C.UTF-8 ${e2e_env:-} '$e2e_binary'; echo \$? > status; stty -g > after; sleep $(e2e_deadline 60)"
 }
 
 # The program's pid: the only child of the pane's shell.
@@ -52,28 +52,50 @@ screen_text() {
 # screen_row N: row N of the pane, trailing spaces removed.
 screen_row() { screen_text | sed -n "${1}p"; }
 
-# wait_for_row N TEXT: waits up to 5 s for row N to read TEXT exactly.
+row_reads() { [ "$(screen_row "$1")" = "$2" ]; }
+screen_shows() { screen_text | grep -q -F -e "$1"; }
+file_written() { [ -s "$1" ]; }
+
+# wait_for_row N TEXT: waits for row N to read TEXT exactly.
 wait_for_row() {
-  local i
-  for i in $(seq 250); do
-    [ "$(screen_row "$1")" = "$2" ] && return 0
-    sleep 0.02
-  done
-  fail "row $1 never read '$2' (it reads '$(screen_row "$1")')"
+  poll_until 20 row_reads "$1" "$2" || fail "row $1 never read '$2' (it reads '$(screen_row "$1")')"
 }
 
-# wait_for_end SECONDS: waits for the program to end; fails unless its exit status is 0 and
-# the terminal modes are as they were before it started.
+# wait_for_text TEXT: waits for TEXT to show anywhere on the screen.
+wait_for_text() { poll_until 20 screen_shows "$1" || fail "'$1' never showed"; }
+
+# wait_for_file FILE WHAT: waits for FILE to be written (not empty); WHAT says what it tells.
+wait_for_file() { poll_until 20 file_written "$1" || fail "$2 (no $(basename "$1") written)"; }
+
+# wait_for_end: waits for the program to end; fails unless its exit status is 0 and the
+# terminal modes are as they were before it started.
 wait_for_end() {
-  local i steps=$(($1 * 50))
-  for i in $(seq "$steps"); do
-    [ -s "$e2e_dir/after" ] && break
-    sleep 0.02
-  done
-  [ -s "$e2e_dir/after" ] || fail "the program did not end within $1 s"
+  wait_for_file "$e2e_dir/after" "the program did not end"
   [ "$(cat "$e2e_dir/status")" = 0 ] || fail "exit status $(cat "$e2e_dir/status")"
   cmp -s "$e2e_dir/before" "$e2e_dir/after" ||
     fail "terminal modes changed: $(cat "$e2e_dir/before") -> $(cat "$e2e_dir/after")"
+}
+
+# ---- The program at rest ----
+
+# read_count PID: the bytes the process has read so far (rchar of /proc/PID/io).
+read_count() { sed -n 's/^rchar: //p' "/proc/$1/io"; }
+
+# read_and_waiting PID COUNT: the process has read more than COUNT bytes and sleeps again.
+read_and_waiting() { [ "$(read_count "$1")" -gt "$2" ] && [ "$(process_state "$1")" = S ]; }
+
+e2e_marks=0
+pane_title_is() { [ "$(tmx display-message -p -t e2e '#{pane_title}')" = "$1" ]; }
+
+# settle PID COUNT: waits until the program has read past COUNT bytes (the keys sent since;
+# -1 when none was) and sleeps again, then until tmux has taken in all it wrote: a title
+# written to the pane's terminal after it comes back in #{pane_title} once tmux has read what
+# came before. Nothing shows on the screen; a pipe-pane sees the title's sequence.
+settle() {
+  poll_until 20 read_and_waiting "$1" "$2" || fail "the program never took the keys sent (it is '$(process_state "$1")')"
+  e2e_marks=$((e2e_marks + 1))
+  printf '\e]2;yagoplan-e2e-mark-%s\a' "$e2e_marks" >"$(tmx display-message -p -t e2e '#{pane_tty}')"
+  poll_until 20 pane_title_is "yagoplan-e2e-mark-$e2e_marks" || fail "tmux never read the mark $e2e_marks"
 }
 
 # Waits for the start prompt, then Enter leads to the main menu's prompt.
@@ -134,41 +156,32 @@ expected_box() {
   printf 'Unhandled Error #%s\nLine: #\n%s\nContinue?\n[ Yes ]    [ No ]' "$1" "$2"
 }
 
-# wait_for_box NUMBER MESSAGE: waits up to 5 s for the error box of that number and message.
+# wait_for_box NUMBER MESSAGE: waits for the error box of that number and message.
+box_reads() { [ "$(box_text)" = "$1" ]; }
 wait_for_box() {
-  local i expected
-  expected=$(expected_box "$1" "$2")
-  for i in $(seq 250); do
-    [ "$(box_text)" = "$expected" ] && return 0
-    sleep 0.02
-  done
-  fail "the box for error $1 '$2' never showed (box: '$(box_text)')"
+  poll_until 20 box_reads "$(expected_box "$1" "$2")" || fail "the box for error $1 '$2' never showed (box: '$(box_text)')"
 }
 
 # answer_boxes_until_header NUMBER MESSAGE: answers Yes (Enter) to each box, which must all be
 # that error, until the result screen behind the box shows its header row; the last box stays
-# unanswered. Each Enter is sent once the program has read the one before (its read count in
-# /proc grows), so that no key is left over for the next answer.
+# unanswered. Each Enter is sent once the program has taken the one before and the screen
+# shows all it drew since (settle), so that no key is left over for the next answer.
 answer_boxes_until_header() {
-  local i j box expected pid read_before
+  local box expected pid read_before answered=0
   expected=$(expected_box "$1" "$2")
   pid=$(program_pid)
   [ -n "$pid" ] || fail "program pid not found"
-  for i in $(seq 500); do
+  settle "$pid" -1
+  while :; do
     box=$(box_text)
-    if [ -n "$box" ]; then
-      [ "$box" = "$expected" ] || fail "a box other than error $1 showed: '$box'"
-      [[ "$(screen_row 2)" =~ $e2e_header_pattern ]] && return 0
-      read_before=$(sed -n 's/^rchar: //p' "/proc/$pid/io")
-      tmx send-keys -t e2e Enter
-      for j in $(seq 250); do
-        [ "$(sed -n 's/^rchar: //p' "/proc/$pid/io")" -gt "$read_before" ] && break
-        sleep 0.02
-      done
-    fi
-    sleep 0.02
+    [ "$box" = "$expected" ] || fail "after $answered answers a box other than error $1 showed: '$box'"
+    [[ "$(screen_row 2)" =~ $e2e_header_pattern ]] && return 0
+    [ "$answered" -lt 200 ] || fail "the result screen never showed its header behind a box for error $1"
+    read_before=$(read_count "$pid")
+    tmx send-keys -t e2e Enter
+    answered=$((answered + 1))
+    settle "$pid" "$read_before"
   done
-  fail "the result screen never showed its header behind a box for error $1"
 }
 
 # ---- Locales ----

@@ -16,7 +16,7 @@ start_window() {
   [ -n "$e2e_xvfb_pid" ] || start_xvfb
   (cd "$e2e_dir" && exec "$wine_program" "$program" </dev/null >"$e2e_dir/stdout" 2>"$e2e_dir/stderr") &
   e2e_program_pid=$!
-  e2e_window=$("$e2e_probe" find Untitled 120) || fail "no window titled Untitled appeared"
+  e2e_window=$("$e2e_probe" find Untitled "$(e2e_deadline 120)") || fail "no window titled Untitled appeared on $DISPLAY"
   xdotool mousemove --window "$e2e_window" 20 20
   xdotool windowfocus --sync "$e2e_window" || fail "the window did not take the focus"
 }
