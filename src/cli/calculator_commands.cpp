@@ -36,13 +36,20 @@ CommandOutput runTMatchCommand(const Arguments& arguments) {
   return {exports::writeTMatch(calculatorFrequency(arguments), format)};
 }
 
+float velocityFactorOption(const Arguments& arguments, std::optional<float> fallback) {
+  if (fallback && !arguments.has(OptionId::velocityFactor)) return *fallback;
+  const float velocityFactor = numberOption(arguments, OptionId::velocityFactor);
+  if (!feed::isAcceptedVelocityFactor(velocityFactor))
+    refusedValue(OptionId::velocityFactor, fr("coefficient de vélocité refusé ("_cp437) +
+                                               quoteTyped(*arguments.value(OptionId::velocityFactor)) +
+                                               fr(") : il doit être compris entre 0 et 1, bornes exclues."_cp437));
+  return velocityFactor;
+}
+
 CommandOutput runBalunCommand(const Arguments& arguments) {
   const auto format = calculatorFormat(arguments, CommandId::balun);
   const float frequencyMhz = calculatorFrequency(arguments);
-  const float velocityFactor = numberOption(arguments, OptionId::velocityFactor);
-  if (!feed::isAcceptedVelocityFactor(velocityFactor))
-    refusedValue(OptionId::velocityFactor, fr("coefficient de vélocité refusé ("_cp437) + quoteTyped(*arguments.value(OptionId::velocityFactor)) +
-                 fr(") : il doit être compris entre 0 et 1, bornes exclues."_cp437));
+  const float velocityFactor = velocityFactorOption(arguments, std::nullopt);
   return {exports::writeBalun(frequencyMhz, velocityFactor, format)};
 }
 

@@ -50,6 +50,7 @@ struct CommandRun {
 constexpr CommandRun commandRuns[] = {
     {CommandId::yagi, runYagiCommand},
     {CommandId::compare, runCompareCommand},
+    {CommandId::stack, runStackCommand},
     {CommandId::foldedDipole, runFoldedDipoleCommand},
     {CommandId::tMatch, runTMatchCommand},
     {CommandId::balun, runBalunCommand},

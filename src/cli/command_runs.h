@@ -1,6 +1,7 @@
 // The commands of the command line, each from the parsed arguments to the text it writes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,15 @@ const std::string& requiredOption(const Arguments& arguments, OptionId id);
 // A value among the option's choices, or `fallback` when it was not given.
 std::string choiceOption(const Arguments& arguments, OptionId id, std::span<const std::string_view> choices,
                          std::string_view fallback);
+// --velocity-factor, refused as the balun calculator refuses it; `fallback` when not given.
+float velocityFactorOption(const Arguments& arguments, std::optional<float> fallback);
 // The command's --format, or its first format when none is given.
 OutputFormat formatOption(const Arguments& arguments, CommandId command);
 
 // Each returns its output or throws CommandError or OutputFailure.
 CommandOutput runYagiCommand(const Arguments& arguments);
 CommandOutput runCompareCommand(const Arguments& arguments);
+CommandOutput runStackCommand(const Arguments& arguments);
 CommandOutput runFoldedDipoleCommand(const Arguments& arguments);
 CommandOutput runTMatchCommand(const Arguments& arguments);
 CommandOutput runBalunCommand(const Arguments& arguments);

@@ -18,12 +18,16 @@ constexpr OutputFormat yagiFormats[] = {OutputFormat::text, OutputFormat::json, 
                                         OutputFormat::nec,  OutputFormat::svg,  OutputFormat::pdf};
 constexpr std::string_view paperChoices[] = {"a4", "letter"};
 constexpr OutputFormat calculatorFormats[] = {OutputFormat::text, OutputFormat::json};
+constexpr std::string_view countChoices[] = {"2", "4"};
+constexpr std::string_view layoutChoices[] = {"horizontal", "vertical", "square"};
+constexpr std::string_view lineImpedanceChoices[] = {"50", "75"};
 constexpr OutputFormat compareFormats[] = {OutputFormat::text, OutputFormat::json, OutputFormat::csv, OutputFormat::svg,
                                            OutputFormat::pdf};
 
 constexpr CommandSet yagi = commandBit(CommandId::yagi);
-// The options of a design, which the comparison of counts takes too.
-constexpr CommandSet design = yagi | commandBit(CommandId::compare);
+constexpr CommandSet stack = commandBit(CommandId::stack);
+// The options of a design, which the comparison of counts and the arrays take too.
+constexpr CommandSet design = yagi | commandBit(CommandId::compare) | stack;
 constexpr CommandSet balun = commandBit(CommandId::balun);
 
 constexpr OptionSpec options[] = {
@@ -56,8 +60,31 @@ constexpr OptionSpec options[] = {
      "calculés par nec2c"_cp437,
      {}},
     {OptionId::paper, "paper", "a4|letter", design, "papier", "papier du plan, en paysage (a4 par défaut)"_cp437, paperChoices},
-    {OptionId::velocityFactor, "velocity-factor", "V", balun, "coefficient de vélocité"_cp437,
+    {OptionId::velocityFactor, "velocity-factor", "V", balun | stack, "coefficient de vélocité"_cp437,
      "coefficient de vélocité du câble"_cp437, {}},
+    {OptionId::count, "count", "2|4", stack, "nombre d'antennes"_cp437, "nombre d'antennes du groupement"_cp437,
+     countChoices},
+    {OptionId::layout, "layout", "horizontal|vertical|square", stack, "disposition",
+     "côte à côte, l'une au-dessus de l'autre (à 2)\n"
+     "ou en carré (à 4) ; horizontal à 2, square à 4\n"
+     "par défaut"_cp437,
+     layoutChoices},
+    {OptionId::distanceHorizontal, "distance-horizontal", "D", stack, "distance horizontale",
+     "distance entre booms le long des éléments\n"
+     "(distance de couplage de l'antenne par défaut)"_cp437,
+     {}},
+    {OptionId::distanceVertical, "distance-vertical", "D", stack, "distance verticale",
+     "distance entre booms l'un au-dessus de l'autre\n"
+     "(distance de couplage de l'antenne par défaut)"_cp437,
+     {}},
+    {OptionId::lineImpedance, "line-impedance", "50|75", stack, "impédance des câbles"_cp437,
+     "impédance des câbles d'alimentation (50 par\n"
+     "défaut)"_cp437,
+     lineImpedanceChoices},
+    {OptionId::dividerInner, "divider-inner", "D", stack, "diamètre du conducteur central"_cp437,
+     "diamètre du conducteur central du coupleur\n"
+     "(12 mm par défaut)"_cp437,
+     {}},
     {OptionId::output, "output", "FICHIER", everyCommand, "", "écrit dans FICHIER au lieu de la sortie standard"_cp437,
      {}},
 };
@@ -71,6 +98,8 @@ constexpr CommandSpec commands[] = {
     {CommandId::yagi, "yagi", "calcule une antenne Yagi DL6WU, sans écran"_cp437, yagiFormats, yagiRequired},
     {CommandId::compare, "compare", "compare les nombres d'éléments d'une même antenne"_cp437, compareFormats,
      yagiRequired, "tableau, JSON, CSV, graphique SVG ou PDF\n(text par défaut)"_cp437},
+    {CommandId::stack, "stack", "groupement de 2 ou 4 antennes et son coupleur"_cp437, yagiFormats, yagiRequired,
+     "résultats, JSON, tableau CSV des antennes,\nmodèle NEC-2, plan SVG ou PDF (text par défaut)"_cp437},
     {CommandId::foldedDipole, "folded-dipole", "dipôle replié à diamètres égaux"_cp437, calculatorFormats,
      calculatorRequired},
     {CommandId::tMatch, "t-match", "adaptation en T d'un dipôle"_cp437, calculatorFormats, calculatorRequired},

@@ -10,7 +10,7 @@
 
 namespace cli {
 
-enum class CommandId { yagi, compare, foldedDipole, tMatch, balun };
+enum class CommandId { yagi, compare, stack, foldedDipole, tMatch, balun };
 
 // The values of --format.
 enum class OutputFormat { text, json, csv, nec, svg, pdf };
@@ -33,6 +33,12 @@ enum class OptionId {
   pattern,
   paper,
   velocityFactor,
+  count,
+  layout,
+  distanceHorizontal,
+  distanceVertical,
+  lineImpedance,
+  dividerInner,
   output,
 };
 
@@ -41,8 +47,8 @@ using CommandSet = unsigned;
 constexpr CommandSet commandBit(CommandId id) { return 1u << static_cast<unsigned>(id); }
 inline constexpr CommandSet globalOption = 0;
 inline constexpr CommandSet everyCommand = commandBit(CommandId::yagi) | commandBit(CommandId::compare) |
-                                           commandBit(CommandId::foldedDipole) | commandBit(CommandId::tMatch) |
-                                           commandBit(CommandId::balun);
+                                           commandBit(CommandId::stack) | commandBit(CommandId::foldedDipole) |
+                                           commandBit(CommandId::tMatch) | commandBit(CommandId::balun);
 
 struct OptionSpec {
   OptionId id;

@@ -1,0 +1,126 @@
+// yagoplan stack: two or four Yagis of one design, their distances and their feed harness.
+#include <algorithm>
+#include <string>
+
+#include "cli/command_runs.h"
+#include "cli/design_options.h"
+#include "cli/drawing_outputs.h"
+#include "export/design_writers.h"
+#include "export/drawing/stack_drawing.h"
+#include "export/stack_writers.h"
+#include "model/number_format.h"
+#include "model/units.h"
+#include "text/cp437.h"
+#include "text/trim.h"
+
+using namespace cp437::literals;
+
+namespace cli {
+
+namespace {
+
+constexpr float defaultVelocityFactor = 0.66f;
+constexpr float defaultDividerInnerMm = 12;
+
+// A length typed in the design's unit, in mm.
+float lengthOption(const Arguments& arguments, OptionId id, model::LengthUnit unit) {
+  const float typed = numberOption(arguments, id);
+  return unit == model::LengthUnit::inches ? model::millimetresOfInches(typed) : typed;
+}
+
+std::string lengthText(float mm, model::LengthUnit unit) {
+  if (unit == model::LengthUnit::inches)
+    return std::string(text::trimSpaces(model::formatPicture("######.###", model::inchesOf(mm)))) + " pouce(s)";
+  return std::string(text::trimSpaces(model::formatPicture("##########.##", mm))) + " mm";
+}
+
+// The value as typed and its unit, for a refusal.
+std::string typedLength(const Arguments& arguments, OptionId id, model::LengthUnit unit) {
+  return quoteTyped(*arguments.value(id)) + (unit == model::LengthUnit::inches ? " pouce(s)" : " mm");
+}
+
+yagi::StackLayout layoutOption(const Arguments& arguments, int count) {
+  const std::string layout = choiceOption(arguments, OptionId::layout, specOf(OptionId::layout).choices,
+                                          count == 4 ? "square" : "horizontal");
+  const bool square = layout == "square";
+  if (square != (count == 4))
+    refusedValue(OptionId::layout, fr(square ? "disposition « square » refusée : elle demande 4 antennes (--count 4)."_cp437
+                                             : "disposition refusée : 4 antennes se groupent en carré (--layout square)."_cp437));
+  if (square) return yagi::StackLayout::square;
+  return layout == "vertical" ? yagi::StackLayout::vertical : yagi::StackLayout::horizontal;
+}
+
+// The distances: the design's own by default; apart enough that neither the elements nor the
+// booms touch.
+void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::StackInputs& in) {
+  const model::LengthUnit unit = d.inputs.units;
+  in.distanceHorizontalMm = d.stackingHorizontalMm;
+  in.distanceVerticalMm = d.stackingVerticalMm;
+  if (arguments.has(OptionId::distanceHorizontal)) {
+    in.distanceHorizontalMm = lengthOption(arguments, OptionId::distanceHorizontal, unit);
+    const float longestMm = *std::max_element(d.elementLengthMm.begin(),
+                                              d.elementLengthMm.begin() + yagi::listedElementCount(d));
+    if (!(in.distanceHorizontalMm > longestMm))
+      refusedValue(OptionId::distanceHorizontal,
+                   fr("distance horizontale refusée ("_cp437) + typedLength(arguments, OptionId::distanceHorizontal, unit) +
+                       fr(") : les éléments de deux antennes se toucheraient ; elle doit dépasser le plus long "
+                          "élément, soit "_cp437) +
+                       fr(lengthText(longestMm, unit)) + ".");
+  }
+  if (arguments.has(OptionId::distanceVertical)) {
+    in.distanceVerticalMm = lengthOption(arguments, OptionId::distanceVertical, unit);
+    if (!(in.distanceVerticalMm > d.boomDiameterMm))
+      refusedValue(OptionId::distanceVertical,
+                   fr("distance verticale refusée ("_cp437) + typedLength(arguments, OptionId::distanceVertical, unit) +
+                       fr(") : les booms se toucheraient ; elle doit dépasser le diamètre du boom, soit "_cp437) +
+                       fr(lengthText(d.boomDiameterMm, unit)) + ".");
+  }
+}
+
+}  // namespace
+
+CommandOutput runStackCommand(const Arguments& arguments) {
+  const OutputFormat format = formatOption(arguments, CommandId::stack);
+  if (arguments.has(OptionId::pattern))
+    usageError(OptionId::pattern, fr("l'option « --pattern » de « stack » demande le solveur en parallèle, "
+                                     "pas encore disponible."_cp437));
+  if (format == OutputFormat::nec)
+    usageError(OptionId::format, fr("le modèle NEC-2 du groupement n'est pas encore disponible."_cp437));
+  const exports::Paper paper = paperOption(arguments, format);
+  const int count = choiceOption(arguments, OptionId::count, specOf(OptionId::count).choices, "2") == "4" ? 4 : 2;
+  const yagi::StackLayout layout = layoutOption(arguments, count);
+  const std::string line =
+      choiceOption(arguments, OptionId::lineImpedance, specOf(OptionId::lineImpedance).choices, "50");
+  const yagi::YagiDesign design = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
+  if (format == OutputFormat::pdf) requirePdfWriter();
+
+  exports::StackedArray array{design, {}, {}, {}};
+  yagi::StackInputs& in = array.inputs;
+  in.count = count;
+  in.layout = layout;
+  in.lineImpedanceOhm = line == "75" ? 75 : 50;
+  readDistances(arguments, design, in);
+  in.velocityFactor = velocityFactorOption(arguments, defaultVelocityFactor);
+  in.dividerInnerMm = defaultDividerInnerMm;
+  if (arguments.has(OptionId::dividerInner)) {
+    in.dividerInnerMm = lengthOption(arguments, OptionId::dividerInner, design.inputs.units);
+    if (!(in.dividerInnerMm > 0))
+      refusedValue(OptionId::dividerInner,
+                   fr("diamètre du conducteur central refusé ("_cp437) +
+                       typedLength(arguments, OptionId::dividerInner, design.inputs.units) +
+                       fr(") : il doit être supérieur à 0."_cp437));
+  }
+  array.harness = yagi::computeHarness(in, design.inputs.centreFrequencyMhz);
+
+  CommandOutput output;
+  switch (format) {
+    case OutputFormat::json: output = {exports::writeStackJson(array, exports::writeDesignJson(design))}; break;
+    case OutputFormat::csv: output = {exports::writeStackCsv(array)}; break;
+    case OutputFormat::text: output = {exports::writeStackText(array)}; break;
+    default: output = drawingOutput(exports::layOutStack(array, {drawingDate(), paper}), format); break;
+  }
+  output.warnings = warningTextsOf(design);
+  return output;
+}
+
+}  // namespace cli

@@ -1,0 +1,172 @@
+#include "export/drawing/stack_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "export/drawing/drawing_numbers.h"
+#include "text/cp437.h"
+#include "version.h"
+
+using namespace cp437::literals;
+
+namespace exports {
+
+namespace {
+
+constexpr double marginMm = 15;
+constexpr double frameInsetMm = 10;
+constexpr double titleFontMm = 4.5;
+constexpr double textFontMm = 2.8;
+constexpr double smallFontMm = 2.3;
+constexpr double lineStepMm = 4.4;
+constexpr double figuresWidthMm = 100;
+constexpr double dividerBoxMm = 40;
+
+const Stroke frameStroke{0.25};
+const Stroke elementStroke{0.6};
+const Stroke boomStroke{0.4};
+const Stroke lineStroke{0.35, colours::curveBlue, 1.2};
+const Stroke dimensionStroke{0.2, colours::gridGrey};
+const Stroke conductorStroke{0.4};
+
+std::string withInches(float mm, bool inches) {
+  return mmText(mm) + " mm" + (inches ? " = " + inchText(mm) + " pouces" : "");
+}
+
+// A distance dimensioned between two points on a line, its value beside it.
+void dimension(DrawingPage& page, Point from, Point to, const std::string& text, bool vertical) {
+  page.line(from.x, from.y, to.x, to.y, dimensionStroke, "dimension");
+  const double tick = 1.5;
+  if (vertical) {
+    page.line(from.x - tick, from.y, from.x + tick, from.y, dimensionStroke);
+    page.line(to.x - tick, to.y, to.x + tick, to.y, dimensionStroke);
+    page.text(from.x - 2, (from.y + to.y) / 2, text, {smallFontMm, TextAnchor::middle, false, -90}, "distance");
+  } else {
+    page.line(from.x, from.y - tick, from.x, from.y + tick, dimensionStroke);
+    page.line(to.x, to.y - tick, to.x, to.y + tick, dimensionStroke);
+    page.text((from.x + to.x) / 2, from.y - 1.5, text, {smallFontMm, TextAnchor::middle}, "distance");
+  }
+}
+
+// The Yagis from the front: each its longest element across and its boom, the harness's lines
+// from the booms straight to the divider at the centre (the reach they must cover).
+void drawFrontView(DrawingPage& page, double left, double top, double width, double height, const StackedArray& a) {
+  const yagi::YagiDesign& d = a.design;
+  const bool inches = d.inputs.units == model::LengthUnit::inches;
+  const auto positions = yagi::stackPositionsOf(a.inputs);
+  const double elementMm = d.elementLengthMm[0];
+  double spanY = elementMm, spanZ = elementMm * 0.3;
+  for (const auto& p : positions) {
+    spanY = std::max(spanY, 2 * std::abs(double(p.yMm)) + elementMm);
+    spanZ = std::max(spanZ, 2 * std::abs(double(p.zMm)) + elementMm * 0.3);
+  }
+  const double scale = std::max(spanY / (width - 20), spanZ / (height - 30));  // mm of antenna per mm of paper
+  const double cx = left + width / 2;
+  const double cy = top + 12 + (height - 30) / 2;
+  const auto at = [&](const yagi::StackPosition& p) { return Point{cx + p.yMm / scale, cy - p.zMm / scale}; };
+  page.text(left, top + 4, std::string("Vue de face (dans l'axe des booms), échelle 1:"_cp437) + wholeText(scale),
+            {textFontMm, TextAnchor::start, true}, "view-title");
+  for (const auto& p : positions) {
+    const Point c = at(p);
+    page.line(c.x - elementMm / 2 / scale, c.y, c.x + elementMm / 2 / scale, c.y, elementStroke, "element");
+    page.circle(c.x, c.y, std::max(0.8, double(d.boomDiameterMm) / 2 / scale), boomStroke, "boom");
+    page.line(c.x, c.y, cx, cy, lineStroke, "feed-line");
+  }
+  page.rect(cx - 1.5, cy - 1.5, 3, 3, &colours::curveBlue, nullptr, "divider");
+  const yagi::StackPosition last = positions.back();
+  const yagi::StackPosition first = positions.front();
+  if (usesHorizontalDistance(a.inputs.layout)) {
+    const double y = std::min(at(first).y, at(last).y) - 6;
+    dimension(page, {at(first).x, y}, {at({last.yMm, first.zMm}).x, y},
+              withInches(a.inputs.distanceHorizontalMm, inches), false);
+  }
+  if (usesVerticalDistance(a.inputs.layout)) {
+    const double x = std::min(at(first).x, at(last).x) - elementMm / 2 / scale - 5;
+    dimension(page, {x, at(first).y}, {x, at({first.yMm, last.zMm}).y}, withInches(a.inputs.distanceVerticalMm, inches),
+              true);
+  }
+  page.text(cx + 2.5, cy + 4.5, "coupleur", {smallFontMm}, "divider-label");
+}
+
+// The divider's cross-sections: the round inner conductor in a round tube, and in a square one.
+void drawDivider(DrawingPage& page, double left, double top, const StackedArray& a) {
+  const yagi::Harness& h = a.harness;
+  const bool inches = a.design.inputs.units == model::LengthUnit::inches;
+  const double scale = std::max(1.0, std::ceil(double(h.dividerRoundOuterMm) / (dividerBoxMm - 8)));
+  const double r = h.dividerRoundOuterMm / 2 / scale, ri = h.dividerInnerMm / 2 / scale;
+  const double s = h.dividerSquareOuterMm / scale;
+  const double cy = top + 8 + dividerBoxMm / 2;
+  const double c1 = left + dividerBoxMm / 2, c2 = left + dividerBoxMm * 1.5 + 6;
+  page.text(left, top + 3, std::string("Coupes du coupleur, échelle 1:"_cp437) + wholeText(scale),
+            {textFontMm, TextAnchor::start, true}, "divider-title");
+  page.circle(c1, cy, r, conductorStroke, "outer-round");
+  page.circle(c1, cy, ri, conductorStroke, "inner");
+  page.rect(c2 - s / 2, cy - s / 2, s, s, nullptr, &conductorStroke, "outer-square");
+  page.circle(c2, cy, ri, conductorStroke, "inner");
+  page.text(c1, cy + dividerBoxMm / 2 + 3, std::string("tube rond, diamètre int. "_cp437) + withInches(h.dividerRoundOuterMm, inches),
+            {smallFontMm, TextAnchor::middle}, "divider-figure");
+  page.text(c2, cy + dividerBoxMm / 2 + 3, std::string("tube carré, côté int. "_cp437) +
+                                               withInches(h.dividerSquareOuterMm, inches),
+            {smallFontMm, TextAnchor::middle}, "divider-figure");
+}
+
+}  // namespace
+
+DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& options) {
+  const Paper& paper = options.paper;
+  const yagi::YagiDesign& d = a.design;
+  const bool inches = d.inputs.units == model::LengthUnit::inches;
+  DrawingDocument document;
+  document.paper = paper;
+  document.date = options.date;
+  document.title = "YAGOPLAN : groupement de " + std::to_string(a.inputs.count) + " antennes Yagi, " +
+                   megahertzText(d.inputs.centreFrequencyMhz) + " MHz";
+  DrawingPage page;
+  page.rect(frameInsetMm, frameInsetMm, paper.widthMm - 2 * frameInsetMm, paper.heightMm - 2 * frameInsetMm, nullptr,
+            &frameStroke, "frame");
+  page.text(marginMm, marginMm + 5,
+            "Groupement de " + std::to_string(a.inputs.count) + " antennes Yagi de " +
+                std::to_string(d.inputs.elementCount) + std::string(" éléments, "_cp437) +
+                megahertzText(d.inputs.centreFrequencyMhz) + " MHz",
+            {titleFontMm, TextAnchor::start, true}, "title");
+  const double viewWidth = paper.widthMm - 2 * marginMm - figuresWidthMm - 8;
+  const double viewTop = marginMm + 10;
+  drawFrontView(page, marginMm, viewTop, viewWidth, paper.heightMm - viewTop - marginMm - 10, a);
+
+  const yagi::Harness& h = a.harness;
+  const double x = paper.widthMm - marginMm - figuresWidthMm;
+  double y = viewTop + 4;
+  const auto line = [&](const std::string& text, bool bold = false, std::string_view cls = "harness-figure") {
+    page.text(x, y, text, {textFontMm, TextAnchor::start, bold}, cls);
+    y += lineStepMm;
+  };
+  line(std::string("Câbles d'alimentation, tous de même longueur"_cp437), true, "harness-title");
+  line(std::to_string(a.inputs.lineImpedanceOhm) + std::string(" Ω, coefficient de vélocité "_cp437) +
+       mmText(a.inputs.velocityFactor));
+  line("chacun " + withInches(h.lineLengthMm, inches));
+  line("soit " + std::to_string(h.lineQuarterWaves) + std::string(" quarts d'onde dans le câble"_cp437));
+  line(std::string("(il faut "_cp437) + withInches(h.reachMm, inches) + std::string(" jusqu'au coupleur)"_cp437));
+  y += lineStepMm / 2;
+  line(std::string("Coupleur : ligne quart d'onde dans l'air"_cp437), true, "harness-title");
+  line(std::string("impédance "_cp437) + mmText(h.dividerImpedanceOhm) + std::string(" Ω"_cp437));
+  line(std::string("longueur "_cp437) + withInches(h.dividerLengthMm, inches));
+  line(std::string("conducteur central rond, diamètre "_cp437) + withInches(h.dividerInnerMm, inches));
+  if (a.solver) {
+    y += lineStepMm / 2;
+    const ArraySolver& s = *a.solver;
+    line(std::string("Calcul par nec2c"_cp437), true, "harness-title");
+    line("gain du groupement " + mmText(s.gainDbi) + " dBi, d'une antenne " + mmText(s.singleGainDbi) + " dBi",
+         false, "solver-figure");
+    line("gain de groupement " + mmText(s.stackingGainDb()) + " dB", false, "solver-figure");
+  }
+  y += lineStepMm;
+  drawDivider(page, x, y, a);
+  page.text(paper.widthMm - marginMm, paper.heightMm - frameInsetMm - 2,
+            "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(options.date),
+            {smallFontMm, TextAnchor::end}, "footer");
+  document.pages.push_back(std::move(page));
+  return document;
+}
+
+}  // namespace exports

@@ -1,0 +1,158 @@
+#include "export/stack_writers.h"
+
+#include <cmath>
+
+#include "export/format/json_writer.h"
+#include "export/format/number_text.h"
+#include "model/number_format.h"
+#include "model/units.h"
+#include "text/trim.h"
+
+namespace exports {
+
+namespace {
+
+// The single Yagi's JSON nested one level down.
+std::string nested(const std::string& json) {
+  std::string text;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    text += json[i];
+    if (json[i] == '\n' && i + 1 < json.size()) text += "  ";
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+std::string figure(float value, const char* picture = "#######.##") {
+  return std::string(text::trimSpaces(model::formatPicture(picture, value)));
+}
+
+// "1538.79 mm", and its inches for an inch design.
+std::string lengthText(float mm, bool inches) {
+  return figure(mm) + " mm" + (inches ? " = " + figure(model::inchesOf(mm), "#####.###") + " pouces" : "");
+}
+
+std::string describeLayout(const yagi::StackInputs& in) {
+  switch (in.layout) {
+    case yagi::StackLayout::horizontal: return "côte à côte, le long des éléments";
+    case yagi::StackLayout::vertical: return "l'une au-dessus de l'autre";
+    case yagi::StackLayout::square: break;
+  }
+  return "en carré, deux côte à côte sur deux étages";
+}
+
+}  // namespace
+
+const char* layoutNameOf(yagi::StackLayout layout) {
+  switch (layout) {
+    case yagi::StackLayout::horizontal: return "horizontal";
+    case yagi::StackLayout::vertical: return "vertical";
+    case yagi::StackLayout::square: break;
+  }
+  return "square";
+}
+
+bool usesHorizontalDistance(yagi::StackLayout layout) { return layout != yagi::StackLayout::vertical; }
+bool usesVerticalDistance(yagi::StackLayout layout) { return layout != yagi::StackLayout::horizontal; }
+
+std::string writeStackJson(const StackedArray& a, const std::string& yagiJson) {
+  const yagi::StackInputs& in = a.inputs;
+  JsonArray antennas(1);
+  for (const yagi::StackPosition& p : yagi::stackPositionsOf(in)) {
+    JsonObject antenna(2);
+    antenna.number("yMm", p.yMm).number("zMm", p.zMm);
+    antennas.raw(antenna.close());
+  }
+  const yagi::Harness& h = a.harness;
+  JsonObject harness(1);
+  harness.number("lineLengthMm", h.lineLengthMm)
+      .integer("lineQuarterWaves", h.lineQuarterWaves)
+      .number("dividerImpedanceOhm", h.dividerImpedanceOhm)
+      .number("dividerLengthMm", h.dividerLengthMm)
+      .number("dividerInnerMm", h.dividerInnerMm)
+      .number("dividerRoundOuterMm", h.dividerRoundOuterMm)
+      .number("dividerSquareOuterMm", h.dividerSquareOuterMm);
+  JsonObject array;
+  array.number("frequencyMhz", a.design.inputs.centreFrequencyMhz)
+      .integer("elementCount", a.design.inputs.elementCount)
+      .integer("count", in.count)
+      .string("layout", layoutNameOf(in.layout));
+  if (usesHorizontalDistance(in.layout)) array.number("distanceHorizontalMm", in.distanceHorizontalMm);
+  else array.null("distanceHorizontalMm");
+  if (usesVerticalDistance(in.layout)) array.number("distanceVerticalMm", in.distanceVerticalMm);
+  else array.null("distanceVerticalMm");
+  array.integer("lineImpedanceOhm", in.lineImpedanceOhm)
+      .number("velocityFactor", in.velocityFactor)
+      .raw("antennas", antennas.close())
+      .raw("harness", harness.close());
+  if (a.solver) {
+    const ArraySolver& s = *a.solver;
+    JsonArray scan(2);
+    for (const ArrayScanPoint& point : s.scan) {
+      JsonObject entry(3);
+      entry.string("plane", point.vertical ? "vertical" : "horizontal")
+          .number("distanceMm", point.distanceMm)
+          .number("gainDbi", point.gainDbi)
+          .number("sideLobeDb", point.sideLobeDb);
+      scan.raw(entry.close());
+    }
+    JsonObject solver(1);
+    solver.number("gainDbi", s.gainDbi)
+        .number("singleGainDbi", s.singleGainDbi)
+        .number("stackingGainDb", s.stackingGainDb())
+        .number("beamWidthEDeg", s.beamWidthEDeg)
+        .number("beamWidthHDeg", s.beamWidthHDeg)
+        .number("sideLobeDb", s.sideLobeDb)
+        .raw("scan", scan.close());
+    array.raw("solver", solver.close());
+  }
+  array.raw("yagi", nested(yagiJson));
+  return array.close() + "\n";
+}
+
+std::string writeStackCsv(const StackedArray& a) {
+  std::string csv = "antenna,yMm,zMm,lineLengthMm,lineQuarterWaves\n";
+  int number = 1;
+  for (const yagi::StackPosition& p : yagi::stackPositionsOf(a.inputs))
+    csv += std::to_string(number++) + "," + shortestText(p.yMm) + "," + shortestText(p.zMm) + "," +
+           shortestText(a.harness.lineLengthMm) + "," + std::to_string(a.harness.lineQuarterWaves) + "\n";
+  return csv;
+}
+
+std::string writeStackText(const StackedArray& a) {
+  const yagi::StackInputs& in = a.inputs;
+  const yagi::Harness& h = a.harness;
+  const bool inches = a.design.inputs.units == model::LengthUnit::inches;
+  std::string text = "GROUPEMENT DE " + std::to_string(in.count) + " ANTENNES YAGI - " +
+                     model::formatPlainNumber(a.design.inputs.centreFrequencyMhz) + " MHz\n\n";
+  text += "  " + std::to_string(a.design.inputs.elementCount) + " éléments chacune, " + describeLayout(in) + "\n";
+  if (usesHorizontalDistance(in.layout))
+    text += "  Distance horizontale entre booms ...... " + lengthText(in.distanceHorizontalMm, inches) + "\n";
+  if (usesVerticalDistance(in.layout))
+    text += "  Distance verticale entre booms ........ " + lengthText(in.distanceVerticalMm, inches) + "\n";
+  text += "\n  CÂBLES D'ALIMENTATION, tous de même longueur\n";
+  text += "  Impédance ............................. " + std::to_string(in.lineImpedanceOhm) + " ohms\n";
+  text += "  Coefficient de vélocité ............... " + figure(in.velocityFactor, "#.##") + "\n";
+  text += "  Longueur de chaque câble .............. " + lengthText(h.lineLengthMm, inches) + "\n";
+  text += "  soit " + std::to_string(h.lineQuarterWaves) +
+          " quarts d'onde dans le câble (" + lengthText(h.reachMm, inches) + " jusqu'au centre)\n";
+  text += "\n  COUPLEUR QUART D'ONDE DANS L'AIR\n";
+  text += "  Impédance ............................. " + figure(h.dividerImpedanceOhm) + " ohms\n";
+  text += "  Longueur .............................. " + lengthText(h.dividerLengthMm, inches) + "\n";
+  text += "  Conducteur central rond ............... " + lengthText(h.dividerInnerMm, inches) + "\n";
+  text += "  Tube extérieur rond, diamètre intérieur " + lengthText(h.dividerRoundOuterMm, inches) + "\n";
+  text += "  ou tube carré, côté intérieur ......... " + lengthText(h.dividerSquareOuterMm, inches) + "\n";
+  if (a.solver) {
+    const ArraySolver& s = *a.solver;
+    text += "\n  CALCUL PAR NEC2C\n";
+    text += "  Gain du groupement .................... " + figure(s.gainDbi) + " dBi\n";
+    text += "  Gain d'une antenne seule .............. " + figure(s.singleGainDbi) + " dBi\n";
+    text += "  Gain de groupement .................... " + figure(s.stackingGainDb()) + " dB\n";
+    text += "  Ouvertures à -3 dB, plans E et H ...... " + figure(s.beamWidthEDeg, "###.#") + "° et " +
+            figure(s.beamWidthHDeg, "###.#") + "°\n";
+    text += "  Lobe secondaire le plus fort .......... " + figure(s.sideLobeDb) + " dB\n";
+  }
+  return text;
+}
+
+}  // namespace exports
