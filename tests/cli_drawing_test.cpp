@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -280,6 +281,56 @@ TEST_P(CliDrawing, TableRowsNeverLeftAloneOnAPage) {
   }
 }
 
+// The table stays one table: on each page one block of rows under heads level with each other,
+// the rows in order from page to page, on pages that follow each other.
+TEST_P(CliDrawing, TableOneBlockPerPageInOrder) {
+  const yagi::YagiDesign d = acceptedDesign(GetParam().in);
+  const exports::SolverResult solver = sampleSolver();
+  static const std::regex head(R"re(<g class="table-head">\n<text x="[-0-9.]+" y="([-0-9.]+)")re");
+  static const std::regex row(R"re(<g class="table-row">\n<text x="[-0-9.]+" y="([-0-9.]+)"[^>]*>([^<]*)<)re");
+  for (const exports::Paper& paper : {exports::a4Landscape, exports::letterLandscape}) {
+    for (const exports::SolverResult* withSolver : {static_cast<const exports::SolverResult*>(nullptr), &solver}) {
+      const std::string svg = svgOf(d, optionsFor(paper, withSolver));
+      const std::string where = std::string(paper.name) + (withSolver ? " with the solver" : "");
+      std::map<int, std::set<std::string>> headTops;
+      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), head); it != std::sregex_iterator(); ++it)
+        headTops[static_cast<int>(std::stod((*it)[1]) / paper.heightMm)].insert((*it)[1]);
+      for (const auto& [page, tops] : headTops) EXPECT_EQ(tops.size(), 1u) << where << ": heads on page " << page + 1;
+      std::vector<int> pages;
+      std::vector<std::string> names;
+      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), row); it != std::sregex_iterator(); ++it) {
+        pages.push_back(static_cast<int>(std::stod((*it)[1]) / paper.heightMm));
+        names.push_back((*it)[2]);
+      }
+      ASSERT_EQ(names.size(), elementCountOf(d)) << where;
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i], i == 0 ? "R" : i == 1 ? "DR" : "D" + std::to_string(i - 1)) << where;
+        if (i > 0) {
+          EXPECT_TRUE(pages[i] == pages[i - 1] || pages[i] == pages[i - 1] + 1) << where << ": row " << names[i];
+        }
+      }
+      EXPECT_EQ(headTops.size(), std::size_t(pages.back() - pages.front() + 1)) << where;
+      // No row of the view amid the table: table rows above it (or on an earlier page) and below it.
+      std::vector<double> rowYs;
+      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), row); it != std::sregex_iterator(); ++it)
+        rowYs.push_back(std::stod((*it)[1]));
+      const auto pageOf = [&](double y) { return static_cast<int>(y / paper.heightMm); };
+      for (const auto& viewRow : viewRows(svg)) {
+        const double top = viewRow.front().y1;
+        double bottom = 0;
+        for (const ElementLine& e : viewRow) bottom = std::max(bottom, e.y2);
+        const bool before = std::any_of(rowYs.begin(), rowYs.end(), [&](double y) {
+          return pageOf(y) < pageOf(top) || (pageOf(y) == pageOf(top) && y < top);
+        });
+        const bool after = std::any_of(rowYs.begin(), rowYs.end(), [&](double y) {
+          return pageOf(y) > pageOf(top) || (pageOf(y) == pageOf(top) && y > bottom);
+        });
+        EXPECT_FALSE(before && after) << where << ": a row of the view at " << top << " amid the table";
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliDrawing,
     testing::Values(DrawingCase{"TenElements144Mhz", yagiInputs(144, 10, 6, 20, 3), 25, 1, 1},
@@ -305,6 +356,23 @@ TEST(CliDrawingLayout, TableBesideAShortView) {
   EXPECT_GT(x, rows[0].back().x + 5);
   EXPECT_GT(y, rows[0].front().y1 - 15);
   EXPECT_LT(y, rows[0].front().y2);
+}
+
+// An inch design has columns more in its table: at most a page more than its millimetre twin.
+TEST(CliDrawingLayout, AnInchDesignTakesAtMostAPageMoreThanItsMillimetreTwin) {
+  struct Twins {
+    yagi::YagiInputs millimetres, inches;
+  };
+  const model::LengthUnit inch = model::LengthUnit::inches;
+  for (const Twins& twins : {Twins{yagiInputs(432, 48, 6.35f, 19.05f, 1), yagiInputs(432, 48, 0.25f, 0.75f, 1, inch)},
+                             Twins{yagiInputs(50, 48, 12.7f, 38.1f, 3), yagiInputs(50, 48, 0.5f, 1.5f, 3, inch)}}) {
+    for (const exports::Paper& paper : {exports::a4Landscape, exports::letterLandscape}) {
+      const std::size_t mm = exports::layOutDesignDrawing(acceptedDesign(twins.millimetres), optionsFor(paper)).pages.size();
+      const std::size_t inches = exports::layOutDesignDrawing(acceptedDesign(twins.inches), optionsFor(paper)).pages.size();
+      EXPECT_LE(inches, mm + 1) << twins.millimetres.centreFrequencyMhz << " MHz on " << paper.name;
+    }
+  }
+  EXPECT_EQ(exports::layOutDesignDrawing(acceptedDesign(432, 48, 6.35f, 19.05f, 1), optionsFor()).pages.size(), 4u);
 }
 
 // ---- The title block ----

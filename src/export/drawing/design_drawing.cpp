@@ -473,8 +473,14 @@ class Sheets {
   std::vector<DrawingPage> pages;
 };
 
-// The table in parts, each in the first free region that holds a few rows; returns the count of parts.
-std::size_t placeTable(Sheets& sheets, const Context& c, Placement after) {
+struct PlacedTable {
+  std::size_t parts;
+  Placement last;  // of the last part
+};
+
+// The table in one block of rows per page, each under its own head: from the first page after
+// `after` with room for a few rows, on each page the free region that holds the most of them.
+PlacedTable placeTable(Sheets& sheets, const Context& c, Placement after) {
   const std::vector<TableColumn> columns = tableColumnsOf(c);
   const double groupWidth = tableGroupWidthOf(columns);
   const std::size_t count = elementCountOf(c.d);
@@ -486,12 +492,16 @@ std::size_t placeTable(Sheets& sheets, const Context& c, Placement after) {
   };
   std::size_t next = 0;
   std::size_t parts = 0;
+  Placement last = after;
   while (next < count) {
     ++parts;
     const std::size_t left = count - next;
     const std::size_t wanted = std::min(left, fewestTableRowsPerPart);
-    const FreeRegion region = sheets.layout.firstRegion(
-        [&](const FreeRegion& r) { return groupsAcross(r.width) >= 1 && rowsDown(r.height) >= wanted; }, &after);
+    const auto rowsIn = [&](const FreeRegion& r) { return std::min(left, groupsAcross(r.width) * rowsDown(r.height)); };
+    FreeRegion region = sheets.layout.firstRegion([&](const FreeRegion& r) { return rowsIn(r) >= wanted; }, &after);
+    while (const auto roomier = sheets.layout.findRegion(
+               [&](const FreeRegion& r) { return r.page == region.page && rowsIn(r) > rowsIn(region); }, &after))
+      region = *roomier;
     const std::size_t down = std::max<std::size_t>(1, rowsDown(region.height));
     const std::size_t across = std::max<std::size_t>(1, groupsAcross(region.width));
     std::size_t taken = std::min(left, down * across);
@@ -503,15 +513,17 @@ std::size_t placeTable(Sheets& sheets, const Context& c, Placement after) {
     const std::size_t perGroup = (taken + groups - 1) / groups;
     const double width = double(groups) * groupWidth + double(groups - 1) * tableGroupGapMm;
     const double height = tableHeadHeightMm + double(perGroup) * tableRowHeightMm;
-    after = sheets.layout.take(region, width, height);
-    DrawingPage& page = sheets.pageOf(after);
+    const Placement at = sheets.layout.take(region, width, height);
+    last = at;
+    DrawingPage& page = sheets.pageOf(at);
     for (std::size_t g = 0; g < groups && next < count; ++g) {
       const std::size_t end = std::min(count, next + perGroup);
-      drawTableGroup(page, after.x + double(g) * (groupWidth + tableGroupGapMm), after.y, c, columns, next, end);
+      drawTableGroup(page, at.x + double(g) * (groupWidth + tableGroupGapMm), at.y, c, columns, next, end);
       next = end;
     }
+    after = Placement{at.page + 1, 0, 0};  // the rest on the next pages
   }
-  return parts;
+  return {parts, last};
 }
 
 // The shape of the driven element's block that stands first in reading order, the wide one on a tie.
@@ -538,29 +550,33 @@ struct ScaledDrawing {
   DrawingDocument document;
   std::size_t tableParts;
   int viewRows;
+  bool tableFirst;
 };
 
-ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale) {
+// The view then the table, or the table first when that takes fewer pages.
+ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale, bool tableFirst) {
   const Context c{d, options, scale, d.inputs.units == model::LengthUnit::inches};
   Sheets sheets(options.paper);
   SheetLayout& layout = sheets.layout;
   const double width = layout.contentWidth();
 
-  Placement at = layout.place(width, titleBlockHeightOf(c, width));
-  drawTitleBlock(sheets.pageOf(at), at.x, at.y, width, c);
-  const Placement header = layout.place(width, viewHeaderHeightMm, &at);
+  const Placement title = layout.place(width, titleBlockHeightOf(c, width));
+  drawTitleBlock(sheets.pageOf(title), title.x, title.y, width, c);
+  PlacedTable table{0, title};
+  if (tableFirst) table = placeTable(sheets, c, title);
+  const Placement header = layout.place(width, viewHeaderHeightMm, &table.last);
   drawViewHeader(sheets.pageOf(header), header.x, header.y, c);
   const ViewRows rows = viewRowsOf(c, width);
-  at = header;
+  Placement at = header;
   for (int row = 0; row < rows.count; ++row) {
     at = layout.place(rows.widthMm, rows.heightMm, &at);
     drawViewRow(sheets.pageOf(at), at.x, at.y, c, rows, row);
   }
-  const std::size_t tableParts = placeTable(sheets, c, header);
-  placeDrivenBlock(sheets, c, header);
+  if (!tableFirst) table = placeTable(sheets, c, at);
+  placeDrivenBlock(sheets, c, title);
   if (options.solver) {
     const PanelSize polar = polarPanelSize(width);
-    at = layout.place(polar.width, polar.height, &header);
+    at = layout.place(polar.width, polar.height, &title);
     drawPolarPanel(sheets.pageOf(at), at.x, at.y, width, d, *options.solver);
     const PanelSize sweep = sweepPanelSize(width);
     at = layout.place(sweep.width, sweep.height, &at);
@@ -584,7 +600,7 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
                   " / " + std::to_string(document.pages.size()),
               {smallFontMm, TextAnchor::end}, "footer");
   }
-  return {std::move(document), tableParts, rows.count};
+  return {std::move(document), table.parts, rows.count, tableFirst};
 }
 
 // The scales 1:n worth trying, largest drawing first: the longest element no longer than
@@ -615,13 +631,17 @@ std::vector<double> readableScalesOf(const yagi::YagiDesign& d) {
 }  // namespace
 
 DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options) {
-  // The fewest pages; then the table in the fewest parts, the view in the fewest rows; then the
-  // largest drawing (the scales come largest first).
-  const auto rank = [](const ScaledDrawing& s) { return std::tuple(s.document.pages.size(), s.tableParts, s.viewRows); };
+  // The fewest pages; then the table in the fewest parts, the view in the fewest rows, the view
+  // first; then the largest drawing (the scales come largest first).
+  const auto rank = [](const ScaledDrawing& s) {
+    return std::tuple(s.document.pages.size(), s.tableParts, s.viewRows, s.tableFirst);
+  };
   std::optional<ScaledDrawing> best;
   for (double scale : readableScalesOf(design)) {
-    ScaledDrawing drawing = drawAtScale(design, options, scale);
-    if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
+    for (bool tableFirst : {false, true}) {
+      ScaledDrawing drawing = drawAtScale(design, options, scale, tableFirst);
+      if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
+    }
   }
   return std::move(best->document);
 }
