@@ -213,8 +213,15 @@ TEST_P(CliDrawing, ElementLinesToScaleAndTableAsTheJsonOutput) {
     if (d.protrusions) expected.push_back(twoDecimals(d.protrusions->protrusionMm[i]));
     EXPECT_EQ(rows[i], expected) << "row " << i;
   }
-  EXPECT_EQ(textsOfClass(svg, "element-length").size(), elementCountOf(d));
-  EXPECT_EQ(textsOfClass(svg, "position").size(), elementCountOf(d));
+  // The view's labels are the table's cut lengths and positions in the design's unit.
+  std::vector<std::string> lengths, positions;
+  for (const auto& r : rows) {
+    lengths.push_back(r[inches ? 2 : 1]);
+    positions.push_back(r[inches ? 5 : 3]);
+  }
+  EXPECT_EQ(textsOfClass(svg, "element-length"), lengths);
+  EXPECT_EQ(textsOfClass(svg, "position"), positions);
+  EXPECT_TRUE(textsOfClass(svg, "drawing-note").front().starts_with(inches ? "Cotes en pouces : " : "Cotes en mm : "));
 }
 
 TEST_P(CliDrawing, PagesOnBothPapers) {

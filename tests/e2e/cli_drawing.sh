@@ -48,11 +48,13 @@ for entry in "${designs[@]}"; do
   done
 
   # Every cut length, as the results file rounds it, is text in the PDF twice (the view's label
-  # and the table's cell; A4 here).
+  # and the table's cell; A4 here), in inches for an inch design.
   "$yagoplan" "${args[@]}" --format pdf --output "$work/$label.pdf"
   pdftotext "$work/$label.pdf" "$work/$label.txt"
-  "$yagoplan" "${args[@]}" | awk '/LONGUEUR DES / { on = 1; next } on && /^ *-+ *$/ { on = 0 }
-                                 on && /^  [^ ]/ && NF >= 3 { print $(NF - 1) }' >"$work/cuts"
+  inches=0
+  [[ $design == *"--units inch"* ]] && inches=1
+  "$yagoplan" "${args[@]}" | awk -v inches=$inches '/LONGUEUR DES / { on = 1; next } on && /^ *-+ *$/ { on = 0 }
+                                 on && /^  [^ ]/ && NF >= 3 { print inches ? $NF : $(NF - 1) }' >"$work/cuts"
   count=${design#* }
   [ "$(wc -l <"$work/cuts")" = "${count%% *}" ] || fail "$label: $(wc -l <"$work/cuts") cut lengths in the text output"
   while read -r cut; do

@@ -107,6 +107,8 @@ struct Context {
 
 std::size_t elementCountOf(const yagi::YagiDesign& d) { return static_cast<std::size_t>(yagi::listedElementCount(d)); }
 std::string shortName(std::size_t index) { return elementShortNameOf(static_cast<int>(index)); }
+// A length of the top view, in the unit the design was given in.
+std::string viewLengthText(const Context& c, float mm) { return c.inches ? inchText(mm) : mmText(mm); }
 std::string withInches(const Context& c, float mm) {
   return mmText(mm) + " mm" + (c.inches ? " = " + inchText(mm) + " pouces" : "");
 }
@@ -215,7 +217,7 @@ ViewRows viewRowsOf(const Context& c, double contentWidth) {
   std::size_t longestLabel = 0;
   for (std::size_t i = 0; i < elementCountOf(d); ++i) {
     longestMm = std::max(longestMm, double(d.elementLengthMm[i]));
-    longestLabel = std::max(longestLabel, mmText(d.positionMm[i]).size());
+    longestLabel = std::max(longestLabel, viewLengthText(c, d.positionMm[i]).size());
   }
   v.halfElementMm = longestMm / 2 / c.scale;
   v.boomDrawnMm = std::max(double(d.boomDiameterMm) / c.scale, thinnestBoomDrawnMm);
@@ -228,10 +230,12 @@ ViewRows viewRowsOf(const Context& c, double contentWidth) {
 void drawViewHeader(DrawingPage& page, double left, double top, const Context& c) {
   page.text(left, top + viewTitleBaselineMm, std::string("Vue de dessus, échelle 1:"_cp437) + wholeText(c.scale),
             {textFontMm, TextAnchor::start, true}, "view-title");
+  const std::string unit = c.inches ? "pouces" : "mm";
   page.text(left, top + viewLegendBaselineMm,
-            std::string("Cotes en mm : longueur de coupe le long de chaque élément, position depuis le réflecteur "
-                        "sous la ligne de cote ; réflecteur à "_cp437) +
-                mmText(yagi::boomEndMarginMm) + " mm du bout du boom.",
+            "Cotes en " + unit +
+                std::string(" : longueur de coupe le long de chaque élément, position depuis le réflecteur sous la "
+                            "ligne de cote ; réflecteur à "_cp437) +
+                viewLengthText(c, yagi::boomEndMarginMm) + " " + unit + " du bout du boom.",
             {smallFontMm}, "drawing-note");
 }
 
@@ -271,10 +275,10 @@ void drawViewRow(DrawingPage& page, double left, double top, const Context& c, c
     const double labelX = x + rotatedLabelShiftMm + 0.75 * smallFontMm;
     page.line(x, axis - half, x, axis + half, elementStroke, "element");
     page.text(x, top + elementNameBaselineMm, shortName(i), {smallFontMm, TextAnchor::middle, true}, "element-name");
-    page.text(labelX, axis - v.boomDrawnMm / 2 - lengthLabelAboveBoomMm, mmText(d.elementLengthMm[i]),
+    page.text(labelX, axis - v.boomDrawnMm / 2 - lengthLabelAboveBoomMm, viewLengthText(c, d.elementLengthMm[i]),
               {smallFontMm, TextAnchor::start, false, -90}, "element-length");
     page.line(x, axis + half + extensionGapMm, x, dimension + extensionOverrunMm, extensionStroke, "extension");
-    page.text(labelX, dimension + positionLabelBelowDimensionMm, mmText(d.positionMm[i]),
+    page.text(labelX, dimension + positionLabelBelowDimensionMm, viewLengthText(c, d.positionMm[i]),
               {smallFontMm, TextAnchor::end, false, -90}, "position");
   }
   if (firstX) page.line(*firstX, dimension, std::max(lastX, *firstX), dimension, dimensionStroke, "dimension");
