@@ -18,6 +18,7 @@
 #include "export/design_writers.h"
 #include "export/drawing/pdf_writer.h"
 #include "export/drawing/svg_writer.h"
+#include "model/feed/coax_balun_design.h"
 #include "model/feed/folded_dipole_design.h"
 #include "support/yagi_design_setup.h"
 #include "text/cp437.h"
@@ -444,6 +445,7 @@ std::vector<std::string> drivenFigures(const std::string& svg) {
 
 TEST(CliDrawingDrivenElement, TheFoldedDipoleCalculatorsFigures) {
   const feed::FoldedDipoleResult folded = feed::computeFoldedDipole(144);
+  const feed::BalunResult balun = feed::computeBalunLength(144, 0.66f);
   const std::string svg = svgOf(acceptedDesign(144, 10, 6, 20, 3));
   EXPECT_EQ(drivenFigures(svg),
             (std::vector<std::string>{
@@ -451,7 +453,9 @@ TEST(CliDrawingDrivenElement, TheFoldedDipoleCalculatorsFigures) {
                 "Écartement des branches d'axe à axe (e) : " + twoDecimals(folded.smallestSpacingMm) + " à " +
                     twoDecimals(folded.largestSpacingMm) + " mm",
                 "Tolérance de coupe : ± 6.25 mm", "Boom à couper : 4487.48 mm",
-                "Alimentation : balun coaxial 4:1 au milieu de la branche coupée"}));
+                "Alimentation : balun 4:1 en câble coaxial, coefficient de vélocité 0.66 : " +
+                    twoDecimals(balun.halfWaveLengthMm) + " mm"}));
+  EXPECT_EQ(twoDecimals(balun.halfWaveLengthMm), "687.02");
   EXPECT_EQ(twoDecimals(folded.overallLengthMm), "984.73");
   EXPECT_EQ(twoDecimals(folded.smallestSpacingMm), "41.64");
   EXPECT_EQ(twoDecimals(folded.largestSpacingMm), "208.19");
@@ -467,6 +471,18 @@ TEST(CliDrawingDrivenElement, ProtrusionsWithAShoulder) {
   // (984.73 - 20 - 2 x 10) / 2, as the results file's protrusion list gives it.
   EXPECT_EQ(figures[2], "Protubérance depuis l'épaulement : 472.37 mm de chaque côté");
   EXPECT_EQ(tableRows(svg)[0].back(), "491.63");  // the reflector's, in the table's last column
+}
+
+// The balun of the cable given, in inches too for an inch design, as the balun calculator gives it.
+TEST(CliDrawingDrivenElement, TheBalunOfTheCableGiven) {
+  exports::DrawingOptions options = optionsFor();
+  options.velocityFactor = 0.8f;
+  const std::string svg = svgOf(acceptedDesign(144, 10, 0.25f, 0.75f, 1, model::LengthUnit::inches), options);
+  const feed::BalunResult balun = feed::computeBalunLength(144, 0.8f);
+  EXPECT_EQ(twoDecimals(balun.halfWaveLengthMm), "832.76");
+  EXPECT_EQ(drivenFigures(svg).back(),
+            "Alimentation : balun 4:1 en câble coaxial, coefficient de vélocité 0.8 : 832.76 mm = 32.786 pouces");
+  EXPECT_EQ(model::formatPicture(feed::balunLengthInchPicture, balun.halfWaveLengthIn), " 32.786");
 }
 
 // ---- The solver's panels ----

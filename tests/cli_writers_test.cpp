@@ -200,6 +200,8 @@ TEST(CliDesignJson, ThreeElementsWholeObject) {
   "toleranceMm": 6.245676,
   "band": "2 m",
   "shoulderMm": null,
+  "velocityFactor": 0.66,
+  "balunLengthMm": 687.0244,
   "warnings": [],
   "elements": [
     {

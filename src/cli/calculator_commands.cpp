@@ -26,6 +26,15 @@ exports::CalculatorFormat calculatorFormat(const Arguments& arguments, CommandId
 
 }  // namespace
 
+float velocityFactorOption(const Arguments& arguments) {
+  const float velocityFactor = numberOption(arguments, OptionId::velocityFactor);
+  if (!feed::isAcceptedVelocityFactor(velocityFactor))
+    refusedValue(OptionId::velocityFactor,
+                 fr("coefficient de vélocité refusé ("_cp437) + quoteTyped(*arguments.value(OptionId::velocityFactor)) +
+                 fr(") : il doit être compris entre 0 et 1, bornes exclues."_cp437));
+  return velocityFactor;
+}
+
 CommandOutput runFoldedDipoleCommand(const Arguments& arguments) {
   const auto format = calculatorFormat(arguments, CommandId::foldedDipole);
   return {exports::writeFoldedDipole(calculatorFrequency(arguments), format)};
@@ -39,10 +48,7 @@ CommandOutput runTMatchCommand(const Arguments& arguments) {
 CommandOutput runBalunCommand(const Arguments& arguments) {
   const auto format = calculatorFormat(arguments, CommandId::balun);
   const float frequencyMhz = calculatorFrequency(arguments);
-  const float velocityFactor = numberOption(arguments, OptionId::velocityFactor);
-  if (!feed::isAcceptedVelocityFactor(velocityFactor))
-    refusedValue(fr("coefficient de vélocité refusé ("_cp437) + quoteTyped(*arguments.value(OptionId::velocityFactor)) +
-                 fr(") : il doit être compris entre 0 et 1, bornes exclues."_cp437));
+  const float velocityFactor = velocityFactorOption(arguments);
   return {exports::writeBalun(frequencyMhz, velocityFactor, format)};
 }
 

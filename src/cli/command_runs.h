@@ -31,6 +31,8 @@ std::string choiceOption(const Arguments& arguments, OptionId id, std::span<cons
                          std::string_view fallback);
 // The command's --format, or its first format when none is given.
 OutputFormat formatOption(const Arguments& arguments, CommandId command);
+// The cable's --velocity-factor, refused outside 0 to 1 (bounds excluded) as the balun calculator refuses it.
+float velocityFactorOption(const Arguments& arguments);
 
 // Each returns its output or throws CommandError or OutputFailure.
 CommandOutput runYagiCommand(const Arguments& arguments);

@@ -15,6 +15,7 @@
 #include "export/drawing/svg_writer.h"
 #include "text/cp437.h"
 #include "model/calendar_date.h"
+#include "model/feed/coax_balun_design.h"
 #include "model/program_header.h"
 #include "model/yagi/design_checks.h"
 #include "model/yagi/design_warnings.h"
@@ -134,7 +135,8 @@ void refuse(const Arguments& arguments, const std::optional<yagi::DesignRefusal>
   refusedValue(option, fr(yagi::refusalMessage(*refusal, typed ? std::string_view(*typed) : std::string_view())));
 }
 
-CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, bool pattern, const std::string& paper) {
+CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, bool pattern, const std::string& paper,
+                       float velocityFactor) {
   const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
   if (format == OutputFormat::csv) return {exports::writeDesignCsv(d)};
   if (format == OutputFormat::nec) return {exports::writeNecDeck(d)};
@@ -142,12 +144,13 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, bool patt
   const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
   std::optional<exports::SolverResult> solver;
   if (pattern) solver = solved(d);
-  if (format == OutputFormat::json) return {exports::writeDesignJson(d, solver ? &*solver : nullptr)};
+  if (format == OutputFormat::json) return {exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor)};
   if (!drawing) return {resultsText(d)};
   exports::DrawingOptions options;
   options.date = date;
   options.paper = paper == "letter" ? exports::letterLandscape : exports::a4Landscape;
   options.solver = solver ? &*solver : nullptr;
+  options.velocityFactor = velocityFactor;
   const exports::DrawingDocument document = exports::layOutDesignDrawing(d, options);
   if (format == OutputFormat::pdf) return {pdfOf(document), true};
   return {exports::writeDrawingSvg(document)};
@@ -165,6 +168,10 @@ CommandOutput runYagiCommand(const Arguments& arguments) {
       choiceOption(arguments, OptionId::paper, specOf(OptionId::paper).choices, specOf(OptionId::paper).choices.front());
   if (arguments.has(OptionId::paper) && !drawing)
     usageError(fr("l'option « --paper » demande « --format svg » ou « pdf »."_cp437));
+  // The balun's cable: its length is in the drawing and the JSON only.
+  if (arguments.has(OptionId::velocityFactor) && !drawing && format != OutputFormat::json)
+    usageError(OptionId::velocityFactor,
+               fr("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »."_cp437));
   const std::string units =
       choiceOption(arguments, OptionId::units, specOf(OptionId::units).choices, specOf(OptionId::units).choices.front());
   for (OptionId id : specOf(CommandId::yagi).required) requiredOption(arguments, id);
@@ -193,8 +200,10 @@ CommandOutput runYagiCommand(const Arguments& arguments) {
   const auto design = yagi::designYagi(inputs);
   if (const auto* refused = std::get_if<yagi::DesignRefusal>(&design)) refuse(arguments, *refused);
   const yagi::YagiDesign& d = std::get<yagi::YagiDesign>(design);
+  const float velocityFactor = arguments.has(OptionId::velocityFactor) ? velocityFactorOption(arguments)
+                                                                       : feed::solidPolyethyleneVelocityFactor;
 
-  CommandOutput output = outputOf(d, format, pattern, paper);
+  CommandOutput output = outputOf(d, format, pattern, paper, velocityFactor);
   for (const yagi::DesignWarning& warning : yagi::designWarnings(d)) output.warnings.push_back(fr(warning.message));
   return output;
 }

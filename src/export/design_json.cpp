@@ -49,7 +49,7 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s) {
 
 }  // namespace
 
-std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solver) {
+std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solver, float velocityFactor) {
   JsonArray elements(1);
   for (int i = 0; i < yagi::listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -88,6 +88,8 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
   else design.null("band");
   if (d.protrusions) design.number("shoulderMm", d.protrusions->shoulderLengthMm);
   else design.null("shoulderMm");
+  design.number("velocityFactor", velocityFactor)
+      .number("balunLengthMm", feed::computeBalunLength(d.inputs.centreFrequencyMhz, velocityFactor).halfWaveLengthMm);
   JsonArray warnings(1);
   for (const yagi::DesignWarning& warning : yagi::designWarnings(d)) {
     JsonObject entry(2);

@@ -68,9 +68,28 @@ for entry in "${designs[@]}"; do
   tr '\n' ' ' <"$work/$label.txt" | tr -s ' ' >"$work/$label.flat"
   grep -q -F "Longueur hors tout (L) : $(two overallLengthMm) mm" "$work/$label.flat" || fail "$label: no overall length"
   grep -q -F ": $(two smallestSpacingMm) à $(two largestSpacingMm) mm" "$work/$label.flat" || fail "$label: no branch spacings"
+  # Its balun as the balun calculator gives it, for the cable of 0.66 taken when none is given
+  # (the text in drawing order: a figure may be wrapped).
+  "$yagoplan" balun --frequency "$frequency" --velocity-factor 0.66 --format json >"$work/balun.json"
+  balun=$(jq -r .halfWaveLengthMm "$work/balun.json" | awk '{ printf "%.2f", $1 }')
+  pdftotext -raw "$work/$label.pdf" - | tr '\n' ' ' | tr -s ' ' >"$work/$label.raw"
+  grep -q -F "balun 4:1 en câble coaxial, coefficient de vélocité 0.66 : $balun mm" "$work/$label.raw" ||
+    fail "$label: no balun of $balun mm"
 done
 grep -q -F "Protubérance depuis l'épaulement : 472.68 mm = 18.610 pouces de chaque côté" "$work/inches.flat" ||
   fail "inches: no protrusion of the driven element"
+
+# The cable given: the drawing and the JSON give the balun calculator's length for it.
+read -ra medium <<<"$(options "144 10 6 20 3")"
+"$yagoplan" "${medium[@]}" --velocity-factor 0.8 --format pdf --output "$work/cable.pdf"
+pdftotext -raw "$work/cable.pdf" - | tr '\n' ' ' | tr -s ' ' >"$work/cable.flat"
+"$yagoplan" balun --frequency 144 --velocity-factor 0.8 --format json >"$work/balun.json"
+balun=$(jq -r .halfWaveLengthMm "$work/balun.json")
+grep -q -F "coefficient de vélocité 0.8 : $(awk -v mm="$balun" 'BEGIN { printf "%.2f", mm }') mm" "$work/cable.flat" ||
+  fail "no balun for a cable of 0.8"
+"$yagoplan" "${medium[@]}" --velocity-factor 0.8 --format json >"$work/cable.json"
+jq -e --argjson mm "$balun" '.velocityFactor == 0.8 and .balunLengthMm == $mm' "$work/cable.json" >/dev/null ||
+  fail "JSON balun: $(jq -c '[.velocityFactor, .balunLengthMm]' "$work/cable.json"), calculator $balun"
 
 # With SOURCE_DATE_EPOCH the same drawing is the same file, dated that day.
 for run in 1 2; do

@@ -14,6 +14,7 @@
 #include "export/format/element_names.h"
 #include "export/drawing/solver_panels.h"
 #include "export/drawing/svg_writer.h"
+#include "model/feed/coax_balun_design.h"
 #include "model/feed/folded_dipole_design.h"
 #include "model/bands.h"
 #include "model/yagi/design_warnings.h"
@@ -93,7 +94,8 @@ constexpr double drivenLineStepMm = 4.4;
 constexpr double drivenSketchGapMm = 6;
 constexpr double drivenSketchWidthMm = 38;
 constexpr double drivenSketchHeightMm = 22;
-constexpr double drivenNarrowWidthMm = 72;
+constexpr double drivenNarrowWidthMm = 72;  // the narrow shape's widths
+constexpr double drivenWidestNarrowMm = 100;
 constexpr double drivenIndentMm = 3;  // of a figure's second line
 
 const Colour boomFill = colours::boomGrey;
@@ -360,8 +362,8 @@ void drawTableGroup(DrawingPage& page, double left, double top, const Context& c
 
 // ---- The driven element as built ----
 
-// Two shapes of the block: wide (a line per figure, the sketch right of them) and narrow (the
-// sketch above the figures, each wrapped to the sketch's width and a little more).
+// Two shapes of the block: wide (the figures, the sketch right of them) and narrow (the sketch
+// above the figures). Either wraps its figures to the width of the room it stands in.
 struct DrivenLine {
   std::string text;
   bool continued;  // the rest of the figure above, indented
@@ -389,31 +391,41 @@ std::vector<std::string> drivenFiguresOf(const Context& c) {
                       std::string(" de chaque côté"_cp437));
   figures.push_back(std::string("Tolérance de coupe : ± "_cp437) + withInches(c, d.toleranceMm));
   figures.push_back(std::string("Boom à couper : "_cp437) + withInches(c, d.boomToCutMm));
-  figures.push_back(std::string("Alimentation : balun coaxial 4:1 au milieu de la branche coupée"_cp437));
+  // The balun (at the middle of the cut branch, as the sketch shows) with the balun calculator's
+  // length, its inch value as the calculator gives it.
+  const feed::BalunResult balun = feed::computeBalunLength(d.inputs.centreFrequencyMhz, c.options.velocityFactor);
+  figures.push_back(std::string("Alimentation : balun 4:1 en câble coaxial, coefficient de vélocité "_cp437) +
+                    fractionText(c.options.velocityFactor) + " : " + mmText(balun.halfWaveLengthMm) + " mm" +
+                    (c.inches ? " = " + inchValueText(balun.halfWaveLengthIn) + " pouces" : ""));
   return figures;
 }
 
 const std::string drivenTitle(std::string_view("Dipôle replié DR, tel qu'à construire"_cp437));
 
-DrivenBlock wideDrivenBlock(const std::vector<std::string>& figures) {
-  DrivenBlock b{false, {}, 0, 0};
-  double textWidth = estimatedTextWidthMm(drivenTitle, textFontMm, true);
+// The figures in lines no wider than `width` (a line each when that is 0).
+std::vector<DrivenLine> drivenLinesOf(const std::vector<std::string>& figures, double width) {
+  std::vector<DrivenLine> lines;
   for (const std::string& figure : figures) {
-    b.lines.push_back({figure, false});
-    textWidth = std::max(textWidth, estimatedTextWidthMm(figure, smallFontMm));
+    const std::vector<std::string> parts =
+        width > 0 ? wrapped(figure, width, drivenIndentMm, smallFontMm) : std::vector<std::string>{figure};
+    for (std::size_t i = 0; i < parts.size(); ++i) lines.push_back({parts[i], i > 0});
   }
-  b.width = textWidth + drivenSketchGapMm + drivenSketchWidthMm;
+  return lines;
+}
+
+DrivenBlock wideDrivenBlock(const std::vector<std::string>& figures, double textWidth = 0) {
+  DrivenBlock b{false, drivenLinesOf(figures, textWidth), 0, 0};
+  double widest = estimatedTextWidthMm(drivenTitle, textFontMm, true);
+  for (const DrivenLine& line : b.lines)
+    widest = std::max(widest, estimatedTextWidthMm(line.text, smallFontMm) + (line.continued ? drivenIndentMm : 0));
+  b.width = widest + drivenSketchGapMm + drivenSketchWidthMm;
   b.height = std::max(drivenFirstLineMm + double(b.lines.size() - 1) * drivenLineStepMm + 1.5,
                       drivenTitleBaselineMm + 2 + drivenSketchHeightMm);
   return b;
 }
 
-DrivenBlock narrowDrivenBlock(const std::vector<std::string>& figures) {
-  DrivenBlock b{true, {}, drivenNarrowWidthMm, 0};
-  for (const std::string& figure : figures) {
-    const std::vector<std::string> lines = wrapped(figure, drivenNarrowWidthMm, drivenIndentMm, smallFontMm);
-    for (std::size_t i = 0; i < lines.size(); ++i) b.lines.push_back({lines[i], i > 0});
-  }
+DrivenBlock narrowDrivenBlock(const std::vector<std::string>& figures, double width) {
+  DrivenBlock b{true, drivenLinesOf(figures, width), width, 0};
   b.height = drivenTitleBaselineMm + 2 + drivenSketchHeightMm + double(b.lines.size()) * drivenLineStepMm;
   return b;
 }
@@ -530,23 +542,29 @@ PlacedTable placeTable(Sheets& sheets, const Context& c, Placement after) {
   return {parts, last};
 }
 
-// The shape of the driven element's block that stands first in reading order, the wide one on a tie.
+// The driven element's block in the first free region that holds it: wide with a line per figure,
+// else wide with its figures wrapped to the region, else narrow as wide as the region (within the
+// narrow shape's widths).
 void placeDrivenBlock(Sheets& sheets, const Context& c, const Placement& after) {
   const std::vector<std::string> figures = drivenFiguresOf(c);
-  const DrivenBlock shapes[] = {wideDrivenBlock(figures), narrowDrivenBlock(figures)};
-  std::optional<FreeRegion> best;
-  const DrivenBlock* chosen = &shapes[0];
-  for (const DrivenBlock& shape : shapes) {
-    const auto region = sheets.layout.findRegion(
-        [&](const FreeRegion& r) { return r.width >= shape.width && r.height >= shape.height; }, &after);
-    if (region && (!best || std::tie(region->page, region->y, region->x) < std::tie(best->page, best->y, best->x))) {
-      best = region;
-      chosen = &shape;
+  const DrivenBlock wide = wideDrivenBlock(figures);
+  const auto shapeFor = [&](const FreeRegion& r) -> std::optional<DrivenBlock> {
+    const auto holds = [&](const DrivenBlock& b) { return r.width >= b.width - 1e-9 && r.height >= b.height - 1e-9; };
+    if (holds(wide)) return wide;
+    const double textWidth = r.width - drivenSketchGapMm - drivenSketchWidthMm;
+    if (textWidth >= drivenNarrowWidthMm) {
+      if (DrivenBlock b = wideDrivenBlock(figures, textWidth); holds(b)) return b;
     }
-  }
-  const Placement at = best ? sheets.layout.take(*best, chosen->width, chosen->height)
-                            : sheets.layout.place(chosen->width, chosen->height, &after);
-  drawDrivenBlock(sheets.pageOf(at), at.x, at.y, *chosen);
+    if (r.width >= drivenNarrowWidthMm) {
+      if (DrivenBlock b = narrowDrivenBlock(figures, std::min(r.width, drivenWidestNarrowMm)); holds(b)) return b;
+    }
+    return std::nullopt;
+  };
+  const auto region = sheets.layout.findRegion([&](const FreeRegion& r) { return shapeFor(r).has_value(); }, &after);
+  const DrivenBlock chosen = region ? *shapeFor(*region) : wide;
+  const Placement at = region ? sheets.layout.take(*region, chosen.width, chosen.height)
+                              : sheets.layout.place(chosen.width, chosen.height, &after);
+  drawDrivenBlock(sheets.pageOf(at), at.x, at.y, chosen);
 }
 
 // A drawing at one scale, with what makes it easier to read when two take as many pages.
