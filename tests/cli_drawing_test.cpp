@@ -497,13 +497,15 @@ exports::SolverResult sampleSolver() {
   s.pattern.ePlaneWidthDeg = 37.6f;
   s.pattern.hPlaneWidthDeg = 41.6f;
   s.pattern.frontToBackDb = 15.63f;
+  s.pattern.frontToRearDb = 12.07f;
   s.feed = {40.953f, -0.71645f};
   s.swr = 1.22f;
   const float gains[] = {12.5f, 13.0f, 13.28f, 13.6f, 13.1f};
   const float ratios[] = {10.1f, 14.2f, 15.63f, 20.4f, 12.0f};
   const float swrs[] = {1.9f, 1.4f, 1.22f, 1.3f, 1.7f};
+  const float rearRatios[] = {9.5f, 11.0f, 12.07f, 14.2f, 8.8f};
   for (int i = 0; i < 5; ++i)
-    s.sweep.push_back({144 * (0.98 + 0.01 * i), gains[i], ratios[i], {50, 0}, swrs[i]});
+    s.sweep.push_back({144 * (0.98 + 0.01 * i), gains[i], ratios[i], {50, 0}, swrs[i], rearRatios[i]});
   return s;
 }
 
@@ -529,21 +531,31 @@ TEST(CliDrawingSolver, FiguresSweepTableAndPlotsOfTheVerdict) {
   EXPECT_EQ(textsOfClass(svg, "solver-gain-dbd"), std::vector<std::string>{"11.13"});
   EXPECT_EQ(textsOfClass(svg, "solver-impedance"), std::vector<std::string>{"41.0 - j0.7"});
   EXPECT_EQ(textsOfClass(svg, "solver-swr"), std::vector<std::string>{"1.22"});
+  EXPECT_EQ(textsOfClass(svg, "solver-front-back"), std::vector<std::string>{"15.63"});
+  EXPECT_EQ(textsOfClass(svg, "solver-front-rear"), std::vector<std::string>{"12.07"});
   // 2.081892 m x 51 / 37.6 degrees and / 41.6 degrees.
   EXPECT_EQ(textsOfClass(svg, "solver-stacking-h"), std::vector<std::string>{"2823.84"});
   EXPECT_EQ(textsOfClass(svg, "solver-stacking-v"), std::vector<std::string>{"2552.32"});
   EXPECT_EQ(groupTexts(svg, "sweep-row"),
-            (std::vector<std::vector<std::string>>{{"141.12", "12.50", "10.10", "1.90"},
-                                                   {"142.56", "13.00", "14.20", "1.40"},
-                                                   {"144.00", "13.28", "15.63", "1.22"},
-                                                   {"145.44", "13.60", "20.40", "1.30"},
-                                                   {"146.88", "13.10", "12.00", "1.70"}}));
+            (std::vector<std::vector<std::string>>{{"141.12", "12.50", "10.10", "9.50", "1.90"},
+                                                   {"142.56", "13.00", "14.20", "11.00", "1.40"},
+                                                   {"144.00", "13.28", "15.63", "12.07", "1.22"},
+                                                   {"145.44", "13.60", "20.40", "14.20", "1.30"},
+                                                   {"146.88", "13.10", "12.00", "8.80", "1.70"}}));
   EXPECT_NE(textsOfClass(svg, "sweep-note").front().find("multiplie par 4 et que le balun 4:1 divise par 4"),
             std::string::npos);
+  // Which ratio is which, beside the figures and under the sweep.
+  EXPECT_EQ(textsOfClass(svg, "front-rear-note"),
+            (std::vector<std::string>{"Avant/arrière à 180° : droit vers l'arrière ; pire lobe :",
+                                      "le plus fort de 90° à 270°, plans E et H."}));
+  EXPECT_EQ(textsOfClass(svg, "sweep-note").back(),
+            "Avant/arrière à 180° : gain vers l'avant moins gain droit vers l'arrière ; pire lobe : gain vers "
+            "l'avant moins le plus fort gain de 90° à 270° de l'avant, plans E et H.");
   // Each plot: five points, evenly spaced in frequency, higher on paper for larger values.
   for (const auto& [cls, values] : std::vector<std::pair<std::string, std::vector<float>>>{
            {"sweep-gain", {12.5f, 13.0f, 13.28f, 13.6f, 13.1f}},
            {"sweep-front-back", {10.1f, 14.2f, 15.63f, 20.4f, 12.0f}},
+           {"sweep-front-rear", {9.5f, 11.0f, 12.07f, 14.2f, 8.8f}},
            {"sweep-swr", {1.9f, 1.4f, 1.22f, 1.3f, 1.7f}}}) {
     const auto points = polylinePoints(svg, cls);
     ASSERT_EQ(points.size(), 5u) << cls;
@@ -556,6 +568,19 @@ TEST(CliDrawingSolver, FiguresSweepTableAndPlotsOfTheVerdict) {
       EXPECT_NEAR(slope, firstSlope, std::abs(firstSlope) * 0.02 + 0.02) << cls << " " << i;
     }
   }
+}
+
+// The two ratios share one axis: equal values, equal heights.
+TEST(CliDrawingSolver, BothRatiosOnOneAxis) {
+  const exports::SolverResult solver = sampleSolver();
+  const std::string svg = svgOf(acceptedDesign(144, 10, 6, 20, 3), optionsFor(exports::a4Landscape, &solver));
+  const auto back = polylinePoints(svg, "sweep-front-back");
+  const auto rear = polylinePoints(svg, "sweep-front-rear");
+  ASSERT_EQ(back.size(), 5u);
+  ASSERT_EQ(rear.size(), 5u);
+  EXPECT_NEAR(rear[3].y, back[1].y, 0.011);  // 14.2 dB both
+  EXPECT_NEAR(rear[3].x, back[3].x, 0.011);
+  EXPECT_GT(rear[2].y, back[2].y);  // 12.07 dB under 15.63 dB
 }
 
 // ---- The PDF (no cairo in the Windows build) ----

@@ -28,7 +28,8 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s) {
     JsonObject entry(3);
     entry.number("frequencyMhz", static_cast<float>(point.frequencyMhz))
         .number("gainDbi", point.gainDbi)
-        .number("frontToBackDb", point.frontToBackDb);
+        .number("frontToBackDb", point.frontToBackDb)
+        .number("frontToRearDb", point.frontToRearDb);
     finiteNumber(entry, "swr", point.swr);
     sweep.raw(entry.close());
   }
@@ -37,6 +38,7 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s) {
       .number("gainDbi", s.pattern.forwardGainDbi)
       .number("gainDbd", figures.gainDbd)
       .number("frontToBackDb", s.pattern.frontToBackDb)
+      .number("frontToRearDb", s.pattern.frontToRearDb)
       .number("beamWidthHorizontalDeg", s.pattern.ePlaneWidthDeg)
       .number("beamWidthVerticalDeg", s.pattern.hPlaneWidthDeg)
       .number("stackingHorizontalMm", figures.stackingHorizontalMm)
