@@ -570,6 +570,110 @@ TEST(CliDrawingSolver, FiguresSweepTableAndPlotsOfTheVerdict) {
   }
 }
 
+// A polar plot's pieces from the drawing's primitives: its centre and rings, its curve, its labels.
+struct PolarPlot {
+  exports::Point centre;
+  std::vector<double> ringRadii;  // the outer ring first
+  std::vector<exports::Point> curve;
+  std::vector<exports::DrawnText> labels;
+};
+
+std::vector<PolarPlot> polarPlots(const exports::DrawingDocument& document) {
+  std::vector<PolarPlot> plots;
+  for (const exports::DrawingPage& page : document.pages) {
+    for (const exports::DrawingItem& item : page.items()) {
+      if (const auto* circle = std::get_if<exports::DrawnCircle>(&item)) {
+        if (circle->cls == "ring-0") plots.push_back({{circle->cx, circle->cy}, {}, {}, {}});
+        if (!plots.empty() && circle->cx == plots.back().centre.x && circle->cy == plots.back().centre.y)
+          plots.back().ringRadii.push_back(circle->radius);
+      } else if (const auto* path = std::get_if<exports::DrawnPath>(&item); path && path->cls.starts_with("pattern-")) {
+        plots.back().curve = path->points;
+      } else if (const auto* text = std::get_if<exports::DrawnText>(&item); text && text->cls == "ring-label") {
+        plots.back().labels.push_back(*text);
+      }
+    }
+  }
+  return plots;
+}
+
+// A label's box: its estimated width, from the cap height above the baseline to the digits' depth below.
+struct LabelBox {
+  double left, top, right, bottom;
+  bool holds(exports::Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+};
+
+LabelBox boxOf(const exports::DrawnText& text) {
+  const double width = exports::estimatedTextWidthMm(text.text, text.style.fontMm);
+  const double left = text.style.anchor == exports::TextAnchor::middle ? text.x - width / 2
+                      : text.style.anchor == exports::TextAnchor::end  ? text.x - width
+                                                                       : text.x;
+  return {left, text.y - 0.75 * text.style.fontMm, left + width, text.y + 0.2 * text.style.fontMm};
+}
+
+// Whether the curve passes through the box: every segment walked in steps of 0.02 mm.
+bool meets(const std::vector<exports::Point>& curve, const LabelBox& box) {
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const exports::Point a = curve[i];
+    const exports::Point b = curve[(i + 1) % curve.size()];
+    const int steps = 1 + static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 0.02);
+    for (int k = 0; k <= steps; ++k)
+      if (box.holds({a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps})) return true;
+  }
+  return false;
+}
+
+bool isInside(exports::Point p, const std::vector<exports::Point>& curve) {
+  bool inside = false;
+  for (std::size_t i = 0, j = curve.size() - 1; i < curve.size(); j = i++)
+    if ((curve[i].y > p.y) != (curve[j].y > p.y) &&
+        p.x < curve[i].x + (p.y - curve[i].y) * (curve[j].x - curve[i].x) / (curve[j].y - curve[i].y))
+      inside = !inside;
+  return inside;
+}
+
+// The rings' labels stay clear of the lobes: none meets the curve, each stands between its ring and
+// the next one in, and out of the pattern wherever the pattern leaves its ring some room. Here a
+// side lobe stands straight up, where the labels used to be, and the H-plane pattern encloses the
+// rings from -10 dB in.
+TEST(CliDrawingSolver, RingLabelsClearOfTheLobes) {
+  exports::SolverResult solver = sampleSolver();
+  for (int deg = 0; deg < 360; ++deg) {
+    const double off = std::min(deg, 360 - deg);  // from forward
+    const auto lobe = [&](double at, double width, double level) {
+      const double from = std::abs(off - at) / width;
+      return from < 1 ? level - 20 * from * from : -40.0;
+    };
+    const double e = std::max({-3 * (off / 20) * (off / 20), lobe(90, 15, -12), lobe(180, 20, -15), -40.0});
+    const double h = std::max(-3 * (off / 25) * (off / 25), -8.0);
+    solver.pattern.ePlane.gainDbi[std::size_t(deg)] = static_cast<float>(13.28 + e);
+    solver.pattern.hPlane.gainDbi[std::size_t(deg)] = static_cast<float>(13.28 + h);
+  }
+  for (const exports::Paper& paper : {exports::a4Landscape, exports::letterLandscape}) {
+    const auto plots =
+        polarPlots(exports::layOutDesignDrawing(acceptedDesign(144, 10, 6, 20, 3), optionsFor(paper, &solver)));
+    ASSERT_EQ(plots.size(), 2u);
+    for (std::size_t p = 0; p < plots.size(); ++p) {
+      const PolarPlot& plot = plots[p];
+      ASSERT_EQ(plot.ringRadii.size(), 5u);
+      ASSERT_EQ(plot.labels.size(), 4u);
+      for (std::size_t i = 0; i < plot.labels.size(); ++i) {
+        const std::string& text = plot.labels[i].text;
+        EXPECT_EQ(text, std::vector<std::string>({"-3 dB", "-10 dB", "-20 dB", "-30 dB"})[i]);
+        const LabelBox box = boxOf(plot.labels[i]);
+        EXPECT_FALSE(meets(plot.curve, box)) << paper.name << ", plot " << p << ": " << text;
+        const exports::Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        const double radius = std::hypot(middle.x - plot.centre.x, middle.y - plot.centre.y);
+        EXPECT_LT(radius, plot.ringRadii[i + 1]) << text;
+        EXPECT_GT(radius, i + 2 < plot.ringRadii.size() ? plot.ringRadii[i + 2] : 0.0) << text;
+        // Out of the E-plane's lobes, and of the H-plane's but where its pattern encloses the ring.
+        if (p == 0 || i == 0) {
+          EXPECT_FALSE(isInside(middle, plot.curve)) << paper.name << ", plot " << p << ": " << text;
+        }
+      }
+    }
+  }
+}
+
 // The two ratios share one axis: equal values, equal heights.
 TEST(CliDrawingSolver, BothRatiosOnOneAxis) {
   const exports::SolverResult solver = sampleSolver();

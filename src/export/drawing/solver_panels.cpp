@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "export/drawing/drawing_numbers.h"
@@ -73,6 +74,172 @@ double radiusOf(double contentWidth) {
                   (contentWidth - figuresWidthMm - figuresGapMm - plotGapMm - plotSideRoomMm) / 4);
 }
 
+// ---- The rings' labels, where the pattern leaves room ----
+
+constexpr double ringLabelFontMm = 2.0;
+// A label's box: its glyphs' height above and below the baseline, with some to spare.
+constexpr double labelAscentEm = 0.8;
+constexpr double labelDescentEm = 0.25;
+constexpr double labelInsideRingMm = 0.4;  // between a label and its ring, the label inside it
+constexpr double labelClearanceMm = 0.3;   // kept between a label and the curve
+constexpr double roomyClearanceMm = 2;     // beyond this a place is as good as any
+constexpr int labelAngleStepDeg = 5;
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+double distanceToBox(Point p, const Box& b) {
+  const double dx = std::max({b.left - p.x, 0.0, p.x - b.right});
+  const double dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
+  return std::hypot(dx, dy);
+}
+
+double distanceToSegment(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Whether a segment crosses the box or has an end in it (Liang-Barsky clipping).
+bool crosses(Point a, Point b, const Box& box) {
+  double from = 0, to = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+    } else if (const double t = q[i] / p[i]; p[i] < 0) {
+      from = std::max(from, t);
+    } else {
+      to = std::min(to, t);
+    }
+  }
+  return from <= to;
+}
+
+// The room between a box and a closed curve, up to roomyClearanceMm: 0 when they meet.
+double clearanceOf(const Box& box, const std::vector<Point>& curve) {
+  double room = roomyClearanceMm;
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const Point a = curve[i];
+    const Point b = curve[(i + 1) % curve.size()];
+    // A segment farther than the room found so far is passed by.
+    if (std::min(a.x, b.x) > box.right + room || std::max(a.x, b.x) < box.left - room ||
+        std::min(a.y, b.y) > box.bottom + room || std::max(a.y, b.y) < box.top - room)
+      continue;
+    if (crosses(a, b, box)) return 0;
+    room = std::min({room, distanceToBox(a, box), distanceToBox(b, box)});
+    for (const Point corner : {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.left, box.bottom},
+                               Point{box.right, box.bottom}})
+      room = std::min(room, distanceToSegment(corner, a, b));
+  }
+  return room;
+}
+
+// Whether a point lies within a closed curve (even-odd rule).
+bool isWithin(Point p, const std::vector<Point>& curve) {
+  bool within = false;
+  for (std::size_t i = 0, j = curve.size() - 1; i < curve.size(); j = i++) {
+    const Point a = curve[i];
+    const Point b = curve[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) within = !within;
+  }
+  return within;
+}
+
+struct RingLabel {
+  std::string text;
+  double ringRadius;
+  double width;
+};
+
+// Where a label stands on its radial: across it, or beside it on either side.
+struct LabelPlace {
+  int angleDeg;
+  int side;  // 0 across the radial, 1 beside it counter-clockwise, -1 clockwise
+};
+
+// The label's box on the radial, just inside its ring.
+Box ringLabelBox(double cx, double cy, const RingLabel& label, LabelPlace place) {
+  const double a = place.angleDeg * std::numbers::pi / 180;
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  const double height = (labelAscentEm + labelDescentEm) * ringLabelFontMm;
+  const double halfAlong = (label.width * std::abs(c) + height * std::abs(s)) / 2;
+  const double halfAcross = (label.width * std::abs(s) + height * std::abs(c)) / 2;
+  const double along = label.ringRadius - labelInsideRingMm - halfAlong;
+  const double across = place.side * (halfAcross + labelInsideRingMm);
+  // On paper y grows downwards: the radial runs along (c, -s), counter-clockwise of it is (-s, -c).
+  const double x = cx + along * c - across * s;
+  const double y = cy - along * s - across * c;
+  return {x - label.width / 2, y - height / 2, x + label.width / 2, y + height / 2};
+}
+
+bool crossesSpoke(double cx, double cy, double r, const Box& box) {
+  for (int angle = 0; angle < 180; angle += spokeStepDeg) {
+    const double a = angle * std::numbers::pi / 180;
+    if (crosses({cx - r * std::cos(a), cy + r * std::sin(a)}, {cx + r * std::cos(a), cy - r * std::sin(a)}, box))
+      return true;
+  }
+  return false;
+}
+
+// The rings' labels along one radial (across it or beside it), each inside its ring, where the
+// lobes leave them most room: the most labels clear of the curve, then the most outside the
+// pattern (a ring the pattern encloses has its label within it), then the fewest across a spoke,
+// then the most room up to roomyClearanceMm, then the nearest to straight up, across the radial
+// rather than beside it. A label the curve still meets there moves to the nearest angle where it
+// is clear.
+void drawRingLabels(DrawingPage& page, double cx, double cy, double r, const std::vector<Point>& curve) {
+  std::vector<RingLabel> labels;
+  for (double ringDb : ringsDb) {
+    const std::string text = "-" + wholeText(ringDb) + " dB";
+    labels.push_back({text, r * (1 - ringDb / rangeDb), estimatedTextWidthMm(text, ringLabelFontMm)});
+  }
+  std::optional<std::tuple<int, int, int, double, int, int>> best;
+  LabelPlace chosen{90, 0};
+  for (int angle = 0; angle < 360; angle += labelAngleStepDeg) {
+    for (int side : {0, 1, -1}) {
+      int clear = 0;
+      int outside = 0;
+      int offSpokes = 0;
+      double room = roomyClearanceMm;
+      for (const RingLabel& label : labels) {
+        const Box box = ringLabelBox(cx, cy, label, {angle, side});
+        const double labelRoom = clearanceOf(box, curve);
+        if (labelRoom > labelClearanceMm) ++clear;
+        if (!isWithin({(box.left + box.right) / 2, (box.top + box.bottom) / 2}, curve)) ++outside;
+        if (!crossesSpoke(cx, cy, r, box)) ++offSpokes;
+        room = std::min(room, labelRoom);
+      }
+      const int fromUp = std::abs(((angle - 90) % 360 + 540) % 360 - 180);
+      const auto score = std::tuple(clear, outside, offSpokes, room, -fromUp, -std::abs(side));
+      if (!best || score > *best) {
+        best = score;
+        chosen = {angle, side};
+      }
+    }
+  }
+  for (const RingLabel& label : labels) {
+    LabelPlace place = chosen;
+    const auto isClear = [&](LabelPlace p) { return clearanceOf(ringLabelBox(cx, cy, label, p), curve) > labelClearanceMm; };
+    for (int step = 1; !isClear(place) && step <= 180; ++step) {
+      for (int turn : {step, -step}) {
+        if (const LabelPlace nearer{chosen.angleDeg + turn, chosen.side}; isClear(nearer)) {
+          place = nearer;
+          break;
+        }
+      }
+    }
+    const Box box = ringLabelBox(cx, cy, label, place);
+    const double baseline = (box.top + box.bottom) / 2 + (labelAscentEm - labelDescentEm) * ringLabelFontMm / 2;
+    page.text((box.left + box.right) / 2, baseline, label.text, {ringLabelFontMm, TextAnchor::middle}, "ring-label");
+  }
+}
+
 void drawPolar(DrawingPage& page, double cx, double cy, double r, const PatternCut& cut, double peakDbi,
                std::string_view title, std::string_view cls) {
   page.text(cx, cy - r - titleAboveRingMm, title, {textFontMm, TextAnchor::middle, true});
@@ -91,9 +258,8 @@ void drawPolar(DrawingPage& page, double cx, double cy, double r, const PatternC
     const double a = double(i) * std::numbers::pi / 180;
     points.push_back({cx + radius * std::cos(a), cy - radius * std::sin(a)});
   }
-  page.polygon(std::move(points), colours::patternFill, 0.6, curveStroke, cls);
-  for (double ringDb : ringsDb)
-    page.text(cx + 0.8, cy - r * (1 - ringDb / rangeDb) - 0.5, "-" + wholeText(ringDb) + " dB", {2.0}, "ring-label");
+  page.polygon(points, colours::patternFill, 0.6, curveStroke, cls);
+  drawRingLabels(page, cx, cy, r, points);
 }
 
 std::string impedanceText(FeedImpedance z) {
