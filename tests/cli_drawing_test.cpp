@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawingCase{"TenElementsWithAShoulder", withShoulder(yagiInputs(144, 10, 6, 20, 1), 10), 25, 1, 2},
                     DrawingCase{"TwoElements50Mhz", yagiInputs(50, 2, 12, 30, 2), 30, 1, 1},
                     DrawingCase{"SixElements432Mhz", yagiInputs(432, 6, 4, 15, 1), 5, 1, 1},
-                    DrawingCase{"FortyEightElements50Mhz", yagiInputs(50, 48, 12, 40, 3), 60, 5, 6},
+                    DrawingCase{"FortyEightElements50Mhz", yagiInputs(50, 48, 12, 40, 3), 60, 5, 5},
                     DrawingCase{"FortyEightElements432Mhz", yagiInputs(432, 48, 4, 15, 1), 8, 4, 5}),
     [](const testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.label); });
 

@@ -586,9 +586,15 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
   drawTitleBlock(sheets.pageOf(title), title.x, title.y, width, c);
   PlacedTable table{0, title};
   if (tableFirst) table = placeTable(sheets, c, title);
-  const Placement header = layout.place(width, viewHeaderHeightMm, &table.last);
-  drawViewHeader(sheets.pageOf(header), header.x, header.y, c);
+  // The view's header where its first row fits under it.
   const ViewRows rows = viewRowsOf(c, width);
+  const FreeRegion headerRegion = layout.firstRegion(
+      [&](const FreeRegion& r) {
+        return r.width >= width - 1e-9 && r.height >= viewHeaderHeightMm + blockGapMm + rows.heightMm - 1e-9;
+      },
+      &table.last);
+  const Placement header = layout.take(headerRegion, width, viewHeaderHeightMm);
+  drawViewHeader(sheets.pageOf(header), header.x, header.y, c);
   Placement at = header;
   for (int row = 0; row < rows.count; ++row) {
     at = layout.place(rows.widthMm, rows.heightMm, &at);
