@@ -84,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"ShoulderInTheCsv", yagi({"1", "--shoulder", "10", "--format", "csv"}), 0, "",
                  "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm,protrusionMm\n"
                  "reflector,1023.25,40.285355,1020.12714,0,,491.625\n"},
+        // The balun's cable of a Yagi: the balun calculator's refusal, for the outputs that give its length.
+        EdgeCase{"VelocityFactorOfAYagi", yagi({"3", "--format", "json", "--velocity-factor", "1"}), 2,
+                 "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues.", ""},
+        EdgeCase{"VelocityFactorOfTheBalun", {"balun", "--frequency", "144", "--velocity-factor", "0"}, 2,
+                 "coefficient de vélocité refusé (« 0 ») : il doit être compris entre 0 et 1, bornes exclues.", ""},
+        EdgeCase{"VelocityFactorWithoutTheBalun", yagi({"3", "--velocity-factor", "0.8"}), 2,
+                 "l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »." + help, ""},
         // Numbers, not display texts, in JSON.
         EdgeCase{"TMatchDiametersAsNumbers", {"t-match", "--frequency", "144", "--format", "json"}, 0, "",
                  "{\n  \"frequencyMhz\": 144,\n  \"wavelengthMm\": 2081.892,\n  \"dipoleLengthMm\": 984.7349,\n"
@@ -160,6 +167,25 @@ TEST(CliEdges, TheShoulderReachesTheJson) {
   EXPECT_NE(result->output.find("\"spacingMm\": null,\n      \"protrusionMm\": 491.625\n"), std::string::npos);
 }
 
+// A Yagi's JSON gives the balun calculator's length for the cable given, for 0.66 without one.
+TEST(CliEdges, TheYagiGivesTheBalunCalculatorsLength) {
+  const auto numberAfter = [](const std::string& json, const std::string& key) {
+    const std::size_t at = json.find("\"" + key + "\": ");
+    return at == std::string::npos ? std::string("none") : json.substr(at + key.size() + 4, json.find_first_of(",\n", at) - at - key.size() - 4);
+  };
+  for (const char* factor : {"0.8", "0.66"}) {
+    const bool given = std::string(factor) != "0.66";
+    auto args = yagi({"3", "--format", "json"});
+    if (given) args.insert(args.end(), {"--velocity-factor", factor});
+    const auto design = cli::runCommand(args);
+    const auto balun = cli::runCommand(
+        std::vector<std::string_view>{"balun", "--frequency", "144", "--velocity-factor", factor, "--format", "json"});
+    ASSERT_TRUE(design && balun);
+    EXPECT_EQ(numberAfter(design->output, "velocityFactor"), factor);
+    EXPECT_EQ(numberAfter(design->output, "balunLengthMm"), numberAfter(balun->output, "halfWaveLengthMm")) << factor;
+  }
+}
+
 // The option a refusal is about, which the design form shows the message beside.
 TEST(CliEdges, ARefusalNamesItsOption) {
   const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
@@ -176,6 +202,8 @@ TEST(CliEdges, ARefusalNamesItsOption) {
       {yagi({"1", "--shoulder", "-1"}), "shoulder"},
       {{"yagi", "--frequency", "144"}, "elements"},
       {yagi({"3", "--format", "ps"}), "format"},
+      {yagi({"3", "--format", "svg", "--velocity-factor", "-1"}), "velocity-factor"},
+      {yagi({"3", "--format", "json", "--velocity-factor", "abc"}), "velocity-factor"},
       {yagi({"3", "--bogus"}), ""},
   };
   for (const auto& [args, option] : cases) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "export/design_writers.h"
 #include "export/drawing/pdf_writer.h"
 #include "export/drawing/svg_writer.h"
+#include "model/feed/coax_balun_design.h"
 #include "model/feed/folded_dipole_design.h"
 #include "support/yagi_design_setup.h"
 #include "text/cp437.h"
@@ -212,8 +214,15 @@ TEST_P(CliDrawing, ElementLinesToScaleAndTableAsTheJsonOutput) {
     if (d.protrusions) expected.push_back(twoDecimals(d.protrusions->protrusionMm[i]));
     EXPECT_EQ(rows[i], expected) << "row " << i;
   }
-  EXPECT_EQ(textsOfClass(svg, "element-length").size(), elementCountOf(d));
-  EXPECT_EQ(textsOfClass(svg, "position").size(), elementCountOf(d));
+  // The view's labels are the table's cut lengths and positions in the design's unit.
+  std::vector<std::string> lengths, positions;
+  for (const auto& r : rows) {
+    lengths.push_back(r[inches ? 2 : 1]);
+    positions.push_back(r[inches ? 5 : 3]);
+  }
+  EXPECT_EQ(textsOfClass(svg, "element-length"), lengths);
+  EXPECT_EQ(textsOfClass(svg, "position"), positions);
+  EXPECT_TRUE(textsOfClass(svg, "drawing-note").front().starts_with(inches ? "Cotes en pouces : " : "Cotes en mm : "));
 }
 
 TEST_P(CliDrawing, PagesOnBothPapers) {
@@ -280,6 +289,56 @@ TEST_P(CliDrawing, TableRowsNeverLeftAloneOnAPage) {
   }
 }
 
+// The table stays one table: on each page one block of rows under heads level with each other,
+// the rows in order from page to page, on pages that follow each other.
+TEST_P(CliDrawing, TableOneBlockPerPageInOrder) {
+  const yagi::YagiDesign d = acceptedDesign(GetParam().in);
+  const exports::SolverResult solver = sampleSolver();
+  static const std::regex head(R"re(<g class="table-head">\n<text x="[-0-9.]+" y="([-0-9.]+)")re");
+  static const std::regex row(R"re(<g class="table-row">\n<text x="[-0-9.]+" y="([-0-9.]+)"[^>]*>([^<]*)<)re");
+  for (const exports::Paper& paper : {exports::a4Landscape, exports::letterLandscape}) {
+    for (const exports::SolverResult* withSolver : {static_cast<const exports::SolverResult*>(nullptr), &solver}) {
+      const std::string svg = svgOf(d, optionsFor(paper, withSolver));
+      const std::string where = std::string(paper.name) + (withSolver ? " with the solver" : "");
+      std::map<int, std::set<std::string>> headTops;
+      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), head); it != std::sregex_iterator(); ++it)
+        headTops[static_cast<int>(std::stod((*it)[1]) / paper.heightMm)].insert((*it)[1]);
+      for (const auto& [page, tops] : headTops) EXPECT_EQ(tops.size(), 1u) << where << ": heads on page " << page + 1;
+      std::vector<int> pages;
+      std::vector<std::string> names;
+      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), row); it != std::sregex_iterator(); ++it) {
+        pages.push_back(static_cast<int>(std::stod((*it)[1]) / paper.heightMm));
+        names.push_back((*it)[2]);
+      }
+      ASSERT_EQ(names.size(), elementCountOf(d)) << where;
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i], i == 0 ? "R" : i == 1 ? "DR" : "D" + std::to_string(i - 1)) << where;
+        if (i > 0) {
+          EXPECT_TRUE(pages[i] == pages[i - 1] || pages[i] == pages[i - 1] + 1) << where << ": row " << names[i];
+        }
+      }
+      EXPECT_EQ(headTops.size(), std::size_t(pages.back() - pages.front() + 1)) << where;
+      // No row of the view amid the table: table rows above it (or on an earlier page) and below it.
+      std::vector<double> rowYs;
+      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), row); it != std::sregex_iterator(); ++it)
+        rowYs.push_back(std::stod((*it)[1]));
+      const auto pageOf = [&](double y) { return static_cast<int>(y / paper.heightMm); };
+      for (const auto& viewRow : viewRows(svg)) {
+        const double top = viewRow.front().y1;
+        double bottom = 0;
+        for (const ElementLine& e : viewRow) bottom = std::max(bottom, e.y2);
+        const bool before = std::any_of(rowYs.begin(), rowYs.end(), [&](double y) {
+          return pageOf(y) < pageOf(top) || (pageOf(y) == pageOf(top) && y < top);
+        });
+        const bool after = std::any_of(rowYs.begin(), rowYs.end(), [&](double y) {
+          return pageOf(y) > pageOf(top) || (pageOf(y) == pageOf(top) && y > bottom);
+        });
+        EXPECT_FALSE(before && after) << where << ": a row of the view at " << top << " amid the table";
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliDrawing,
     testing::Values(DrawingCase{"TenElements144Mhz", yagiInputs(144, 10, 6, 20, 3), 25, 1, 1},
@@ -288,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawingCase{"TenElementsWithAShoulder", withShoulder(yagiInputs(144, 10, 6, 20, 1), 10), 25, 1, 2},
                     DrawingCase{"TwoElements50Mhz", yagiInputs(50, 2, 12, 30, 2), 30, 1, 1},
                     DrawingCase{"SixElements432Mhz", yagiInputs(432, 6, 4, 15, 1), 5, 1, 1},
-                    DrawingCase{"FortyEightElements50Mhz", yagiInputs(50, 48, 12, 40, 3), 60, 5, 6},
+                    DrawingCase{"FortyEightElements50Mhz", yagiInputs(50, 48, 12, 40, 3), 60, 5, 5},
                     DrawingCase{"FortyEightElements432Mhz", yagiInputs(432, 48, 4, 15, 1), 8, 4, 5}),
     [](const testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.label); });
 
@@ -305,6 +364,23 @@ TEST(CliDrawingLayout, TableBesideAShortView) {
   EXPECT_GT(x, rows[0].back().x + 5);
   EXPECT_GT(y, rows[0].front().y1 - 15);
   EXPECT_LT(y, rows[0].front().y2);
+}
+
+// An inch design has columns more in its table: at most a page more than its millimetre twin.
+TEST(CliDrawingLayout, AnInchDesignTakesAtMostAPageMoreThanItsMillimetreTwin) {
+  struct Twins {
+    yagi::YagiInputs millimetres, inches;
+  };
+  const model::LengthUnit inch = model::LengthUnit::inches;
+  for (const Twins& twins : {Twins{yagiInputs(432, 48, 6.35f, 19.05f, 1), yagiInputs(432, 48, 0.25f, 0.75f, 1, inch)},
+                             Twins{yagiInputs(50, 48, 12.7f, 38.1f, 3), yagiInputs(50, 48, 0.5f, 1.5f, 3, inch)}}) {
+    for (const exports::Paper& paper : {exports::a4Landscape, exports::letterLandscape}) {
+      const std::size_t mm = exports::layOutDesignDrawing(acceptedDesign(twins.millimetres), optionsFor(paper)).pages.size();
+      const std::size_t inches = exports::layOutDesignDrawing(acceptedDesign(twins.inches), optionsFor(paper)).pages.size();
+      EXPECT_LE(inches, mm + 1) << twins.millimetres.centreFrequencyMhz << " MHz on " << paper.name;
+    }
+  }
+  EXPECT_EQ(exports::layOutDesignDrawing(acceptedDesign(432, 48, 6.35f, 19.05f, 1), optionsFor()).pages.size(), 4u);
 }
 
 // ---- The title block ----
@@ -369,6 +445,7 @@ std::vector<std::string> drivenFigures(const std::string& svg) {
 
 TEST(CliDrawingDrivenElement, TheFoldedDipoleCalculatorsFigures) {
   const feed::FoldedDipoleResult folded = feed::computeFoldedDipole(144);
+  const feed::BalunResult balun = feed::computeBalunLength(144, 0.66f);
   const std::string svg = svgOf(acceptedDesign(144, 10, 6, 20, 3));
   EXPECT_EQ(drivenFigures(svg),
             (std::vector<std::string>{
@@ -376,7 +453,9 @@ TEST(CliDrawingDrivenElement, TheFoldedDipoleCalculatorsFigures) {
                 "Écartement des branches d'axe à axe (e) : " + twoDecimals(folded.smallestSpacingMm) + " à " +
                     twoDecimals(folded.largestSpacingMm) + " mm",
                 "Tolérance de coupe : ± 6.25 mm", "Boom à couper : 4487.48 mm",
-                "Alimentation : balun coaxial 4:1 au milieu de la branche coupée"}));
+                "Alimentation : balun 4:1 en câble coaxial, coefficient de vélocité 0.66 : " +
+                    twoDecimals(balun.halfWaveLengthMm) + " mm"}));
+  EXPECT_EQ(twoDecimals(balun.halfWaveLengthMm), "687.02");
   EXPECT_EQ(twoDecimals(folded.overallLengthMm), "984.73");
   EXPECT_EQ(twoDecimals(folded.smallestSpacingMm), "41.64");
   EXPECT_EQ(twoDecimals(folded.largestSpacingMm), "208.19");
@@ -394,6 +473,18 @@ TEST(CliDrawingDrivenElement, ProtrusionsWithAShoulder) {
   EXPECT_EQ(tableRows(svg)[0].back(), "491.63");  // the reflector's, in the table's last column
 }
 
+// The balun of the cable given, in inches too for an inch design, as the balun calculator gives it.
+TEST(CliDrawingDrivenElement, TheBalunOfTheCableGiven) {
+  exports::DrawingOptions options = optionsFor();
+  options.velocityFactor = 0.8f;
+  const std::string svg = svgOf(acceptedDesign(144, 10, 0.25f, 0.75f, 1, model::LengthUnit::inches), options);
+  const feed::BalunResult balun = feed::computeBalunLength(144, 0.8f);
+  EXPECT_EQ(twoDecimals(balun.halfWaveLengthMm), "832.76");
+  EXPECT_EQ(drivenFigures(svg).back(),
+            "Alimentation : balun 4:1 en câble coaxial, coefficient de vélocité 0.8 : 832.76 mm = 32.786 pouces");
+  EXPECT_EQ(model::formatPicture(feed::balunLengthInchPicture, balun.halfWaveLengthIn), " 32.786");
+}
+
 // ---- The solver's panels ----
 
 exports::SolverResult sampleSolver() {
@@ -406,13 +497,15 @@ exports::SolverResult sampleSolver() {
   s.pattern.ePlaneWidthDeg = 37.6f;
   s.pattern.hPlaneWidthDeg = 41.6f;
   s.pattern.frontToBackDb = 15.63f;
+  s.pattern.frontToRearDb = 12.07f;
   s.feed = {40.953f, -0.71645f};
   s.swr = 1.22f;
   const float gains[] = {12.5f, 13.0f, 13.28f, 13.6f, 13.1f};
   const float ratios[] = {10.1f, 14.2f, 15.63f, 20.4f, 12.0f};
   const float swrs[] = {1.9f, 1.4f, 1.22f, 1.3f, 1.7f};
+  const float rearRatios[] = {9.5f, 11.0f, 12.07f, 14.2f, 8.8f};
   for (int i = 0; i < 5; ++i)
-    s.sweep.push_back({144 * (0.98 + 0.01 * i), gains[i], ratios[i], {50, 0}, swrs[i]});
+    s.sweep.push_back({144 * (0.98 + 0.01 * i), gains[i], ratios[i], {50, 0}, swrs[i], rearRatios[i]});
   return s;
 }
 
@@ -438,21 +531,31 @@ TEST(CliDrawingSolver, FiguresSweepTableAndPlotsOfTheVerdict) {
   EXPECT_EQ(textsOfClass(svg, "solver-gain-dbd"), std::vector<std::string>{"11.13"});
   EXPECT_EQ(textsOfClass(svg, "solver-impedance"), std::vector<std::string>{"41.0 - j0.7"});
   EXPECT_EQ(textsOfClass(svg, "solver-swr"), std::vector<std::string>{"1.22"});
+  EXPECT_EQ(textsOfClass(svg, "solver-front-back"), std::vector<std::string>{"15.63"});
+  EXPECT_EQ(textsOfClass(svg, "solver-front-rear"), std::vector<std::string>{"12.07"});
   // 2.081892 m x 51 / 37.6 degrees and / 41.6 degrees.
   EXPECT_EQ(textsOfClass(svg, "solver-stacking-h"), std::vector<std::string>{"2823.84"});
   EXPECT_EQ(textsOfClass(svg, "solver-stacking-v"), std::vector<std::string>{"2552.32"});
   EXPECT_EQ(groupTexts(svg, "sweep-row"),
-            (std::vector<std::vector<std::string>>{{"141.12", "12.50", "10.10", "1.90"},
-                                                   {"142.56", "13.00", "14.20", "1.40"},
-                                                   {"144.00", "13.28", "15.63", "1.22"},
-                                                   {"145.44", "13.60", "20.40", "1.30"},
-                                                   {"146.88", "13.10", "12.00", "1.70"}}));
+            (std::vector<std::vector<std::string>>{{"141.12", "12.50", "10.10", "9.50", "1.90"},
+                                                   {"142.56", "13.00", "14.20", "11.00", "1.40"},
+                                                   {"144.00", "13.28", "15.63", "12.07", "1.22"},
+                                                   {"145.44", "13.60", "20.40", "14.20", "1.30"},
+                                                   {"146.88", "13.10", "12.00", "8.80", "1.70"}}));
   EXPECT_NE(textsOfClass(svg, "sweep-note").front().find("multiplie par 4 et que le balun 4:1 divise par 4"),
             std::string::npos);
+  // Which ratio is which, beside the figures and under the sweep.
+  EXPECT_EQ(textsOfClass(svg, "front-rear-note"),
+            (std::vector<std::string>{"Avant/arrière à 180° : droit vers l'arrière ; pire lobe :",
+                                      "le plus fort de 90° à 270°, plans E et H."}));
+  EXPECT_EQ(textsOfClass(svg, "sweep-note").back(),
+            "Avant/arrière à 180° : gain vers l'avant moins gain droit vers l'arrière ; pire lobe : gain vers "
+            "l'avant moins le plus fort gain de 90° à 270° de l'avant, plans E et H.");
   // Each plot: five points, evenly spaced in frequency, higher on paper for larger values.
   for (const auto& [cls, values] : std::vector<std::pair<std::string, std::vector<float>>>{
            {"sweep-gain", {12.5f, 13.0f, 13.28f, 13.6f, 13.1f}},
            {"sweep-front-back", {10.1f, 14.2f, 15.63f, 20.4f, 12.0f}},
+           {"sweep-front-rear", {9.5f, 11.0f, 12.07f, 14.2f, 8.8f}},
            {"sweep-swr", {1.9f, 1.4f, 1.22f, 1.3f, 1.7f}}}) {
     const auto points = polylinePoints(svg, cls);
     ASSERT_EQ(points.size(), 5u) << cls;
@@ -465,6 +568,123 @@ TEST(CliDrawingSolver, FiguresSweepTableAndPlotsOfTheVerdict) {
       EXPECT_NEAR(slope, firstSlope, std::abs(firstSlope) * 0.02 + 0.02) << cls << " " << i;
     }
   }
+}
+
+// A polar plot's pieces from the drawing's primitives: its centre and rings, its curve, its labels.
+struct PolarPlot {
+  exports::Point centre;
+  std::vector<double> ringRadii;  // the outer ring first
+  std::vector<exports::Point> curve;
+  std::vector<exports::DrawnText> labels;
+};
+
+std::vector<PolarPlot> polarPlots(const exports::DrawingDocument& document) {
+  std::vector<PolarPlot> plots;
+  for (const exports::DrawingPage& page : document.pages) {
+    for (const exports::DrawingItem& item : page.items()) {
+      if (const auto* circle = std::get_if<exports::DrawnCircle>(&item)) {
+        if (circle->cls == "ring-0") plots.push_back({{circle->cx, circle->cy}, {}, {}, {}});
+        if (!plots.empty() && circle->cx == plots.back().centre.x && circle->cy == plots.back().centre.y)
+          plots.back().ringRadii.push_back(circle->radius);
+      } else if (const auto* path = std::get_if<exports::DrawnPath>(&item); path && path->cls.starts_with("pattern-")) {
+        plots.back().curve = path->points;
+      } else if (const auto* text = std::get_if<exports::DrawnText>(&item); text && text->cls == "ring-label") {
+        plots.back().labels.push_back(*text);
+      }
+    }
+  }
+  return plots;
+}
+
+// A label's box: its estimated width, from the cap height above the baseline to the digits' depth below.
+struct LabelBox {
+  double left, top, right, bottom;
+  bool holds(exports::Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+};
+
+LabelBox boxOf(const exports::DrawnText& text) {
+  const double width = exports::estimatedTextWidthMm(text.text, text.style.fontMm);
+  const double left = text.style.anchor == exports::TextAnchor::middle ? text.x - width / 2
+                      : text.style.anchor == exports::TextAnchor::end  ? text.x - width
+                                                                       : text.x;
+  return {left, text.y - 0.75 * text.style.fontMm, left + width, text.y + 0.2 * text.style.fontMm};
+}
+
+// Whether the curve passes through the box: every segment walked in steps of 0.02 mm.
+bool meets(const std::vector<exports::Point>& curve, const LabelBox& box) {
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const exports::Point a = curve[i];
+    const exports::Point b = curve[(i + 1) % curve.size()];
+    const int steps = 1 + static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 0.02);
+    for (int k = 0; k <= steps; ++k)
+      if (box.holds({a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps})) return true;
+  }
+  return false;
+}
+
+bool isInside(exports::Point p, const std::vector<exports::Point>& curve) {
+  bool inside = false;
+  for (std::size_t i = 0, j = curve.size() - 1; i < curve.size(); j = i++)
+    if ((curve[i].y > p.y) != (curve[j].y > p.y) &&
+        p.x < curve[i].x + (p.y - curve[i].y) * (curve[j].x - curve[i].x) / (curve[j].y - curve[i].y))
+      inside = !inside;
+  return inside;
+}
+
+// The rings' labels stay clear of the lobes: none meets the curve, each stands between its ring and
+// the next one in, and out of the pattern wherever the pattern leaves its ring some room. Here a
+// side lobe stands straight up, where the labels used to be, and the H-plane pattern encloses the
+// rings from -10 dB in.
+TEST(CliDrawingSolver, RingLabelsClearOfTheLobes) {
+  exports::SolverResult solver = sampleSolver();
+  for (int deg = 0; deg < 360; ++deg) {
+    const double off = std::min(deg, 360 - deg);  // from forward
+    const auto lobe = [&](double at, double width, double level) {
+      const double from = std::abs(off - at) / width;
+      return from < 1 ? level - 20 * from * from : -40.0;
+    };
+    const double e = std::max({-3 * (off / 20) * (off / 20), lobe(90, 15, -12), lobe(180, 20, -15), -40.0});
+    const double h = std::max(-3 * (off / 25) * (off / 25), -8.0);
+    solver.pattern.ePlane.gainDbi[std::size_t(deg)] = static_cast<float>(13.28 + e);
+    solver.pattern.hPlane.gainDbi[std::size_t(deg)] = static_cast<float>(13.28 + h);
+  }
+  for (const exports::Paper& paper : {exports::a4Landscape, exports::letterLandscape}) {
+    const auto plots =
+        polarPlots(exports::layOutDesignDrawing(acceptedDesign(144, 10, 6, 20, 3), optionsFor(paper, &solver)));
+    ASSERT_EQ(plots.size(), 2u);
+    for (std::size_t p = 0; p < plots.size(); ++p) {
+      const PolarPlot& plot = plots[p];
+      ASSERT_EQ(plot.ringRadii.size(), 5u);
+      ASSERT_EQ(plot.labels.size(), 4u);
+      for (std::size_t i = 0; i < plot.labels.size(); ++i) {
+        const std::string& text = plot.labels[i].text;
+        EXPECT_EQ(text, std::vector<std::string>({"-3 dB", "-10 dB", "-20 dB", "-30 dB"})[i]);
+        const LabelBox box = boxOf(plot.labels[i]);
+        EXPECT_FALSE(meets(plot.curve, box)) << paper.name << ", plot " << p << ": " << text;
+        const exports::Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        const double radius = std::hypot(middle.x - plot.centre.x, middle.y - plot.centre.y);
+        EXPECT_LT(radius, plot.ringRadii[i + 1]) << text;
+        EXPECT_GT(radius, i + 2 < plot.ringRadii.size() ? plot.ringRadii[i + 2] : 0.0) << text;
+        // Out of the E-plane's lobes, and of the H-plane's but where its pattern encloses the ring.
+        if (p == 0 || i == 0) {
+          EXPECT_FALSE(isInside(middle, plot.curve)) << paper.name << ", plot " << p << ": " << text;
+        }
+      }
+    }
+  }
+}
+
+// The two ratios share one axis: equal values, equal heights.
+TEST(CliDrawingSolver, BothRatiosOnOneAxis) {
+  const exports::SolverResult solver = sampleSolver();
+  const std::string svg = svgOf(acceptedDesign(144, 10, 6, 20, 3), optionsFor(exports::a4Landscape, &solver));
+  const auto back = polylinePoints(svg, "sweep-front-back");
+  const auto rear = polylinePoints(svg, "sweep-front-rear");
+  ASSERT_EQ(back.size(), 5u);
+  ASSERT_EQ(rear.size(), 5u);
+  EXPECT_NEAR(rear[3].y, back[1].y, 0.011);  // 14.2 dB both
+  EXPECT_NEAR(rear[3].x, back[3].x, 0.011);
+  EXPECT_GT(rear[2].y, back[2].y);  // 12.07 dB under 15.63 dB
 }
 
 // ---- The PDF (no cairo in the Windows build) ----

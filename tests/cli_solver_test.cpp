@@ -58,12 +58,13 @@ std::string nec2cOutput(const std::vector<FakeFrequency>& frequencies) {
   return out;
 }
 
-// Gains falling 0.15 dB a degree away from forward in the XY cut (-3 dB at 20 degrees), 0.1 dB a
-// degree in the XZ cut (-3 dB at 30 degrees).
+// Gains falling 0.15 dB a degree away from forward in the XY cut (-3 dB at 20 degrees) but for a
+// rear lobe of 5 dBi at phi 200, 0.1 dB a degree in the XZ cut (-3 dB at 30 degrees).
 constexpr double peakDbi = 13.28;
 std::vector<std::array<double, 3>> xyCut() {
   std::vector<std::array<double, 3>> rows;
   for (int phi = 0; phi < 360; ++phi) rows.push_back({90, double(phi), peakDbi - 0.15 * std::min(phi, 360 - phi)});
+  rows[200][2] = 5;
   return rows;
 }
 std::vector<std::array<double, 3>> xzCut() {
@@ -72,15 +73,30 @@ std::vector<std::array<double, 3>> xzCut() {
   return rows;
 }
 std::vector<std::array<double, 3>> forwardAndBack(double forward, double back) { return {{90, 0, forward}, {90, 180, back}}; }
+// The deck's rear halves at a sweep frequency: the XY cut from phi 90 to 270, `back` but for a lobe
+// of `lobe` at phi 150, and the XZ cut from theta 180 to 360, 1 dB under `back`.
+std::vector<std::array<double, 3>> xyRearHalf(double back, double lobe) {
+  std::vector<std::array<double, 3>> rows;
+  for (int phi = 90; phi <= 270; ++phi) rows.push_back({90, double(phi), phi == 150 ? lobe : back});
+  return rows;
+}
+std::vector<std::array<double, 3>> xzRearHalf(double back) {
+  std::vector<std::array<double, 3>> rows;
+  for (int theta = 180; theta <= 360; ++theta) rows.push_back({double(theta), 0, back - 1});
+  return rows;
+}
+FakeFrequency sweepFrequency(double mhz, double resistance, double reactance, double forward, double back, double lobe) {
+  return {mhz, resistance, reactance, {forwardAndBack(forward, back), xyRearHalf(back, lobe), xzRearHalf(back)}};
+}
 
 const std::vector<double> requested = {144, 141.12, 142.56, 145.44, 146.88};
 
 std::vector<FakeFrequency> completeRun() {
   return {{144, 40.953, -0.71645, {xyCut(), xzCut()}},
-          {141.12, 25, 0, {forwardAndBack(12.5, 2.4)}},
-          {142.56, 100, 0, {forwardAndBack(13.0, -1.2)}},
-          {145.44, 50, 50, {forwardAndBack(13.6, -6.8)}},
-          {146.88, 50, 0, {forwardAndBack(13.1, 1.1)}}};
+          sweepFrequency(141.12, 25, 0, 12.5, 2.4, 4.5),
+          sweepFrequency(142.56, 100, 0, 13.0, -1.2, 1.0),
+          sweepFrequency(145.44, 50, 50, 13.6, -6.8, -8.0),
+          sweepFrequency(146.88, 50, 0, 13.1, 1.1, 3.1)};
 }
 
 TEST(CliSolverOutput, PatternsImpedanceAndSweepOfOneRun) {
@@ -91,6 +107,7 @@ TEST(CliSolverOutput, PatternsImpedanceAndSweepOfOneRun) {
   EXPECT_FLOAT_EQ(result->pattern.ePlaneWidthDeg, 40.0f);
   EXPECT_FLOAT_EQ(result->pattern.hPlaneWidthDeg, 60.0f);
   EXPECT_FLOAT_EQ(result->pattern.frontToBackDb, 27.0f);  // 0.15 dB x 180 degrees
+  EXPECT_FLOAT_EQ(result->pattern.frontToRearDb, 8.28f);  // the lobe at phi 200
   EXPECT_FLOAT_EQ(result->feed.realOhm, 40.953f);
   EXPECT_FLOAT_EQ(result->feed.imaginaryOhm, -0.71645f);
   EXPECT_FLOAT_EQ(result->swr, 1.22f);
@@ -98,11 +115,14 @@ TEST(CliSolverOutput, PatternsImpedanceAndSweepOfOneRun) {
   const double frequencies[] = {141.12, 142.56, 144, 145.44, 146.88};
   const float gains[] = {12.5f, 13.0f, 13.28f, 13.6f, 13.1f};
   const float ratios[] = {10.1f, 14.2f, 27.0f, 20.4f, 12.0f};
+  // The lobe at phi 150, straight back when it is stronger, the XZ cut's 1 dB less never.
+  const float rearRatios[] = {8.0f, 12.0f, 8.28f, 20.4f, 10.0f};
   const float swrs[] = {2.0f, 2.0f, 1.22f, 2.62f, 1.0f};
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(result->sweep[i].frequencyMhz, frequencies[i]);
     EXPECT_FLOAT_EQ(result->sweep[i].gainDbi, gains[i]) << i;
     EXPECT_FLOAT_EQ(result->sweep[i].frontToBackDb, ratios[i]) << i;
+    EXPECT_FLOAT_EQ(result->sweep[i].frontToRearDb, rearRatios[i]) << i;
     EXPECT_FLOAT_EQ(result->sweep[i].swr, swrs[i]) << i;
   }
 }
@@ -124,10 +144,17 @@ TEST(CliSolverOutput, AnIncompleteRunGivesNothing) {
   cases.push_back({"another frequency", run});
   run = completeRun();
   run[3].patterns[0].pop_back();
+  run[3].patterns[1].erase(run[3].patterns[1].begin() + 90);  // phi 180 in the rear half
   cases.push_back({"no gain backwards", run});
   run = completeRun();
   run[0].patterns.pop_back();
   cases.push_back({"one cut at the centre", run});
+  run = completeRun();
+  run[1].patterns.pop_back();
+  cases.push_back({"no rear half of the XZ cut", run});
+  run = completeRun();
+  run[4].patterns[2].erase(run[4].patterns[2].begin() + 60);
+  cases.push_back({"a degree missing from a rear half", run});
   for (const Case& c : cases)
     EXPECT_FALSE(exports::solverResultOf(exports::readNec2cFrequencies(nec2cOutput(c.run)), requested)) << c.label;
   EXPECT_FALSE(exports::solverResultOf(exports::readNec2cFrequencies(""), requested));
@@ -157,10 +184,22 @@ TEST(CliSolverDeck, OneRunOfFiveFrequenciesOverFourPercent) {
             "FR 0 1 0 0 144.000000 0.0\n"
             "RP 0 1 360 1000 90.0 0.0 0.0 1.0\n"
             "RP 0 360 1 1000 0.0 0.0 1.0 0.0\n"
-            "FR 0 2 0 0 141.120000 1.440000\n"
+            "FR 0 1 0 0 141.120000 0.0\n"
             "RP 0 1 2 1000 90.0 0.0 0.0 180.0\n"
-            "FR 0 2 0 0 145.440000 1.440000\n"
+            "RP 0 1 181 1000 90.0 90.0 0.0 1.0\n"
+            "RP 0 181 1 1000 180.0 0.0 1.0 0.0\n"
+            "FR 0 1 0 0 142.560000 0.0\n"
             "RP 0 1 2 1000 90.0 0.0 0.0 180.0\n"
+            "RP 0 1 181 1000 90.0 90.0 0.0 1.0\n"
+            "RP 0 181 1 1000 180.0 0.0 1.0 0.0\n"
+            "FR 0 1 0 0 145.440000 0.0\n"
+            "RP 0 1 2 1000 90.0 0.0 0.0 180.0\n"
+            "RP 0 1 181 1000 90.0 90.0 0.0 1.0\n"
+            "RP 0 181 1 1000 180.0 0.0 1.0 0.0\n"
+            "FR 0 1 0 0 146.880000 0.0\n"
+            "RP 0 1 2 1000 90.0 0.0 0.0 180.0\n"
+            "RP 0 1 181 1000 90.0 90.0 0.0 1.0\n"
+            "RP 0 181 1 1000 180.0 0.0 1.0 0.0\n"
             "EN\n");
   EXPECT_NE(deck.find("CM Sweep from -2 % to +2 % of the centre in steps of 1 %: gains forward\n"), std::string::npos);
 }
@@ -184,6 +223,7 @@ TEST(CliSolverJson, SolverObjectBesideTheEstimatesKeys) {
             "    \"gainDbi\": 13.28,\n"
             "    \"gainDbd\": 11.13,\n"
             "    \"frontToBackDb\": 27,\n"
+            "    \"frontToRearDb\": 8.28,\n"
             "    \"beamWidthHorizontalDeg\": 40,\n"
             "    \"beamWidthVerticalDeg\": 60,\n"
             "    \"stackingHorizontalMm\": 2654.4124,\n"
@@ -198,30 +238,35 @@ TEST(CliSolverJson, SolverObjectBesideTheEstimatesKeys) {
             "        \"frequencyMhz\": 141.12,\n"
             "        \"gainDbi\": 12.5,\n"
             "        \"frontToBackDb\": 10.1,\n"
+            "        \"frontToRearDb\": 8,\n"
             "        \"swr\": 2\n"
             "      },\n"
             "      {\n"
             "        \"frequencyMhz\": 142.56,\n"
             "        \"gainDbi\": 13,\n"
             "        \"frontToBackDb\": 14.2,\n"
+            "        \"frontToRearDb\": 12,\n"
             "        \"swr\": 2\n"
             "      },\n"
             "      {\n"
             "        \"frequencyMhz\": 144,\n"
             "        \"gainDbi\": 13.28,\n"
             "        \"frontToBackDb\": 27,\n"
+            "        \"frontToRearDb\": 8.28,\n"
             "        \"swr\": 1.22\n"
             "      },\n"
             "      {\n"
             "        \"frequencyMhz\": 145.44,\n"
             "        \"gainDbi\": 13.6,\n"
             "        \"frontToBackDb\": 20.4,\n"
+            "        \"frontToRearDb\": 20.4,\n"
             "        \"swr\": 2.62\n"
             "      },\n"
             "      {\n"
             "        \"frequencyMhz\": 146.88,\n"
             "        \"gainDbi\": 13.1,\n"
             "        \"frontToBackDb\": 12,\n"
+            "        \"frontToRearDb\": 10,\n"
             "        \"swr\": 1\n"
             "      }\n"
             "    ]\n"

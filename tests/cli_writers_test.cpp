@@ -200,6 +200,8 @@ TEST(CliDesignJson, ThreeElementsWholeObject) {
   "toleranceMm": 6.245676,
   "band": "2 m",
   "shoulderMm": null,
+  "velocityFactor": 0.66,
+  "balunLengthMm": 687.0244,
   "warnings": [],
   "elements": [
     {
@@ -273,10 +275,22 @@ TEST(CliNecDeck, WorkedExampleCarriesTheElectricalLengths) {
       "FR 0 1 0 0 144.000000 0.0",
       "RP 0 1 360 1000 90.0 0.0 0.0 1.0",
       "RP 0 360 1 1000 0.0 0.0 1.0 0.0",
-      "FR 0 2 0 0 141.120000 1.440000",
+      "FR 0 1 0 0 141.120000 0.0",
       "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
-      "FR 0 2 0 0 145.440000 1.440000",
+      "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
+      "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
+      "FR 0 1 0 0 142.560000 0.0",
       "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
+      "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
+      "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
+      "FR 0 1 0 0 145.440000 0.0",
+      "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
+      "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
+      "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
+      "FR 0 1 0 0 146.880000 0.0",
+      "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
+      "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
+      "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
       "EN"};
   EXPECT_EQ(cards, expected);
   // The reflector's wire is its cut length less the 6.25 mm boom correction; the cut length stays in a comment.

@@ -60,7 +60,7 @@ constexpr OptionSpec options[] = {
      "calculés par nec2c"_cp437,
      {}},
     {OptionId::paper, "paper", "a4|letter", design, "papier", "papier du plan, en paysage (a4 par défaut)"_cp437, paperChoices},
-    {OptionId::velocityFactor, "velocity-factor", "V", balun | stack, "coefficient de vélocité"_cp437,
+    {OptionId::velocityFactor, "velocity-factor", "V", yagi | balun | stack, "coefficient de vélocité"_cp437,
      "coefficient de vélocité du câble"_cp437, {}},
     {OptionId::count, "count", "2|4", stack, "nombre d'antennes"_cp437, "nombre d'antennes du groupement"_cp437,
      countChoices},
@@ -108,6 +108,10 @@ constexpr CommandSpec commands[] = {
 
 // The format option's help for the calculators, whose only formats are text and JSON.
 constexpr std::string_view calculatorFormatHelp = "résultats ou JSON (text par défaut)"_cp437;
+// The velocity factor's help for a Yagi, whose drawing and JSON give the balun's length.
+constexpr std::string_view yagiVelocityFactorHelp =
+    "avec --format svg, pdf ou json : coefficient\n"
+    "de vélocité du câble du balun 4:1,\n"_cp437;
 
 constexpr std::size_t optionColumn = 4;   // where an option starts in its command's list
 constexpr std::size_t helpColumn = 33;    // where the help of a command's option starts
@@ -183,7 +187,13 @@ std::string commandLines(const CommandSpec& command) {
     std::string head = std::string(optionColumn, ' ') + "--" + std::string(option.name);
     std::string help(option.help);
     if (option.id == OptionId::mounting) help = mountingHelp();
-    if (isRangeInHelp(option.id) && !(option.id == OptionId::elements && command.id == CommandId::compare))
+    if (option.id == OptionId::velocityFactor && command.id == CommandId::yagi)
+      help = std::string(yagiVelocityFactorHelp) + rangeTextOf(option.id) + " (" + defaultTextOf(option.id) +
+             std::string(" par défaut)"_cp437);
+    else if (option.id == OptionId::velocityFactor && command.id == CommandId::stack)
+      help = std::string("coefficient de vélocité des câbles,\n"_cp437) + rangeTextOf(option.id) + " (" +
+             defaultTextOf(option.id) + std::string(" par défaut)"_cp437);
+    else if (isRangeInHelp(option.id) && !(option.id == OptionId::elements && command.id == CommandId::compare))
       help += ", " + rangeTextOf(option.id);
     if (option.id == OptionId::format) {
       std::vector<std::string_view> names;

@@ -8,6 +8,7 @@
 #include "export/design_writers.h"
 #include "export/drawing/stack_drawing.h"
 #include "export/stack_writers.h"
+#include "model/feed/coax_balun_design.h"
 #include "model/number_format.h"
 #include "model/units.h"
 #include "text/cp437.h"
@@ -19,7 +20,7 @@ namespace cli {
 
 namespace {
 
-constexpr float defaultVelocityFactor = 0.66f;
+constexpr float defaultVelocityFactor = feed::solidPolyethyleneVelocityFactor;
 constexpr float defaultDividerInnerMm = 12;
 
 // A length typed in the design's unit, in mm.

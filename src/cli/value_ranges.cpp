@@ -40,4 +40,8 @@ std::string rangeTextOf(OptionId id) {
   }
 }
 
+std::string defaultTextOf(OptionId id) {
+  return id == OptionId::velocityFactor ? numberText(feed::solidPolyethyleneVelocityFactor) : std::string();
+}
+
 }  // namespace cli

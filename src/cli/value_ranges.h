@@ -10,5 +10,7 @@ namespace cli {
 
 // "de 0.1 à 2310 MHz" (CP437); empty for an option whose values are not a range of numbers.
 std::string rangeTextOf(OptionId id);
+// The number an option stands for when it is not given ("0.66"); empty for none.
+std::string defaultTextOf(OptionId id);
 
 }  // namespace cli

@@ -11,6 +11,7 @@
 #include "export/design_writers.h"
 #include "export/solver/solver_process.h"
 #include "text/cp437.h"
+#include "model/feed/coax_balun_design.h"
 #include "model/program_header.h"
 #include "model/yagi/result_lines.h"
 
@@ -52,7 +53,8 @@ exports::SolverResult solved(const yagi::YagiDesign& design) {
 #endif
 }
 
-CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, bool pattern, const exports::Paper& paper) {
+CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, bool pattern, const exports::Paper& paper,
+                       float velocityFactor) {
   const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
   if (format == OutputFormat::csv) return {exports::writeDesignCsv(d)};
   if (format == OutputFormat::nec) return {exports::writeNecDeck(d)};
@@ -60,12 +62,13 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, bool patt
   const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
   std::optional<exports::SolverResult> solver;
   if (pattern) solver = solved(d);
-  if (format == OutputFormat::json) return {exports::writeDesignJson(d, solver ? &*solver : nullptr)};
+  if (format == OutputFormat::json) return {exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor)};
   if (!drawing) return {resultsText(d)};
   exports::DrawingOptions options;
   options.date = date;
   options.paper = paper;
   options.solver = solver ? &*solver : nullptr;
+  options.velocityFactor = velocityFactor;
   return drawingOutput(exports::layOutDesignDrawing(d, options), format);
 }
 
@@ -78,8 +81,13 @@ CommandOutput runYagiCommand(const Arguments& arguments) {
   if (pattern && !drawing && format != OutputFormat::json)
     usageError(fr("l'option « --pattern » demande « --format svg », « pdf » ou « json »."_cp437));
   const exports::Paper paper = paperOption(arguments, format);
+  // The balun's cable: its length is in the drawing and the JSON only.
+  if (arguments.has(OptionId::velocityFactor) && !drawing && format != OutputFormat::json)
+    usageError(OptionId::velocityFactor,
+               fr("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »."_cp437));
   const yagi::YagiDesign d = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
-  CommandOutput output = outputOf(d, format, pattern, paper);
+  const float velocityFactor = velocityFactorOption(arguments, feed::solidPolyethyleneVelocityFactor);
+  CommandOutput output = outputOf(d, format, pattern, paper, velocityFactor);
   output.warnings = warningTextsOf(d);
   return output;
 }

@@ -28,7 +28,8 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s) {
     JsonObject entry(3);
     entry.number("frequencyMhz", static_cast<float>(point.frequencyMhz))
         .number("gainDbi", point.gainDbi)
-        .number("frontToBackDb", point.frontToBackDb);
+        .number("frontToBackDb", point.frontToBackDb)
+        .number("frontToRearDb", point.frontToRearDb);
     finiteNumber(entry, "swr", point.swr);
     sweep.raw(entry.close());
   }
@@ -37,6 +38,7 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s) {
       .number("gainDbi", s.pattern.forwardGainDbi)
       .number("gainDbd", figures.gainDbd)
       .number("frontToBackDb", s.pattern.frontToBackDb)
+      .number("frontToRearDb", s.pattern.frontToRearDb)
       .number("beamWidthHorizontalDeg", s.pattern.ePlaneWidthDeg)
       .number("beamWidthVerticalDeg", s.pattern.hPlaneWidthDeg)
       .number("stackingHorizontalMm", figures.stackingHorizontalMm)
@@ -49,7 +51,7 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s) {
 
 }  // namespace
 
-std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solver) {
+std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solver, float velocityFactor) {
   JsonArray elements(1);
   for (int i = 0; i < yagi::listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -88,6 +90,8 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
   else design.null("band");
   if (d.protrusions) design.number("shoulderMm", d.protrusions->shoulderLengthMm);
   else design.null("shoulderMm");
+  design.number("velocityFactor", velocityFactor)
+      .number("balunLengthMm", feed::computeBalunLength(d.inputs.centreFrequencyMhz, velocityFactor).halfWaveLengthMm);
   JsonArray warnings(1);
   for (const yagi::DesignWarning& warning : yagi::designWarnings(d)) {
     JsonObject entry(2);

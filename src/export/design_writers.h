@@ -4,6 +4,7 @@
 #include <string>
 
 #include "export/solver/nec2c_output.h"
+#include "model/feed/coax_balun_design.h"
 #include "model/yagi/design.h"
 
 namespace exports {
@@ -11,9 +12,10 @@ namespace exports {
 // The unit typed diameters are given in, as the command line names it ("mm", "inch").
 const char* unitNameOf(model::LengthUnit unit);
 
-// One JSON object with the design's figures and one entry per element, and the solver's verdict
-// when there is one.
-std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* solver = nullptr);
+// One JSON object with the design's figures, its balun's length for a cable of that (accepted)
+// velocity factor and one entry per element, and the solver's verdict when there is one.
+std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* solver = nullptr,
+                            float velocityFactor = feed::solidPolyethyleneVelocityFactor);
 
 // A header row, then one row per element: name, length to cut in mm and inches, electrical
 // length, position from the reflector, spacing from the previous element, protrusion from the

@@ -2,8 +2,9 @@
 # The workshop drawing from the real program: PDF pages of a table of designs on both papers
 # (pdfinfo), every cut length and the folded dipole's figures as text (pdftotext), well-formed
 # SVG that rsvg-convert renders to the same pages; --pattern through nec2c with the solver's own
-# figures, its sweep's centre gain against a separate nec2c run of the NEC deck and the JSON's
-# solver object; without nec2c or cairo, the French message and status 2.
+# figures, its sweep's centre gain and every frequency's worst rear lobe against a separate nec2c
+# run of the NEC deck and the JSON's solver object; without nec2c or cairo, the French message
+# and status 2.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 yagoplan=$1
@@ -24,7 +25,7 @@ designs=(
   "short|50 2 12 30 2|1|1"
   "medium|144 10 6 20 3|1|1"
   "long|432 48 4 15 1|4|5"
-  "long50|50 48 12 40 3|5|6"
+  "long50|50 48 12 40 3|5|5"
   "inches|144 12 0.25 0.75 1 --units inch --shoulder 0.4|2|2"
 )
 options() {
@@ -49,11 +50,13 @@ for entry in "${designs[@]}"; do
   done
 
   # Every cut length, as the results file rounds it, is text in the PDF twice (the view's label
-  # and the table's cell; A4 here).
+  # and the table's cell; A4 here), in inches for an inch design.
   "$yagoplan" "${args[@]}" --format pdf --output "$work/$label.pdf"
   pdftotext "$work/$label.pdf" "$work/$label.txt"
-  "$yagoplan" "${args[@]}" | awk '/LONGUEUR DES / { on = 1; next } on && /^ *-+ *$/ { on = 0 }
-                                 on && /^  [^ ]/ && NF >= 3 { print $(NF - 1) }' >"$work/cuts"
+  inches=0
+  [[ $design == *"--units inch"* ]] && inches=1
+  "$yagoplan" "${args[@]}" | awk -v inches=$inches '/LONGUEUR DES / { on = 1; next } on && /^ *-+ *$/ { on = 0 }
+                                 on && /^  [^ ]/ && NF >= 3 { print inches ? $NF : $(NF - 1) }' >"$work/cuts"
   count=${design#* }
   [ "$(wc -l <"$work/cuts")" = "${count%% *}" ] || fail "$label: $(wc -l <"$work/cuts") cut lengths in the text output"
   while read -r cut; do
@@ -67,9 +70,28 @@ for entry in "${designs[@]}"; do
   tr '\n' ' ' <"$work/$label.txt" | tr -s ' ' >"$work/$label.flat"
   grep -q -F "Longueur hors tout (L) : $(two overallLengthMm) mm" "$work/$label.flat" || fail "$label: no overall length"
   grep -q -F ": $(two smallestSpacingMm) à $(two largestSpacingMm) mm" "$work/$label.flat" || fail "$label: no branch spacings"
+  # Its balun as the balun calculator gives it, for the cable of 0.66 taken when none is given
+  # (the text in drawing order: a figure may be wrapped).
+  "$yagoplan" balun --frequency "$frequency" --velocity-factor 0.66 --format json >"$work/balun.json"
+  balun=$(jq -r .halfWaveLengthMm "$work/balun.json" | awk '{ printf "%.2f", $1 }')
+  pdftotext -raw "$work/$label.pdf" - | tr '\n' ' ' | tr -s ' ' >"$work/$label.raw"
+  grep -q -F "balun 4:1 en câble coaxial, coefficient de vélocité 0.66 : $balun mm" "$work/$label.raw" ||
+    fail "$label: no balun of $balun mm"
 done
 grep -q -F "Protubérance depuis l'épaulement : 472.68 mm = 18.610 pouces de chaque côté" "$work/inches.flat" ||
   fail "inches: no protrusion of the driven element"
+
+# The cable given: the drawing and the JSON give the balun calculator's length for it.
+read -ra medium <<<"$(options "144 10 6 20 3")"
+"$yagoplan" "${medium[@]}" --velocity-factor 0.8 --format pdf --output "$work/cable.pdf"
+pdftotext -raw "$work/cable.pdf" - | tr '\n' ' ' | tr -s ' ' >"$work/cable.flat"
+"$yagoplan" balun --frequency 144 --velocity-factor 0.8 --format json >"$work/balun.json"
+balun=$(jq -r .halfWaveLengthMm "$work/balun.json")
+grep -q -F "coefficient de vélocité 0.8 : $(awk -v mm="$balun" 'BEGIN { printf "%.2f", mm }') mm" "$work/cable.flat" ||
+  fail "no balun for a cable of 0.8"
+"$yagoplan" "${medium[@]}" --velocity-factor 0.8 --format json >"$work/cable.json"
+jq -e --argjson mm "$balun" '.velocityFactor == 0.8 and .balunLengthMm == $mm' "$work/cable.json" >/dev/null ||
+  fail "JSON balun: $(jq -c '[.velocityFactor, .balunLengthMm]' "$work/cable.json"), calculator $balun"
 
 # With SOURCE_DATE_EPOCH the same drawing is the same file, dated that day.
 for run in 1 2; do
@@ -118,7 +140,8 @@ jq -e '.solver | (.gainDbi | type) == "number" and (.frontToBackDb | type) == "n
        and (.feedImpedanceOhm | keys) == ["imaginary", "real"] and (.beamWidthHorizontalDeg | type) == "number"
        and (.beamWidthVerticalDeg | type) == "number" and (.stackingHorizontalMm | type) == "number"
        and (.sweep | length) >= 5
-       and all(.sweep[]; keys == ["frequencyMhz", "frontToBackDb", "gainDbi", "swr"])' "$work/solved.json" >/dev/null ||
+       and (.frontToRearDb | type) == "number" and .frontToRearDb <= .frontToBackDb
+       and all(.sweep[]; keys == ["frequencyMhz", "frontToBackDb", "frontToRearDb", "gainDbi", "swr"])' "$work/solved.json" >/dev/null ||
   fail "solver object: $(jq -c .solver "$work/solved.json")"
 jq -e '.solver.sweep | (.[0].frequencyMhz <= 144 * 0.98) and (.[-1].frequencyMhz >= 144 * 1.02)' "$work/solved.json" >/dev/null ||
   fail "the sweep does not cover -2 % to +2 %"
@@ -126,6 +149,28 @@ jq -e '.solver.sweep | (.[0].frequencyMhz <= 144 * 0.98) and (.[-1].frequencyMhz
   fail "sweep's centre gain $(jq -c '.solver.sweep' "$work/solved.json"), nec2c $gain_dbi"
 [ "$(jq -r '.solver.feedImpedanceOhm.real' "$work/solved.json" | awk '{ printf "%.1f", $1 }')" = "$resistance" ] ||
   fail "feed resistance $(jq -c '.solver.feedImpedanceOhm' "$work/solved.json"), nec2c $resistance"
+
+# The worst rear lobe at each frequency of the separate run: forward (theta 90, phi 0) against the
+# strongest gain at x <= 0 in the XY and XZ planes, as the drawing, the JSON and its sweep give it.
+awk 'function rad(d) { return d * 3.14159265358979 / 180 }
+  /FREQUENCY :/ { n++; mhz[n] = $3; rear[n] = -1e9; next }
+  /RADIATION PATTERNS/ { skip = 4; inside = 1; next }
+  inside && skip > 0 { skip--; next }
+  inside && NF == 0 { inside = 0; next }
+  inside { t = rad($1); p = rad($2); x = sin(t) * cos(p); y = sin(t) * sin(p); z = cos(t)
+           if ($1 == 90 && $2 == 0) forward[n] = $5
+           if ((z * z < 1e-12 || y * y < 1e-12) && x < 1e-6 && $5 > rear[n]) rear[n] = $5 }
+  END { for (i = 1; i <= n; i++) printf "%.2f %.2f\n", mhz[i], forward[i] - rear[i] }' "$work/deck.out" |
+  sort -n >"$work/rear.nec2c"
+[ "$(wc -l <"$work/rear.nec2c")" = 5 ] || fail "worst rear lobes of nec2c: $(cat "$work/rear.nec2c")"
+jq -r '.solver.sweep[] | "\(.frequencyMhz) \(.frontToRearDb)"' "$work/solved.json" |
+  awk '{ printf "%.2f %.2f\n", $1, $2 }' | sort -n >"$work/rear.json"
+cmp -s "$work/rear.nec2c" "$work/rear.json" ||
+  fail "sweep's worst rear lobes: $(tr '\n' ' ' <"$work/rear.json"), nec2c $(tr '\n' ' ' <"$work/rear.nec2c")"
+front_rear=$(awk '$1 == "144.00" { print $2 }' "$work/rear.nec2c")
+[ "$(figure solver-front-rear)" = "$front_rear" ] || fail "worst rear lobe $(figure solver-front-rear), nec2c $front_rear"
+[ "$(jq -r '.solver.frontToRearDb' "$work/solved.json" | awk '{ printf "%.2f", $1 }')" = "$front_rear" ] ||
+  fail "JSON's worst rear lobe $(jq -r '.solver.frontToRearDb' "$work/solved.json"), nec2c $front_rear"
 
 # Each plot's farthest point lies on its outer ring (0 dB = the solver's peak), straight ahead.
 for plot in pattern-e pattern-h; do

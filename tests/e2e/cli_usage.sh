@@ -33,7 +33,7 @@ expect 2 "yagoplan : commande inconnue « dessiner ». $help" dessiner
 expect 2 "yagoplan : l'option « --frequency » demande une valeur. $help" yagi --frequency
 expect 2 "yagoplan : l'option « --mounting » est obligatoire. $help" yagi --frequency 144 --elements 10 \
   --element-diameter 6 --boom-diameter 20
-expect 2 "yagoplan : option inconnue « --velocity-factor ». $help" "${design[@]}" --velocity-factor 0.66
+expect 2 "yagoplan : option inconnue « --velocity-factor ». $help" t-match --frequency 144 --velocity-factor 0.66
 expect 2 "yagoplan : valeur « png » de l'option « --format » inconnue (choix : text, json, csv, nec, svg, pdf). $help" \
   "${design[@]}" --format png
 expect 2 "yagoplan : trop d'éléments (60) : 48 au plus." "${design[@]}" --elements 60

@@ -14,6 +14,7 @@
 #include "export/format/element_names.h"
 #include "export/drawing/solver_panels.h"
 #include "export/drawing/svg_writer.h"
+#include "model/feed/coax_balun_design.h"
 #include "model/feed/folded_dipole_design.h"
 #include "model/bands.h"
 #include "model/yagi/design_warnings.h"
@@ -93,7 +94,8 @@ constexpr double drivenLineStepMm = 4.4;
 constexpr double drivenSketchGapMm = 6;
 constexpr double drivenSketchWidthMm = 38;
 constexpr double drivenSketchHeightMm = 22;
-constexpr double drivenNarrowWidthMm = 72;
+constexpr double drivenNarrowWidthMm = 72;  // the narrow shape's widths
+constexpr double drivenWidestNarrowMm = 100;
 constexpr double drivenIndentMm = 3;  // of a figure's second line
 
 const Colour boomFill = colours::boomGrey;
@@ -107,6 +109,8 @@ struct Context {
 
 std::size_t elementCountOf(const yagi::YagiDesign& d) { return static_cast<std::size_t>(yagi::listedElementCount(d)); }
 std::string shortName(std::size_t index) { return elementShortNameOf(static_cast<int>(index)); }
+// A length of the top view, in the unit the design was given in.
+std::string viewLengthText(const Context& c, float mm) { return c.inches ? inchText(mm) : mmText(mm); }
 std::string withInches(const Context& c, float mm) {
   return mmText(mm) + " mm" + (c.inches ? " = " + inchText(mm) + " pouces" : "");
 }
@@ -215,7 +219,7 @@ ViewRows viewRowsOf(const Context& c, double contentWidth) {
   std::size_t longestLabel = 0;
   for (std::size_t i = 0; i < elementCountOf(d); ++i) {
     longestMm = std::max(longestMm, double(d.elementLengthMm[i]));
-    longestLabel = std::max(longestLabel, mmText(d.positionMm[i]).size());
+    longestLabel = std::max(longestLabel, viewLengthText(c, d.positionMm[i]).size());
   }
   v.halfElementMm = longestMm / 2 / c.scale;
   v.boomDrawnMm = std::max(double(d.boomDiameterMm) / c.scale, thinnestBoomDrawnMm);
@@ -228,10 +232,12 @@ ViewRows viewRowsOf(const Context& c, double contentWidth) {
 void drawViewHeader(DrawingPage& page, double left, double top, const Context& c) {
   page.text(left, top + viewTitleBaselineMm, std::string("Vue de dessus, échelle 1:"_cp437) + wholeText(c.scale),
             {textFontMm, TextAnchor::start, true}, "view-title");
+  const std::string unit = c.inches ? "pouces" : "mm";
   page.text(left, top + viewLegendBaselineMm,
-            std::string("Cotes en mm : longueur de coupe le long de chaque élément, position depuis le réflecteur "
-                        "sous la ligne de cote ; réflecteur à "_cp437) +
-                mmText(yagi::boomEndMarginMm) + " mm du bout du boom.",
+            "Cotes en " + unit +
+                std::string(" : longueur de coupe le long de chaque élément, position depuis le réflecteur sous la "
+                            "ligne de cote ; réflecteur à "_cp437) +
+                viewLengthText(c, yagi::boomEndMarginMm) + " " + unit + " du bout du boom.",
             {smallFontMm}, "drawing-note");
 }
 
@@ -271,10 +277,10 @@ void drawViewRow(DrawingPage& page, double left, double top, const Context& c, c
     const double labelX = x + rotatedLabelShiftMm + 0.75 * smallFontMm;
     page.line(x, axis - half, x, axis + half, elementStroke, "element");
     page.text(x, top + elementNameBaselineMm, shortName(i), {smallFontMm, TextAnchor::middle, true}, "element-name");
-    page.text(labelX, axis - v.boomDrawnMm / 2 - lengthLabelAboveBoomMm, mmText(d.elementLengthMm[i]),
+    page.text(labelX, axis - v.boomDrawnMm / 2 - lengthLabelAboveBoomMm, viewLengthText(c, d.elementLengthMm[i]),
               {smallFontMm, TextAnchor::start, false, -90}, "element-length");
     page.line(x, axis + half + extensionGapMm, x, dimension + extensionOverrunMm, extensionStroke, "extension");
-    page.text(labelX, dimension + positionLabelBelowDimensionMm, mmText(d.positionMm[i]),
+    page.text(labelX, dimension + positionLabelBelowDimensionMm, viewLengthText(c, d.positionMm[i]),
               {smallFontMm, TextAnchor::end, false, -90}, "position");
   }
   if (firstX) page.line(*firstX, dimension, std::max(lastX, *firstX), dimension, dimensionStroke, "dimension");
@@ -356,8 +362,8 @@ void drawTableGroup(DrawingPage& page, double left, double top, const Context& c
 
 // ---- The driven element as built ----
 
-// Two shapes of the block: wide (a line per figure, the sketch right of them) and narrow (the
-// sketch above the figures, each wrapped to the sketch's width and a little more).
+// Two shapes of the block: wide (the figures, the sketch right of them) and narrow (the sketch
+// above the figures). Either wraps its figures to the width of the room it stands in.
 struct DrivenLine {
   std::string text;
   bool continued;  // the rest of the figure above, indented
@@ -385,31 +391,41 @@ std::vector<std::string> drivenFiguresOf(const Context& c) {
                       std::string(" de chaque côté"_cp437));
   figures.push_back(std::string("Tolérance de coupe : ± "_cp437) + withInches(c, d.toleranceMm));
   figures.push_back(std::string("Boom à couper : "_cp437) + withInches(c, d.boomToCutMm));
-  figures.push_back(std::string("Alimentation : balun coaxial 4:1 au milieu de la branche coupée"_cp437));
+  // The balun (at the middle of the cut branch, as the sketch shows) with the balun calculator's
+  // length, its inch value as the calculator gives it.
+  const feed::BalunResult balun = feed::computeBalunLength(d.inputs.centreFrequencyMhz, c.options.velocityFactor);
+  figures.push_back(std::string("Alimentation : balun 4:1 en câble coaxial, coefficient de vélocité "_cp437) +
+                    fractionText(c.options.velocityFactor) + " : " + mmText(balun.halfWaveLengthMm) + " mm" +
+                    (c.inches ? " = " + inchValueText(balun.halfWaveLengthIn) + " pouces" : ""));
   return figures;
 }
 
 const std::string drivenTitle(std::string_view("Dipôle replié DR, tel qu'à construire"_cp437));
 
-DrivenBlock wideDrivenBlock(const std::vector<std::string>& figures) {
-  DrivenBlock b{false, {}, 0, 0};
-  double textWidth = estimatedTextWidthMm(drivenTitle, textFontMm, true);
+// The figures in lines no wider than `width` (a line each when that is 0).
+std::vector<DrivenLine> drivenLinesOf(const std::vector<std::string>& figures, double width) {
+  std::vector<DrivenLine> lines;
   for (const std::string& figure : figures) {
-    b.lines.push_back({figure, false});
-    textWidth = std::max(textWidth, estimatedTextWidthMm(figure, smallFontMm));
+    const std::vector<std::string> parts =
+        width > 0 ? wrapped(figure, width, drivenIndentMm, smallFontMm) : std::vector<std::string>{figure};
+    for (std::size_t i = 0; i < parts.size(); ++i) lines.push_back({parts[i], i > 0});
   }
-  b.width = textWidth + drivenSketchGapMm + drivenSketchWidthMm;
+  return lines;
+}
+
+DrivenBlock wideDrivenBlock(const std::vector<std::string>& figures, double textWidth = 0) {
+  DrivenBlock b{false, drivenLinesOf(figures, textWidth), 0, 0};
+  double widest = estimatedTextWidthMm(drivenTitle, textFontMm, true);
+  for (const DrivenLine& line : b.lines)
+    widest = std::max(widest, estimatedTextWidthMm(line.text, smallFontMm) + (line.continued ? drivenIndentMm : 0));
+  b.width = widest + drivenSketchGapMm + drivenSketchWidthMm;
   b.height = std::max(drivenFirstLineMm + double(b.lines.size() - 1) * drivenLineStepMm + 1.5,
                       drivenTitleBaselineMm + 2 + drivenSketchHeightMm);
   return b;
 }
 
-DrivenBlock narrowDrivenBlock(const std::vector<std::string>& figures) {
-  DrivenBlock b{true, {}, drivenNarrowWidthMm, 0};
-  for (const std::string& figure : figures) {
-    const std::vector<std::string> lines = wrapped(figure, drivenNarrowWidthMm, drivenIndentMm, smallFontMm);
-    for (std::size_t i = 0; i < lines.size(); ++i) b.lines.push_back({lines[i], i > 0});
-  }
+DrivenBlock narrowDrivenBlock(const std::vector<std::string>& figures, double width) {
+  DrivenBlock b{true, drivenLinesOf(figures, width), width, 0};
   b.height = drivenTitleBaselineMm + 2 + drivenSketchHeightMm + double(b.lines.size()) * drivenLineStepMm;
   return b;
 }
@@ -473,8 +489,14 @@ class Sheets {
   std::vector<DrawingPage> pages;
 };
 
-// The table in parts, each in the first free region that holds a few rows; returns the count of parts.
-std::size_t placeTable(Sheets& sheets, const Context& c, Placement after) {
+struct PlacedTable {
+  std::size_t parts;
+  Placement last;  // of the last part
+};
+
+// The table in one block of rows per page, each under its own head: from the first page after
+// `after` with room for a few rows, on each page the free region that holds the most of them.
+PlacedTable placeTable(Sheets& sheets, const Context& c, Placement after) {
   const std::vector<TableColumn> columns = tableColumnsOf(c);
   const double groupWidth = tableGroupWidthOf(columns);
   const std::size_t count = elementCountOf(c.d);
@@ -486,12 +508,16 @@ std::size_t placeTable(Sheets& sheets, const Context& c, Placement after) {
   };
   std::size_t next = 0;
   std::size_t parts = 0;
+  Placement last = after;
   while (next < count) {
     ++parts;
     const std::size_t left = count - next;
     const std::size_t wanted = std::min(left, fewestTableRowsPerPart);
-    const FreeRegion region = sheets.layout.firstRegion(
-        [&](const FreeRegion& r) { return groupsAcross(r.width) >= 1 && rowsDown(r.height) >= wanted; }, &after);
+    const auto rowsIn = [&](const FreeRegion& r) { return std::min(left, groupsAcross(r.width) * rowsDown(r.height)); };
+    FreeRegion region = sheets.layout.firstRegion([&](const FreeRegion& r) { return rowsIn(r) >= wanted; }, &after);
+    while (const auto roomier = sheets.layout.findRegion(
+               [&](const FreeRegion& r) { return r.page == region.page && rowsIn(r) > rowsIn(region); }, &after))
+      region = *roomier;
     const std::size_t down = std::max<std::size_t>(1, rowsDown(region.height));
     const std::size_t across = std::max<std::size_t>(1, groupsAcross(region.width));
     std::size_t taken = std::min(left, down * across);
@@ -503,34 +529,42 @@ std::size_t placeTable(Sheets& sheets, const Context& c, Placement after) {
     const std::size_t perGroup = (taken + groups - 1) / groups;
     const double width = double(groups) * groupWidth + double(groups - 1) * tableGroupGapMm;
     const double height = tableHeadHeightMm + double(perGroup) * tableRowHeightMm;
-    after = sheets.layout.take(region, width, height);
-    DrawingPage& page = sheets.pageOf(after);
+    const Placement at = sheets.layout.take(region, width, height);
+    last = at;
+    DrawingPage& page = sheets.pageOf(at);
     for (std::size_t g = 0; g < groups && next < count; ++g) {
       const std::size_t end = std::min(count, next + perGroup);
-      drawTableGroup(page, after.x + double(g) * (groupWidth + tableGroupGapMm), after.y, c, columns, next, end);
+      drawTableGroup(page, at.x + double(g) * (groupWidth + tableGroupGapMm), at.y, c, columns, next, end);
       next = end;
     }
+    after = Placement{at.page + 1, 0, 0};  // the rest on the next pages
   }
-  return parts;
+  return {parts, last};
 }
 
-// The shape of the driven element's block that stands first in reading order, the wide one on a tie.
+// The driven element's block in the first free region that holds it: wide with a line per figure,
+// else wide with its figures wrapped to the region, else narrow as wide as the region (within the
+// narrow shape's widths).
 void placeDrivenBlock(Sheets& sheets, const Context& c, const Placement& after) {
   const std::vector<std::string> figures = drivenFiguresOf(c);
-  const DrivenBlock shapes[] = {wideDrivenBlock(figures), narrowDrivenBlock(figures)};
-  std::optional<FreeRegion> best;
-  const DrivenBlock* chosen = &shapes[0];
-  for (const DrivenBlock& shape : shapes) {
-    const auto region = sheets.layout.findRegion(
-        [&](const FreeRegion& r) { return r.width >= shape.width && r.height >= shape.height; }, &after);
-    if (region && (!best || std::tie(region->page, region->y, region->x) < std::tie(best->page, best->y, best->x))) {
-      best = region;
-      chosen = &shape;
+  const DrivenBlock wide = wideDrivenBlock(figures);
+  const auto shapeFor = [&](const FreeRegion& r) -> std::optional<DrivenBlock> {
+    const auto holds = [&](const DrivenBlock& b) { return r.width >= b.width - 1e-9 && r.height >= b.height - 1e-9; };
+    if (holds(wide)) return wide;
+    const double textWidth = r.width - drivenSketchGapMm - drivenSketchWidthMm;
+    if (textWidth >= drivenNarrowWidthMm) {
+      if (DrivenBlock b = wideDrivenBlock(figures, textWidth); holds(b)) return b;
     }
-  }
-  const Placement at = best ? sheets.layout.take(*best, chosen->width, chosen->height)
-                            : sheets.layout.place(chosen->width, chosen->height, &after);
-  drawDrivenBlock(sheets.pageOf(at), at.x, at.y, *chosen);
+    if (r.width >= drivenNarrowWidthMm) {
+      if (DrivenBlock b = narrowDrivenBlock(figures, std::min(r.width, drivenWidestNarrowMm)); holds(b)) return b;
+    }
+    return std::nullopt;
+  };
+  const auto region = sheets.layout.findRegion([&](const FreeRegion& r) { return shapeFor(r).has_value(); }, &after);
+  const DrivenBlock chosen = region ? *shapeFor(*region) : wide;
+  const Placement at = region ? sheets.layout.take(*region, chosen.width, chosen.height)
+                              : sheets.layout.place(chosen.width, chosen.height, &after);
+  drawDrivenBlock(sheets.pageOf(at), at.x, at.y, chosen);
 }
 
 // A drawing at one scale, with what makes it easier to read when two take as many pages.
@@ -538,29 +572,39 @@ struct ScaledDrawing {
   DrawingDocument document;
   std::size_t tableParts;
   int viewRows;
+  bool tableFirst;
 };
 
-ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale) {
+// The view then the table, or the table first when that takes fewer pages.
+ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale, bool tableFirst) {
   const Context c{d, options, scale, d.inputs.units == model::LengthUnit::inches};
   Sheets sheets(options.paper);
   SheetLayout& layout = sheets.layout;
   const double width = layout.contentWidth();
 
-  Placement at = layout.place(width, titleBlockHeightOf(c, width));
-  drawTitleBlock(sheets.pageOf(at), at.x, at.y, width, c);
-  const Placement header = layout.place(width, viewHeaderHeightMm, &at);
-  drawViewHeader(sheets.pageOf(header), header.x, header.y, c);
+  const Placement title = layout.place(width, titleBlockHeightOf(c, width));
+  drawTitleBlock(sheets.pageOf(title), title.x, title.y, width, c);
+  PlacedTable table{0, title};
+  if (tableFirst) table = placeTable(sheets, c, title);
+  // The view's header where its first row fits under it.
   const ViewRows rows = viewRowsOf(c, width);
-  at = header;
+  const FreeRegion headerRegion = layout.firstRegion(
+      [&](const FreeRegion& r) {
+        return r.width >= width - 1e-9 && r.height >= viewHeaderHeightMm + blockGapMm + rows.heightMm - 1e-9;
+      },
+      &table.last);
+  const Placement header = layout.take(headerRegion, width, viewHeaderHeightMm);
+  drawViewHeader(sheets.pageOf(header), header.x, header.y, c);
+  Placement at = header;
   for (int row = 0; row < rows.count; ++row) {
     at = layout.place(rows.widthMm, rows.heightMm, &at);
     drawViewRow(sheets.pageOf(at), at.x, at.y, c, rows, row);
   }
-  const std::size_t tableParts = placeTable(sheets, c, header);
-  placeDrivenBlock(sheets, c, header);
+  if (!tableFirst) table = placeTable(sheets, c, at);
+  placeDrivenBlock(sheets, c, title);
   if (options.solver) {
     const PanelSize polar = polarPanelSize(width);
-    at = layout.place(polar.width, polar.height, &header);
+    at = layout.place(polar.width, polar.height, &title);
     drawPolarPanel(sheets.pageOf(at), at.x, at.y, width, d, *options.solver);
     const PanelSize sweep = sweepPanelSize(width);
     at = layout.place(sweep.width, sweep.height, &at);
@@ -584,7 +628,7 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
                   " / " + std::to_string(document.pages.size()),
               {smallFontMm, TextAnchor::end}, "footer");
   }
-  return {std::move(document), tableParts, rows.count};
+  return {std::move(document), table.parts, rows.count, tableFirst};
 }
 
 // The scales 1:n worth trying, largest drawing first: the longest element no longer than
@@ -615,13 +659,17 @@ std::vector<double> readableScalesOf(const yagi::YagiDesign& d) {
 }  // namespace
 
 DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options) {
-  // The fewest pages; then the table in the fewest parts, the view in the fewest rows; then the
-  // largest drawing (the scales come largest first).
-  const auto rank = [](const ScaledDrawing& s) { return std::tuple(s.document.pages.size(), s.tableParts, s.viewRows); };
+  // The fewest pages; then the table in the fewest parts, the view in the fewest rows, the view
+  // first; then the largest drawing (the scales come largest first).
+  const auto rank = [](const ScaledDrawing& s) {
+    return std::tuple(s.document.pages.size(), s.tableParts, s.viewRows, s.tableFirst);
+  };
   std::optional<ScaledDrawing> best;
   for (double scale : readableScalesOf(design)) {
-    ScaledDrawing drawing = drawAtScale(design, options, scale);
-    if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
+    for (bool tableFirst : {false, true}) {
+      ScaledDrawing drawing = drawAtScale(design, options, scale, tableFirst);
+      if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
+    }
   }
   return std::move(best->document);
 }

@@ -8,6 +8,7 @@
 #include "export/drawing/drawing_page.h"
 #include "model/calendar_date.h"
 #include "export/solver/nec2c_output.h"
+#include "model/feed/coax_balun_design.h"
 #include "model/yagi/design.h"
 
 namespace exports {
@@ -22,6 +23,7 @@ struct DrawingOptions {
   model::CalendarDate date;  // in the title block and the footers
   Paper paper = a4Landscape;
   const SolverResult* solver = nullptr;  // the solver's verdict, when asked for
+  float velocityFactor = feed::solidPolyethyleneVelocityFactor;  // of the balun's cable, accepted
 };
 
 // The drawing's pages, at the scale that takes the fewest pages while neighbouring elements stay

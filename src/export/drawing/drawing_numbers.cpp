@@ -19,6 +19,10 @@ std::string inchText(float millimetres) {
 std::string inchValueText(float inches) { return trimmed(model::formatPicture("######.###", inches)); }
 std::string megahertzText(float megahertz) { return trimmed(model::formatPicture("####.##", megahertz)); }
 std::string freeText(float value) { return model::formatPlainNumber(value); }
+std::string fractionText(float value) {
+  const std::string text = freeText(value);
+  return text.starts_with('.') ? "0" + text : text;
+}
 std::string wholeText(double value) { return std::to_string(std::lround(value)); }
 
 }  // namespace exports

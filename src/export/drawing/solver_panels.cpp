@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "export/drawing/drawing_numbers.h"
@@ -43,24 +44,27 @@ constexpr double curveLineMm = 0.35;
 constexpr int spokeStepDeg = 30;
 constexpr double rangeDb = 40;
 constexpr std::array<double, 4> ringsDb = {3, 10, 20, 30};
-// The sweep: three plots and the table beside them, and the note on the standing-wave ratio.
+// The sweep: three plots and the table beside them, and the notes on the ratios.
 constexpr double sweepPlotHeightMm = 48;
 constexpr double sweepGapMm = 6;
 constexpr double sweepNoteBaselineMm = 52.5;
-constexpr double sweepPanelHeightMm = 55;
+constexpr double sweepNoteStepMm = 4;
+constexpr double sweepPanelHeightMm = 59;
 constexpr double plotTitleBaselineMm = 3.5;
 constexpr double plotAreaTopMm = 6.5;
 constexpr double plotAreaLeftMm = 10;
 constexpr double plotAreaBottomMm = 9;  // above the box's bottom: the frequencies' labels
 constexpr double markerHalfMm = 0.6;
-constexpr std::array<double, 4> sweepTableColumnsMm = {18, 16, 16, 12};
+constexpr std::array<double, 5> sweepTableColumnsMm = {18, 14, 17, 17, 12};
 constexpr double sweepTableRowMm = 4.2;
+constexpr double legendLineMm = 5;
 
 const Stroke ringStroke{ringLineMm};
 const Stroke gridStroke{gridLineMm, colours::gridGrey};
 const Stroke halfPowerStroke{gridLineMm, colours::gridGrey, 0.8};
 const Stroke spokeStroke{spokeLineMm};
 const Stroke curveStroke{curveLineMm, colours::curveBlue};
+const Stroke rearCurveStroke{curveLineMm, colours::estimateRed, 0.8};
 const Stroke frameStroke{0.25};
 const Stroke lightGridStroke{0.1, colours::lightGrid};
 const Stroke centreStroke{0.15, colours::gridGrey, 0.8};
@@ -68,6 +72,172 @@ const Stroke centreStroke{0.15, colours::gridGrey, 0.8};
 double radiusOf(double contentWidth) {
   return std::min(largestRadiusMm,
                   (contentWidth - figuresWidthMm - figuresGapMm - plotGapMm - plotSideRoomMm) / 4);
+}
+
+// ---- The rings' labels, where the pattern leaves room ----
+
+constexpr double ringLabelFontMm = 2.0;
+// A label's box: its glyphs' height above and below the baseline, with some to spare.
+constexpr double labelAscentEm = 0.8;
+constexpr double labelDescentEm = 0.25;
+constexpr double labelInsideRingMm = 0.4;  // between a label and its ring, the label inside it
+constexpr double labelClearanceMm = 0.3;   // kept between a label and the curve
+constexpr double roomyClearanceMm = 2;     // beyond this a place is as good as any
+constexpr int labelAngleStepDeg = 5;
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+double distanceToBox(Point p, const Box& b) {
+  const double dx = std::max({b.left - p.x, 0.0, p.x - b.right});
+  const double dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
+  return std::hypot(dx, dy);
+}
+
+double distanceToSegment(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Whether a segment crosses the box or has an end in it (Liang-Barsky clipping).
+bool crosses(Point a, Point b, const Box& box) {
+  double from = 0, to = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+    } else if (const double t = q[i] / p[i]; p[i] < 0) {
+      from = std::max(from, t);
+    } else {
+      to = std::min(to, t);
+    }
+  }
+  return from <= to;
+}
+
+// The room between a box and a closed curve, up to roomyClearanceMm: 0 when they meet.
+double clearanceOf(const Box& box, const std::vector<Point>& curve) {
+  double room = roomyClearanceMm;
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const Point a = curve[i];
+    const Point b = curve[(i + 1) % curve.size()];
+    // A segment farther than the room found so far is passed by.
+    if (std::min(a.x, b.x) > box.right + room || std::max(a.x, b.x) < box.left - room ||
+        std::min(a.y, b.y) > box.bottom + room || std::max(a.y, b.y) < box.top - room)
+      continue;
+    if (crosses(a, b, box)) return 0;
+    room = std::min({room, distanceToBox(a, box), distanceToBox(b, box)});
+    for (const Point corner : {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.left, box.bottom},
+                               Point{box.right, box.bottom}})
+      room = std::min(room, distanceToSegment(corner, a, b));
+  }
+  return room;
+}
+
+// Whether a point lies within a closed curve (even-odd rule).
+bool isWithin(Point p, const std::vector<Point>& curve) {
+  bool within = false;
+  for (std::size_t i = 0, j = curve.size() - 1; i < curve.size(); j = i++) {
+    const Point a = curve[i];
+    const Point b = curve[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) within = !within;
+  }
+  return within;
+}
+
+struct RingLabel {
+  std::string text;
+  double ringRadius;
+  double width;
+};
+
+// Where a label stands on its radial: across it, or beside it on either side.
+struct LabelPlace {
+  int angleDeg;
+  int side;  // 0 across the radial, 1 beside it counter-clockwise, -1 clockwise
+};
+
+// The label's box on the radial, just inside its ring.
+Box ringLabelBox(double cx, double cy, const RingLabel& label, LabelPlace place) {
+  const double a = place.angleDeg * std::numbers::pi / 180;
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  const double height = (labelAscentEm + labelDescentEm) * ringLabelFontMm;
+  const double halfAlong = (label.width * std::abs(c) + height * std::abs(s)) / 2;
+  const double halfAcross = (label.width * std::abs(s) + height * std::abs(c)) / 2;
+  const double along = label.ringRadius - labelInsideRingMm - halfAlong;
+  const double across = place.side * (halfAcross + labelInsideRingMm);
+  // On paper y grows downwards: the radial runs along (c, -s), counter-clockwise of it is (-s, -c).
+  const double x = cx + along * c - across * s;
+  const double y = cy - along * s - across * c;
+  return {x - label.width / 2, y - height / 2, x + label.width / 2, y + height / 2};
+}
+
+bool crossesSpoke(double cx, double cy, double r, const Box& box) {
+  for (int angle = 0; angle < 180; angle += spokeStepDeg) {
+    const double a = angle * std::numbers::pi / 180;
+    if (crosses({cx - r * std::cos(a), cy + r * std::sin(a)}, {cx + r * std::cos(a), cy - r * std::sin(a)}, box))
+      return true;
+  }
+  return false;
+}
+
+// The rings' labels along one radial (across it or beside it), each inside its ring, where the
+// lobes leave them most room: the most labels clear of the curve, then the most outside the
+// pattern (a ring the pattern encloses has its label within it), then the fewest across a spoke,
+// then the most room up to roomyClearanceMm, then the nearest to straight up, across the radial
+// rather than beside it. A label the curve still meets there moves to the nearest angle where it
+// is clear.
+void drawRingLabels(DrawingPage& page, double cx, double cy, double r, const std::vector<Point>& curve) {
+  std::vector<RingLabel> labels;
+  for (double ringDb : ringsDb) {
+    const std::string text = "-" + wholeText(ringDb) + " dB";
+    labels.push_back({text, r * (1 - ringDb / rangeDb), estimatedTextWidthMm(text, ringLabelFontMm)});
+  }
+  std::optional<std::tuple<int, int, int, double, int, int>> best;
+  LabelPlace chosen{90, 0};
+  for (int angle = 0; angle < 360; angle += labelAngleStepDeg) {
+    for (int side : {0, 1, -1}) {
+      int clear = 0;
+      int outside = 0;
+      int offSpokes = 0;
+      double room = roomyClearanceMm;
+      for (const RingLabel& label : labels) {
+        const Box box = ringLabelBox(cx, cy, label, {angle, side});
+        const double labelRoom = clearanceOf(box, curve);
+        if (labelRoom > labelClearanceMm) ++clear;
+        if (!isWithin({(box.left + box.right) / 2, (box.top + box.bottom) / 2}, curve)) ++outside;
+        if (!crossesSpoke(cx, cy, r, box)) ++offSpokes;
+        room = std::min(room, labelRoom);
+      }
+      const int fromUp = std::abs(((angle - 90) % 360 + 540) % 360 - 180);
+      const auto score = std::tuple(clear, outside, offSpokes, room, -fromUp, -std::abs(side));
+      if (!best || score > *best) {
+        best = score;
+        chosen = {angle, side};
+      }
+    }
+  }
+  for (const RingLabel& label : labels) {
+    LabelPlace place = chosen;
+    const auto isClear = [&](LabelPlace p) { return clearanceOf(ringLabelBox(cx, cy, label, p), curve) > labelClearanceMm; };
+    for (int step = 1; !isClear(place) && step <= 180; ++step) {
+      for (int turn : {step, -step}) {
+        if (const LabelPlace nearer{chosen.angleDeg + turn, chosen.side}; isClear(nearer)) {
+          place = nearer;
+          break;
+        }
+      }
+    }
+    const Box box = ringLabelBox(cx, cy, label, place);
+    const double baseline = (box.top + box.bottom) / 2 + (labelAscentEm - labelDescentEm) * ringLabelFontMm / 2;
+    page.text((box.left + box.right) / 2, baseline, label.text, {ringLabelFontMm, TextAnchor::middle}, "ring-label");
+  }
 }
 
 void drawPolar(DrawingPage& page, double cx, double cy, double r, const PatternCut& cut, double peakDbi,
@@ -88,14 +258,18 @@ void drawPolar(DrawingPage& page, double cx, double cy, double r, const PatternC
     const double a = double(i) * std::numbers::pi / 180;
     points.push_back({cx + radius * std::cos(a), cy - radius * std::sin(a)});
   }
-  page.polygon(std::move(points), colours::patternFill, 0.6, curveStroke, cls);
-  for (double ringDb : ringsDb)
-    page.text(cx + 0.8, cy - r * (1 - ringDb / rangeDb) - 0.5, "-" + wholeText(ringDb) + " dB", {2.0}, "ring-label");
+  page.polygon(points, colours::patternFill, 0.6, curveStroke, cls);
+  drawRingLabels(page, cx, cy, r, points);
 }
 
 std::string impedanceText(FeedImpedance z) {
   return fixedText(z.realOhm, 1) + (z.imaginaryOhm < 0 ? " - j" : " + j") + fixedText(std::abs(z.imaginaryOhm), 1);
 }
+
+// What the two front-to-back ratios are.
+constexpr std::string_view frontToRearNote =
+    "Avant/arrière à 180° : gain vers l'avant moins gain droit vers l'arrière ; pire lobe : gain vers l'avant moins "
+    "le plus fort gain de 90° à 270° de l'avant, plans E et H."_cp437;
 
 std::string swrText(float swr) { return std::isfinite(swr) ? fixedText(swr, 2) : "infini"; }
 
@@ -132,9 +306,17 @@ std::string tickText(double value, double step) {
   return decimals == 0 ? wholeText(value) : fixedText(value, decimals);
 }
 
-// One quantity against frequency: the frame, the grid, the centre frequency dashed, the points.
+// A quantity of the sweep as a plot draws it.
+struct SweepSeries {
+  float SweepPoint::*value;
+  Stroke stroke;
+  Colour marker;
+  std::string_view cls;
+};
+
+// Quantities against frequency: the frame, the grid, the centre frequency dashed, the points.
 void drawSweepPlot(DrawingPage& page, double left, double top, double width, const SolverResult& s,
-                   std::string_view title, std::string_view cls, float SweepPoint::*value, double minimumSpan,
+                   std::string_view title, const std::vector<SweepSeries>& series, double minimumSpan,
                    std::optional<double> lowest) {
   page.text(left + width / 2, top + plotTitleBaselineMm, title, {textFontMm, TextAnchor::middle, true});
   const double x0 = left + plotAreaLeftMm;
@@ -143,10 +325,12 @@ void drawSweepPlot(DrawingPage& page, double left, double top, double width, con
   const double y1 = top + sweepPlotHeightMm - plotAreaBottomMm;
   double low = 1e300;
   double high = -1e300;
-  for (const SweepPoint& p : s.sweep) {
-    if (!std::isfinite(p.*value)) continue;
-    low = std::min(low, double(p.*value));
-    high = std::max(high, double(p.*value));
+  for (const SweepSeries& one : series) {
+    for (const SweepPoint& p : s.sweep) {
+      if (!std::isfinite(p.*one.value)) continue;
+      low = std::min(low, double(p.*one.value));
+      high = std::max(high, double(p.*one.value));
+    }
   }
   if (low > high) low = high = lowest.value_or(0);
   const Axis axis = axisOf(low, high, minimumSpan, lowest);
@@ -166,29 +350,43 @@ void drawSweepPlot(DrawingPage& page, double left, double top, double width, con
     page.text(xOf(mhz), y1 + 3.6, megahertzText(static_cast<float>(mhz)), {tickFontMm, TextAnchor::middle});
   page.text((x0 + x1) / 2, y1 + 7.2, "MHz", {tickFontMm, TextAnchor::middle});
 
-  std::vector<Point> points;
-  for (const SweepPoint& p : s.sweep)
-    if (std::isfinite(p.*value)) points.push_back({xOf(p.frequencyMhz), yOf(p.*value)});
-  page.polyline(points, curveStroke, cls);
-  for (const Point& p : points)
-    page.polygon({{p.x - markerHalfMm, p.y - markerHalfMm}, {p.x + markerHalfMm, p.y - markerHalfMm},
-                  {p.x + markerHalfMm, p.y + markerHalfMm}, {p.x - markerHalfMm, p.y + markerHalfMm}},
-                 colours::curveBlue, 1, curveStroke);
+  for (const SweepSeries& one : series) {
+    std::vector<Point> points;
+    for (const SweepPoint& p : s.sweep)
+      if (std::isfinite(p.*one.value)) points.push_back({xOf(p.frequencyMhz), yOf(p.*one.value)});
+    page.polyline(points, one.stroke, one.cls);
+    const Stroke markerStroke{curveLineMm, one.marker};
+    for (const Point& p : points)
+      page.polygon({{p.x - markerHalfMm, p.y - markerHalfMm}, {p.x + markerHalfMm, p.y - markerHalfMm},
+                    {p.x + markerHalfMm, p.y + markerHalfMm}, {p.x - markerHalfMm, p.y + markerHalfMm}},
+                   one.marker, 1, markerStroke);
+  }
+}
+
+// A legend's entry under a plot's frame: a piece of the curve's line and its name.
+void drawLegend(DrawingPage& page, double x, double baseline, const Stroke& stroke, std::string_view name,
+                TextAnchor anchor) {
+  const double lineLeft = anchor == TextAnchor::end ? x - estimatedTextWidthMm(name, tickFontMm) - 1 - legendLineMm : x;
+  page.line(lineLeft, baseline - 0.8, lineLeft + legendLineMm, baseline - 0.8, stroke);
+  page.text(lineLeft + legendLineMm + 1, baseline, name, {tickFontMm});
 }
 
 void drawSweepTable(DrawingPage& page, double left, double top, const SolverResult& s) {
-  const std::array<std::string, 4> heads = {"MHz", "Gain dBi", std::string("Av/Ar dB"), "ROS"};
+  const std::array<std::string, 5> heads = {"", "Gain", "Av/Ar dB", "Av/Ar dB", ""};
+  const std::array<std::string, 5> units = {"MHz", "dBi", std::string("à 180°"_cp437), "pire lobe", "ROS"};
   double x = left;
   for (std::size_t c = 0; c < heads.size(); ++c) {
     x += sweepTableColumnsMm[c];
-    page.text(x, top + plotTitleBaselineMm + 4, heads[c], {smallFontMm, TextAnchor::end, true});
+    page.text(x, top + plotTitleBaselineMm + 0.8, heads[c], {smallFontMm, TextAnchor::end, true});
+    page.text(x, top + plotTitleBaselineMm + 4, units[c], {smallFontMm, TextAnchor::end, true});
   }
   page.line(left, top + plotTitleBaselineMm + 5.5, x, top + plotTitleBaselineMm + 5.5, frameStroke);
   double y = top + plotTitleBaselineMm + 5.5;
   for (const SweepPoint& p : s.sweep) {
     y += sweepTableRowMm;
-    const std::array<std::string, 4> cells = {megahertzText(static_cast<float>(p.frequencyMhz)), fixedText(p.gainDbi, 2),
-                                              fixedText(p.frontToBackDb, 2), swrText(p.swr)};
+    const std::array<std::string, 5> cells = {megahertzText(static_cast<float>(p.frequencyMhz)), fixedText(p.gainDbi, 2),
+                                              fixedText(p.frontToBackDb, 2), fixedText(p.frontToRearDb, 2),
+                                              swrText(p.swr)};
     page.beginGroup("sweep-row");
     double cellX = left;
     for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -242,7 +440,8 @@ void drawPolarPanel(DrawingPage& page, double left, double top, double contentWi
          "solver-width-e");
   figure(std::string("-3 dB, plan H (°)"_cp437), freeText(d.beamWidthVerticalDeg), fixedText(p.hPlaneWidthDeg, 1),
          "solver-width-h");
-  figure("Avant/arrière (dB)"_cp437, "", fixedText(p.frontToBackDb, 2), "solver-front-back");
+  figure("Avant/arrière à 180° (dB)"_cp437, "", fixedText(p.frontToBackDb, 2), "solver-front-back");
+  figure("Avant/arrière, pire lobe (dB)"_cp437, "", fixedText(p.frontToRearDb, 2), "solver-front-rear");
   figure("Couplage horizontal (mm)", mmText(d.stackingHorizontalMm), mmText(solved.stackingHorizontalMm),
          "solver-stacking-h");
   figure("Couplage vertical (mm)", mmText(d.stackingVerticalMm), mmText(solved.stackingVerticalMm), "solver-stacking-v");
@@ -251,6 +450,10 @@ void drawPolarPanel(DrawingPage& page, double left, double top, double contentWi
   y += figureLineMm + 1;
   page.text(x, y, std::string("Espace libre, boom non modélisé."_cp437), {smallFontMm});
   page.text(x, y + figureLineMm, std::string("Avant à droite (0°), vers les directeurs."_cp437), {smallFontMm});
+  page.text(x, y + 2 * figureLineMm,
+            std::string("Avant/arrière à 180° : droit vers l'arrière ; pire lobe :"_cp437), {smallFontMm}, "front-rear-note");
+  page.text(x, y + 3 * figureLineMm, std::string("le plus fort de 90° à 270°, plans E et H."_cp437), {smallFontMm},
+            "front-rear-note");
 }
 
 PanelSize sweepPanelSize(double contentWidth) { return {contentWidth, sweepPanelHeightMm}; }
@@ -259,11 +462,19 @@ void drawSweepPanel(DrawingPage& page, double left, double top, double contentWi
   double tableWidth = 0;
   for (double w : sweepTableColumnsMm) tableWidth += w;
   const double plotWidth = (contentWidth - tableWidth - 3 * sweepGapMm) / 3;
-  drawSweepPlot(page, left, top, plotWidth, s, "Gain (dBi)", "sweep-gain", &SweepPoint::gainDbi, 1, std::nullopt);
-  drawSweepPlot(page, left + plotWidth + sweepGapMm, top, plotWidth, s, "Avant/arrière (dB)"_cp437, "sweep-front-back",
-                &SweepPoint::frontToBackDb, 4, std::nullopt);
-  drawSweepPlot(page, left + 2 * (plotWidth + sweepGapMm), top, plotWidth, s, "ROS sur 50 Ω"_cp437, "sweep-swr",
-                &SweepPoint::swr, 0.5, 1);
+  const Colour blue = colours::curveBlue;
+  drawSweepPlot(page, left, top, plotWidth, s, "Gain (dBi)", {{&SweepPoint::gainDbi, curveStroke, blue, "sweep-gain"}},
+                1, std::nullopt);
+  const double ratiosLeft = left + plotWidth + sweepGapMm;
+  drawSweepPlot(page, ratiosLeft, top, plotWidth, s, "Avant/arrière (dB)"_cp437,
+                {{&SweepPoint::frontToBackDb, curveStroke, blue, "sweep-front-back"},
+                 {&SweepPoint::frontToRearDb, rearCurveStroke, colours::estimateRed, "sweep-front-rear"}},
+                4, std::nullopt);
+  const double legendBaseline = top + sweepPlotHeightMm - plotAreaBottomMm + 7.2;
+  drawLegend(page, ratiosLeft + plotAreaLeftMm, legendBaseline, curveStroke, std::string("à 180°"_cp437), TextAnchor::start);
+  drawLegend(page, ratiosLeft + plotWidth - 2, legendBaseline, rearCurveStroke, "pire lobe", TextAnchor::end);
+  drawSweepPlot(page, left + 2 * (plotWidth + sweepGapMm), top, plotWidth, s, "ROS sur 50 Ω"_cp437,
+                {{&SweepPoint::swr, curveStroke, blue, "sweep-swr"}}, 0.5, 1);
   drawSweepTable(page, left + 3 * (plotWidth + sweepGapMm), top, s);
   const auto percentOf = [&](double mhz) {
     const long percent = std::lround((mhz / s.centreFrequencyMhz - 1) * 100);
@@ -275,6 +486,8 @@ void drawSweepPanel(DrawingPage& page, double left, double top, double contentWi
                 std::string(" de la fréquence centrale. ROS sur 50 Ω : impédance du dipôle alimenté donnée par nec2c, "
                             "que le dipôle replié multiplie par 4 et que le balun 4:1 divise par 4."_cp437),
             {smallFontMm}, "sweep-note");
+  page.text(left, top + sweepNoteBaselineMm + sweepNoteStepMm, std::string(frontToRearNote), {smallFontMm},
+            "sweep-note");
 }
 
 }  // namespace exports

@@ -1,6 +1,7 @@
 // The solver's panels of the workshop drawing: the two polar plots with the figures beside them
-// (the estimate's and the solver's), and the sweep across the band: gain, front-to-back ratio and
-// standing-wave ratio against frequency, with their table.
+// (the estimate's and the solver's), and the sweep across the band: gain, the front-to-back
+// ratios (straight back and worst rear lobe) and standing-wave ratio against frequency, with their
+// table.
 #pragma once
 
 #include "export/drawing/drawing_page.h"

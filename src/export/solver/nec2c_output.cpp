@@ -5,6 +5,7 @@
 #include <complex>
 #include <limits>
 #include <locale>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -38,6 +39,37 @@ std::optional<float> gainAt(const Nec2cFrequency& f, float thetaDeg, float phiDe
     for (const auto& row : pattern)
       if (std::abs(row.thetaDeg - thetaDeg) < 0.01f && std::abs(row.phiDeg - phiDeg) < 0.01f) return row.totalGainDbi;
   return std::nullopt;
+}
+
+// The strongest gain over the rear half (x <= 0) of the XY and XZ planes, when the frequency's
+// patterns hold every whole degree of both halves, from 90 to 270 degrees off forward.
+std::optional<float> strongestRearGainDbi(const Nec2cFrequency& f) {
+  constexpr double inPlane = 1e-6;
+  constexpr int rearDegrees = degreesPerTurn / 2 + 1;
+  std::vector<bool> seen(2 * rearDegrees, false);
+  float strongest = -std::numeric_limits<float>::infinity();
+  for (const auto& pattern : f.patterns) {
+    for (const auto& row : pattern) {
+      const double theta = double(row.thetaDeg) * std::numbers::pi / 180;
+      const double phi = double(row.phiDeg) * std::numbers::pi / 180;
+      const double x = std::sin(theta) * std::cos(phi);
+      const double y = std::sin(theta) * std::sin(phi);
+      const double z = std::cos(theta);
+      // The angle off forward in the XY plane (z = 0), then in the XZ plane (y = 0).
+      const std::pair<bool, double> planes[] = {{std::abs(z) < inPlane, std::atan2(y, x)},
+                                                {std::abs(y) < inPlane, std::atan2(z, x)}};
+      for (std::size_t plane = 0; plane < 2; ++plane) {
+        if (!planes[plane].first) continue;
+        const long degree = (std::lround(planes[plane].second * 180 / std::numbers::pi) + degreesPerTurn) % degreesPerTurn;
+        if (degree < degreesPerTurn / 4 || degree > 3 * degreesPerTurn / 4) continue;
+        seen[plane * rearDegrees + static_cast<std::size_t>(degree - degreesPerTurn / 4)] = true;
+        strongest = std::max(strongest, row.totalGainDbi);
+      }
+    }
+  }
+  for (bool s : seen)
+    if (!s) return std::nullopt;
+  return strongest;
 }
 
 // A cut of 360 rows at whole degrees of the swept angle, counted from `forwardDeg`.
@@ -130,17 +162,20 @@ std::optional<SolverResult> solverResultOf(const std::vector<Nec2cFrequency>& fr
     if (std::abs(f.frequencyMhz - requestedMhz[i]) > matchingFraction * requestedMhz[i] || !f.feed) return std::nullopt;
     const auto forward = gainAt(f, 90, 0);
     const auto back = gainAt(f, 90, 180);
-    if (!forward || !back) return std::nullopt;
+    const auto rear = strongestRearGainDbi(f);
+    if (!forward || !back || !rear) return std::nullopt;
     SweepPoint point;
     point.frequencyMhz = requestedMhz[i];
     point.gainDbi = *forward;
     point.frontToBackDb = roundedTo(double(*forward) - double(*back), 0.01);
+    point.frontToRearDb = roundedTo(double(*forward) - double(*rear), 0.01);
     point.feed = *f.feed;
     point.swr = standingWaveRatioOf(*f.feed);
     result.sweep.push_back(point);
   }
   result.feed = result.sweep.front().feed;
   result.swr = result.sweep.front().swr;
+  p.frontToRearDb = result.sweep.front().frontToRearDb;
   std::sort(result.sweep.begin(), result.sweep.end(),
             [](const SweepPoint& a, const SweepPoint& b) { return a.frequencyMhz < b.frequencyMhz; });
   return result;

@@ -1,6 +1,6 @@
 // What the NEC-2 solver nec2c writes for the program's deck, read back: the two pattern cuts at
-// the centre frequency, the feed impedance, and the gains forward and back at each frequency of
-// the sweep.
+// the centre frequency, the feed impedance, and the gains forward, back and over the rear half of
+// both cuts at each frequency of the sweep.
 #pragma once
 
 #include <optional>
@@ -21,7 +21,8 @@ struct RadiationPattern {
   float forwardGainDbi = 0;
   float ePlaneWidthDeg = 0;  // between the -3 dB points around forward, to 0.1 degree
   float hPlaneWidthDeg = 0;
-  float frontToBackDb = 0;
+  float frontToBackDb = 0;  // forward against straight back (180 degrees)
+  float frontToRearDb = 0;  // forward against the strongest lobe from 90 to 270 degrees, in either cut
 };
 
 struct FeedImpedance {
@@ -40,6 +41,7 @@ struct SweepPoint {
   float frontToBackDb = 0;
   FeedImpedance feed;
   float swr = 0;
+  float frontToRearDb = 0;
 };
 
 // The solver's verdict on a design.
@@ -68,7 +70,8 @@ std::vector<Nec2cFrequency> readNec2cFrequencies(std::string_view output);
 
 // The verdict from nec2c's frequencies, which must be the deck's `requestedMhz` in its order: the
 // first with the XY and XZ cuts of 360 degrees, every one with its gains at theta 90 and phi 0
-// and 180. Nothing when the output lacks any of it.
+// and 180 and at every whole degree of the rear half (90 to 270 degrees off forward) of both
+// cuts. Nothing when the output lacks any of it.
 std::optional<SolverResult> solverResultOf(const std::vector<Nec2cFrequency>& frequencies,
                                            std::span<const double> requestedMhz);
 

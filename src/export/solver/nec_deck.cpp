@@ -3,7 +3,6 @@
 // Tags: 1 reflector, 2 driven element (a straight dipole fed at its centre), 3 and up the
 // directors. The boom runs along +x from the reflector at x = 0; elements lie along y at z = 0.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -55,16 +54,15 @@ const char* mountingText(yagi::Mounting mounting) {
 // A frequency as the deck writes it, to the millionth of a MHz.
 double writtenMhz(double mhz) { return std::round(mhz * 1e6) / 1e6; }
 
-// The sweep's two frequency loops, below and above the centre.
-struct SweepLoop {
-  double firstMhz;
-  double stepMhz;
-};
-std::array<SweepLoop, 2> sweepLoopsOf(const yagi::YagiDesign& d) {
+// The sweep's frequencies below the centre, then above it. Each has a card of its own: after a
+// frequency loop, NEC-2 computes every pattern card but the first at the loop's last frequency only.
+std::vector<double> sweepFrequenciesOf(const yagi::YagiDesign& d) {
   const double centreMhz = d.inputs.centreFrequencyMhz;
   const double stepMhz = centreMhz * sweepStepFraction;
-  return {SweepLoop{writtenMhz(centreMhz - sweepStepsEachSide * stepMhz), writtenMhz(stepMhz)},
-          SweepLoop{writtenMhz(centreMhz + stepMhz), writtenMhz(stepMhz)}};
+  std::vector<double> frequencies;
+  for (int step = -sweepStepsEachSide; step <= sweepStepsEachSide; ++step)
+    if (step != 0) frequencies.push_back(writtenMhz(centreMhz + step * stepMhz));
+  return frequencies;
 }
 
 // An odd count of at least fewestSegments, so the feed sits on the middle segment.
@@ -101,7 +99,8 @@ std::string writeNecDeck(const yagi::YagiDesign& d) {
   card("CM Forward is +x, from the reflector towards the directors.");
   card("CM Sweep from -" + percentOf(sweepStepsEachSide) + " to +" + percentOf(sweepStepsEachSide) +
        " of the centre in steps of " + percentOf(1) + ": gains forward");
-  card("CM (phi 0) and back (phi 180) and the feed impedance at each frequency.");
+  card("CM (phi 0) and back (phi 180), over the rear half of the XY and XZ planes");
+  card("CM (90 to 270 deg off forward) and the feed impedance at each frequency.");
   card("CM Tag  element         cut mm    wire mm  position mm");
   std::vector<int> segmentCounts;
   bool warned = false;
@@ -133,10 +132,13 @@ std::string writeNecDeck(const yagi::YagiDesign& d) {
   card("FR 0 1 0 0 " + megahertz(d.inputs.centreFrequencyMhz) + " 0.0");
   card("RP 0 1 360 1000 90.0 0.0 0.0 1.0");
   card("RP 0 360 1 1000 0.0 0.0 1.0 0.0");
-  // Below the centre, then above it: the gains forward (phi 0) and back (phi 180) at each.
-  for (const SweepLoop& loop : sweepLoopsOf(d)) {
-    card("FR 0 " + std::to_string(sweepStepsEachSide) + " 0 0 " + megahertz(loop.firstMhz) + " " + megahertz(loop.stepMhz));
+  // Below the centre, then above it: the gains forward (phi 0) and back (phi 180), then the rear
+  // halves of the XY cut (phi 90 to 270) and of the XZ cut (theta 180 to 360).
+  for (const double mhz : sweepFrequenciesOf(d)) {
+    card("FR 0 1 0 0 " + megahertz(mhz) + " 0.0");
     card("RP 0 1 2 1000 90.0 0.0 0.0 180.0");
+    card("RP 0 1 181 1000 90.0 90.0 0.0 1.0");
+    card("RP 0 181 1 1000 180.0 0.0 1.0 0.0");
   }
   card("EN");
   return deck;
@@ -144,8 +146,7 @@ std::string writeNecDeck(const yagi::YagiDesign& d) {
 
 std::vector<double> necDeckFrequenciesMhz(const yagi::YagiDesign& d) {
   std::vector<double> frequencies = {writtenMhz(d.inputs.centreFrequencyMhz)};
-  for (const SweepLoop& loop : sweepLoopsOf(d))
-    for (int i = 0; i < sweepStepsEachSide; ++i) frequencies.push_back(loop.firstMhz + i * loop.stepMhz);
+  for (const double mhz : sweepFrequenciesOf(d)) frequencies.push_back(mhz);
   return frequencies;
 }
 

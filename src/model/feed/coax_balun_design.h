@@ -21,6 +21,9 @@ inline constexpr float velocityFactorCeiling = 1;
 constexpr bool isAcceptedVelocityFactor(float velocityFactor) {
   return velocityFactor > velocityFactorFloor && velocityFactor < velocityFactorCeiling;
 }
+// The factor of the common cables with a solid polyethylene dielectric (RG-58/U, RG-213/U), for a
+// balun whose cable is not named.
+inline constexpr float solidPolyethyleneVelocityFactor = 0.66f;
 
 // Both arguments have been accepted (model::isAcceptedFrequency, 0 < factor < 1).
 BalunResult computeBalunLength(float centreFrequencyMhz, float velocityFactor);
