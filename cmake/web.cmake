@@ -14,8 +14,8 @@ add_link_options(-mbulk-memory)
 # page takes Emscripten's JavaScript exceptions, which Asyncify can unwind across a wait; the form
 # has no wait and takes WebAssembly's own, where a call that may throw past a destructor does not
 # go out to JavaScript and back: its drawing is computed in a third of the time.
-set(PAGE_PLATFORM_SOURCES key_table.cpp web_keys.cpp paste_keys.cpp web.cpp window_renderer.cpp yes_no_box.cpp
-  square_wave.cpp)
+set(PAGE_PLATFORM_SOURCES key_table.cpp paste_keys.cpp yes_no_box.cpp square_wave.cpp web/web.cpp web/web_keys.cpp
+  window/window_renderer.cpp)
 list(TRANSFORM PAGE_PLATFORM_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/)
 function(web_layers suffix exceptions)
   layer(yagoplan_text${suffix} FOLDERS text)
@@ -52,7 +52,7 @@ web_layers(_form -fwasm-exceptions)
 layer(yagoplan_export FOLDERS export EXCLUDE export/cairo_library.cpp export/pdf_writer.cpp export/design_solver.cpp
   export/solver_process.cpp DEPENDS yagoplan_sections_form)
 layer(yagoplan_cli FOLDERS cli DEPENDS yagoplan_export)
-add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/user_locale.cpp)
+add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/locale/user_locale.cpp)
 set_target_properties(yagoplan_form PROPERTIES OUTPUT_NAME yagoplan-calcul SUFFIX .js)
 target_link_libraries(yagoplan_form PRIVATE yagoplan_cli)
 # No main, no wait, no file system: the page calls the exported functions (web/calcul.js).

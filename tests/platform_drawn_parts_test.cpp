@@ -7,7 +7,7 @@
 
 #include "platform/palette.h"
 #include "platform/square_wave.h"
-#include "platform/terminal_notice.h"
+#include "platform/terminal/terminal_notice.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/x11_display_probe.h"
+#include "platform/window/x11_display_probe.h"
 #include "support/headless_run.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_renderer.h"
+#include "platform/window/window_renderer.h"
 
 namespace {
 

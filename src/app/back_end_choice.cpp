@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 #ifndef _WIN32
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 #endif
-#include "platform/sdl_library.h"
-#include "platform/user_locale.h"
-#include "platform/window.h"
+#include "platform/sdl/sdl_library.h"
+#include "platform/locale/user_locale.h"
+#include "platform/window/window.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;

@@ -16,7 +16,7 @@
 #include "cli/arguments.h"
 #include "cli/command_runs.h"
 #include "export/solver_process.h"
-#include "platform/user_locale.h"
+#include "platform/locale/user_locale.h"
 #include "text/cp437.h"
 #include "version.h"
 

@@ -1,5 +1,4 @@
-#ifdef __EMSCRIPTEN__
-#include "platform/web.h"
+#include "platform/web/web.h"
 
 #include <emscripten.h>
 
@@ -10,7 +9,7 @@
 #include "platform/local_clock.h"
 #include "platform/paste_keys.h"
 #include "platform/square_wave.h"
-#include "platform/web_keys.h"
+#include "platform/web/web_keys.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
 
@@ -219,4 +218,3 @@ void Web::showEnd(const std::string& line) {
 }
 
 }  // namespace platform
-#endif

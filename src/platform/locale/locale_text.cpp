@@ -1,4 +1,4 @@
-#include "platform/locale_text.h"
+#include "platform/locale/locale_text.h"
 
 #include <iconv.h>
 #include <langinfo.h>

@@ -1,5 +1,5 @@
 #ifndef _WIN32
-#include "platform/x11_display_probe.h"
+#include "platform/window/x11_display_probe.h"
 
 #include <fcntl.h>
 #include <netdb.h>

@@ -1,8 +1,8 @@
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 
-#include "platform/terminal_mapping.h"  // includes curses.h, without its function-like macros
-#include "platform/curses_library.h"   // after curses.h
-#include "platform/terminal_notice.h"
+#include "platform/terminal/terminal_mapping.h"  // includes curses.h, without its function-like macros
+#include "platform/terminal/curses_library.h"   // after curses.h
+#include "platform/terminal/terminal_notice.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
 

@@ -5,7 +5,7 @@
 #include <SDL_syswm.h>
 #endif
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -23,13 +23,13 @@
 
 #include "platform/local_clock.h"
 #include "platform/paste_keys.h"
-#include "platform/window_keys.h"
-#include "platform/window_x11.h"
+#include "platform/window/window_keys.h"
+#include "platform/window/window_x11.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
 #ifndef _WIN32
-#include "platform/window_icon.h"
-#include "platform/x11_display_probe.h"
+#include "platform/window/window_icon.h"
+#include "platform/window/x11_display_probe.h"
 #endif
 
 namespace platform {

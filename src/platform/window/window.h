@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/tone_player.h"
-#include "platform/window_renderer.h"
+#include "platform/sdl/tone_player.h"
+#include "platform/window/window_renderer.h"
 #ifndef _WIN32
-#include "platform/locale_text.h"
+#include "platform/locale/locale_text.h"
 #endif
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/window_renderer.h"
+#include "platform/window/window_renderer.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_decoder.h"
-#include "platform/locale_text.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/locale/locale_text.h"
 #include "platform/platform.h"
-#include "platform/tone_player.h"
+#include "platform/sdl/tone_player.h"
 
 struct screen;
 

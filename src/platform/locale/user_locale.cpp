@@ -1,11 +1,11 @@
-#include "platform/user_locale.h"
+#include "platform/locale/user_locale.h"
 
 #include <clocale>
 #include <cstdio>
 #include <memory>
 
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-#include "platform/locale_text.h"
+#include "platform/locale/locale_text.h"
 #define YAGOPLAN_LOCALE_CHARSETS 1
 #endif
 

@@ -8,7 +8,7 @@
 
 #include "platform/palette.h"
 #include "platform/platform.h"
-#include "platform/window_glyphs.h"
+#include "platform/window/window_glyphs.h"
 
 namespace platform::window {
 

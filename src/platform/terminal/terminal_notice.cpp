@@ -1,4 +1,4 @@
-#include "platform/terminal_notice.h"
+#include "platform/terminal/terminal_notice.h"
 
 #include <cwchar>
 

@@ -5,8 +5,8 @@
 #endif
 #include <curses.h>
 
-#include "platform/curses_library.h"
-#include "platform/runtime_library.h"
+#include "platform/terminal/curses_library.h"
+#include "platform/runtime/runtime_library.h"
 
 namespace platform::curses {
 
@@ -15,7 +15,7 @@ namespace {
 enum Symbol : std::size_t {
 #define RUNTIME_FUNCTION(result, name, parameters, arguments) symbol_##name,
 #define RUNTIME_VARIABLE(type, name) symbol_##name,
-#include "platform/curses_functions.h"
+#include "platform/terminal/curses_functions.h"
 #undef RUNTIME_VARIABLE
 #undef RUNTIME_FUNCTION
   symbolCount
@@ -25,7 +25,7 @@ enum Symbol : std::size_t {
 RuntimeLibrary<symbolCount> library("libncursesw.so.6", {
 #define RUNTIME_FUNCTION(result, name, parameters, arguments) #name,
 #define RUNTIME_VARIABLE(type, name) #name,
-#include "platform/curses_functions.h"
+#include "platform/terminal/curses_functions.h"
 #undef RUNTIME_VARIABLE
 #undef RUNTIME_FUNCTION
 });
@@ -39,7 +39,7 @@ std::string loadFailure() { return library.failure(); }
 #define RUNTIME_FUNCTION(result, name, parameters, arguments)
 #define RUNTIME_VARIABLE(type, name) \
   type& name##Variable() { return *static_cast<type*>(library.address(symbol_##name)); }
-#include "platform/curses_functions.h"
+#include "platform/terminal/curses_functions.h"
 #undef RUNTIME_VARIABLE
 #undef RUNTIME_FUNCTION
 
@@ -52,7 +52,7 @@ extern "C" {
         arguments;                                                                                                  \
   }
 #define RUNTIME_VARIABLE(type, name)
-#include "platform/curses_functions.h"
+#include "platform/terminal/curses_functions.h"
 #undef RUNTIME_VARIABLE
 #undef RUNTIME_FUNCTION
 }

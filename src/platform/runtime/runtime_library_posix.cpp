@@ -1,4 +1,4 @@
-#include "platform/runtime_library.h"
+#include "platform/runtime/runtime_library.h"
 
 #include <dlfcn.h>
 

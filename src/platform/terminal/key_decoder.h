@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/locale_text.h"
+#include "platform/locale/locale_text.h"
 #include "platform/paste_keys.h"
 #include "platform/platform.h"
 

@@ -1,4 +1,4 @@
-#include "platform/web_keys.h"
+#include "platform/web/web_keys.h"
 
 #include "platform/key_table.h"
 #include "text/cp437.h"

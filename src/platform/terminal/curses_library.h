@@ -24,7 +24,7 @@ inline constexpr const char* packageName = "libncursesw6";
 
 #define RUNTIME_FUNCTION(result, name, parameters, arguments)
 #define RUNTIME_VARIABLE(type, name) type& name##Variable();
-#include "platform/curses_functions.h"
+#include "platform/terminal/curses_functions.h"
 #undef RUNTIME_VARIABLE
 #undef RUNTIME_FUNCTION
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/window_renderer.h"
+#include "platform/window/window_renderer.h"
 
 namespace platform {
 

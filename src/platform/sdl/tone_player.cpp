@@ -1,7 +1,7 @@
-#include "platform/tone_player.h"
+#include "platform/sdl/tone_player.h"
 
 #include "platform/platform.h"
-#include "platform/sdl_library.h"
+#include "platform/sdl/sdl_library.h"
 #include "platform/square_wave.h"
 
 #include <SDL.h>
@@ -9,7 +9,7 @@
 #include <pthread.h>
 #include <signal.h>
 
-#include "platform/runtime_library.h"
+#include "platform/runtime/runtime_library.h"
 #endif
 
 #include <array>
