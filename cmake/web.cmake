@@ -52,7 +52,8 @@ web_layers(_form -fwasm-exceptions)
 layer(yagoplan_export FOLDERS export EXCLUDE export/cairo_library.cpp export/pdf_writer.cpp export/design_solver.cpp
   export/solver_process.cpp DEPENDS yagoplan_sections_form)
 layer(yagoplan_cli FOLDERS cli DEPENDS yagoplan_export)
-add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/locale/user_locale.cpp)
+add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/locale/user_locale.cpp
+  src/platform/locale/user_locale_utf8.cpp)
 set_target_properties(yagoplan_form PROPERTIES OUTPUT_NAME yagoplan-calcul SUFFIX .js)
 target_link_libraries(yagoplan_form PRIVATE yagoplan_cli)
 # No main, no wait, no file system: the page calls the exported functions (web/calcul.js).
