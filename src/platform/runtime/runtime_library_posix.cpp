@@ -9,20 +9,24 @@
 
 namespace platform {
 
-RuntimeLibraryLoad openRuntimeLibrary(const char* soname, std::span<const char* const> names,
-                                      std::span<void*> addresses) {
-  std::fill(addresses.begin(), addresses.end(), nullptr);
+RuntimeLibraryLoad openRuntimeLibrary(const char* soname, RuntimeSymbols required, RuntimeSymbols optional,
+                                      RuntimeOpen open) {
+  std::fill(required.addresses.begin(), required.addresses.end(), nullptr);
+  std::fill(optional.addresses.begin(), optional.addresses.end(), nullptr);
   // Bound lazily, as a linked library would be: SDL alone brings some fifty libraries.
-  void* library = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
+  const int mode = RTLD_LAZY | RTLD_LOCAL | (open == RuntimeOpen::ifLoaded ? RTLD_NOLOAD : 0);
+  void* library = dlopen(soname, mode);
   if (library == nullptr) return {false, soname};
-  for (std::size_t i = 0; i < names.size() && i < addresses.size(); ++i) {
-    addresses[i] = dlsym(library, names[i]);
-    if (addresses[i] == nullptr) {
-      std::fill(addresses.begin(), addresses.end(), nullptr);
+  for (std::size_t i = 0; i < required.names.size() && i < required.addresses.size(); ++i) {
+    required.addresses[i] = dlsym(library, required.names[i]);
+    if (required.addresses[i] == nullptr) {
+      std::fill(required.addresses.begin(), required.addresses.end(), nullptr);
       dlclose(library);
-      return {false, names[i]};
+      return {false, required.names[i]};
     }
   }
+  for (std::size_t i = 0; i < optional.names.size() && i < optional.addresses.size(); ++i)
+    optional.addresses[i] = dlsym(library, optional.names[i]);
   return {true, nullptr};
 }
 

@@ -31,7 +31,7 @@ void silenceAlsa() {
   static const bool silenced = [] {
     constexpr std::array<const char*, 1> names = {"snd_lib_error_set_handler"};
     std::array<void*, 1> addresses{};
-    if (!openRuntimeLibrary("libasound.so.2", names, addresses).loaded) return false;
+    if (!openRuntimeLibrary("libasound.so.2", {names, addresses}).loaded) return false;
     using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetErrorHandler = int (*)(ErrorHandler);
     return reinterpret_cast<SetErrorHandler>(addresses[0])(silentAlsaError) == 0;

@@ -4,7 +4,8 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xutil.h>
-#include <dlfcn.h>
+
+#include "platform/runtime/runtime_library.h"
 #endif
 
 namespace platform::window {
@@ -16,6 +17,10 @@ bool x11InfoOf(SDL_Window* window, SDL_SysWMinfo& info) {
   SDL_VERSION(&info.version);
   return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
 }
+
+// Xlib is the one SDL has loaded: the program itself does not link it.
+enum XlibSymbol : std::size_t { getHintsSymbol, setHintsSymbol, xlibSymbolCount };
+RuntimeLibrary<xlibSymbolCount> xlib("libX11.so.6", {"XGetWMNormalHints", "XSetWMNormalHints"}, RuntimeOpen::ifLoaded);
 #endif
 
 }  // namespace
@@ -34,20 +39,17 @@ void letWindowManagerPlace(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   if (!x11InfoOf(window, info)) return;
-  // Xlib is the one SDL has loaded: the program itself does not link it.
-  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  if (xlib == nullptr) return;
+  if (!xlib.load()) return;
   using GetHints = Status (*)(Display*, Window, XSizeHints*, long*);
   using SetHints = void (*)(Display*, Window, XSizeHints*);
-  const auto getHints = reinterpret_cast<GetHints>(dlsym(xlib, "XGetWMNormalHints"));
-  const auto setHints = reinterpret_cast<SetHints>(dlsym(xlib, "XSetWMNormalHints"));
+  const auto getHints = reinterpret_cast<GetHints>(xlib.address(getHintsSymbol));
+  const auto setHints = reinterpret_cast<SetHints>(xlib.address(setHintsSymbol));
   XSizeHints hints{};
   long supplied = 0;
-  if (getHints != nullptr && setHints != nullptr && getHints(info.info.x11.display, info.info.x11.window, &hints, &supplied) != 0) {
+  if (getHints(info.info.x11.display, info.info.x11.window, &hints, &supplied) != 0) {
     hints.flags &= ~(USPosition | PPosition);
     setHints(info.info.x11.display, info.info.x11.window, &hints);
   }
-  dlclose(xlib);
 #else
   (void)window;
 #endif
