@@ -2,6 +2,7 @@
 
 #include "platform/terminal/terminal_mapping.h"  // includes curses.h, without its function-like macros
 #include "platform/terminal/curses_library.h"   // after curses.h
+#include "platform/stop_signals.h"
 #include "platform/terminal/terminal_notice.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
@@ -31,31 +32,15 @@ namespace platform {
 namespace {
 
 // ---- State shared with the signal handlers ----
+// The stop request and the hang-up come from the stop-signal handlers (stop_signals.h), which
+// wake the waits through the wake pipe as these do.
 
-volatile sig_atomic_t stopSignal = 0;
-volatile sig_atomic_t hangupSignal = 0;
+using signals::hangupSignal;
+using signals::stopSignal;
 volatile sig_atomic_t resizeSignal = 0;
 volatile sig_atomic_t suspendSignal = 0;
 volatile sig_atomic_t continueSignal = 0;
 volatile sig_atomic_t terminalActive = 0;
-
-// Every signal the program reacts to writes a byte here, so that a wait blocked in poll()
-// wakes even when the signal lands between the check of its flag and the wait.
-int wakePipe[2] = {-1, -1};
-
-void wake() {
-  if (wakePipe[1] < 0) return;
-  const int savedErrno = errno;
-  [[maybe_unused]] const ssize_t written = write(wakePipe[1], "w", 1);
-  errno = savedErrno;
-}
-
-void drainWakePipe() {
-  if (wakePipe[0] < 0) return;
-  char buffer[64];
-  while (read(wakePipe[0], buffer, sizeof buffer) > 0) {
-  }
-}
 
 // Bracketed paste on and off (xterm and every terminal that copies it).
 constexpr std::string_view pasteOn = "\033[?2004h";
@@ -71,27 +56,21 @@ volatile sig_atomic_t savedStandardErrorForSignal = -1;
 
 Terminal* activeTerminal = nullptr;
 
-void onStopSignal(int signalNumber) {
-  stopSignal = 1;
-  if (signalNumber == SIGHUP) hangupSignal = 1;
-  wake();
-}
-
 void onResizeSignal(int) {
   resizeSignal = 1;
-  wake();
+  signals::wake();
 }
 
 // Ctrl+Z (SIGTSTP) and SIGCONT are handled at the program's next step or wait, which gives the
 // terminal back before stopping and takes it again on return.
 void onSuspendSignal(int) {
   suspendSignal = 1;
-  wake();
+  signals::wake();
 }
 
 void onContinueSignal(int) {
   continueSignal = 1;
-  wake();
+  signals::wake();
 }
 
 void onFatalSignal(int signalNumber) {
@@ -123,11 +102,10 @@ const struct sigaction& previousActionOf(int signalNumber) {
 void installSignalHandlers() {
   for (std::size_t i = 0; i < std::size(handledSignals); ++i) sigaction(handledSignals[i], nullptr, &previousActions[i]);
 
+  signals::takeStopSignals(false);
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;  // poll() still returns early: it is never restarted
-  action.sa_handler = onStopSignal;
-  for (int signalNumber : {SIGINT, SIGHUP, SIGTERM}) sigaction(signalNumber, &action, nullptr);
   action.sa_handler = onResizeSignal;
   sigaction(SIGWINCH, &action, nullptr);
   // A SIGTSTP the parent has the program ignore stays ignored, as ncurses does it.
@@ -260,7 +238,7 @@ Terminal::Terminal() {
   text_ = userLocaleText();
   decoder_ = std::make_unique<KeyDecoder>(*text_, KeyDecoder::escapeDelayOf(std::getenv("ESCDELAY")));
   haveOriginalModes = tcgetattr(STDIN_FILENO, &originalModes) == 0;
-  if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
+  signals::openWakePipe();
   // Installed before ncurses starts, so that it leaves these signals to the program.
   installSignalHandlers();
 
@@ -664,7 +642,7 @@ void Terminal::readInput(std::vector<Key>& keys) {
 std::vector<Key> Terminal::takeKeys(bool) {
   std::vector<Key> keys;
   if (!active_ || hangupSignal) return keys;
-  drainWakePipe();
+  signals::drainWakePipe();
   handleSuspendAndContinue();
   applyPendingResize();
   std::vector<Key> decoded;
@@ -684,7 +662,7 @@ std::vector<Key> Terminal::takeKeys(bool) {
 
 void Terminal::waitForInput(int milliseconds) {
   if (!active_) return;
-  drainWakePipe();
+  signals::drainWakePipe();
   handleSuspendAndContinue();
   // Flags are read after the pipe is emptied: a signal landing from here on wakes the poll.
   if (stopSignal || resizeSignal || hangupSignal || suspendSignal || continueSignal) return;
@@ -696,9 +674,9 @@ void Terminal::waitForInput(int milliseconds) {
   struct pollfd waits[2] = {};
   waits[0].fd = STDIN_FILENO;
   waits[0].events = POLLIN;
-  waits[1].fd = wakePipe[0];
+  waits[1].fd = signals::wakeDescriptor();
   waits[1].events = POLLIN;
-  const int ready = poll(waits, wakePipe[0] >= 0 ? 2 : 1, timeout);
+  const int ready = poll(waits, waits[1].fd >= 0 ? 2 : 1, timeout);
   if (ready > 0 && (waits[0].revents & POLLIN) == 0 && (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
     // The terminal has gone away without a hang-up signal.
     hangupSignal = 1;
@@ -707,13 +685,13 @@ void Terminal::waitForInput(int milliseconds) {
 }
 
 void Terminal::waitForWake(int milliseconds) {
-  drainWakePipe();
+  signals::drainWakePipe();
   handleSuspendAndContinue();
   if (stopSignal || suspendSignal || continueSignal) return;
   struct pollfd waits[1] = {};
-  waits[0].fd = wakePipe[0];
+  waits[0].fd = signals::wakeDescriptor();
   waits[0].events = POLLIN;
-  poll(waits, wakePipe[0] >= 0 ? 1 : 0, milliseconds);
+  poll(waits, waits[0].fd >= 0 ? 1 : 0, milliseconds);
 }
 
 void Terminal::sleepMilliseconds(int milliseconds) {

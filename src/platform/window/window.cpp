@@ -28,6 +28,7 @@
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
 #ifndef _WIN32
+#include "platform/stop_signals.h"
 #include "platform/window/window_icon.h"
 #include "platform/window/x11_display_probe.h"
 #endif
@@ -100,44 +101,6 @@ std::vector<std::string> linesWideForTitle(std::vector<std::string> lines, std::
   if (!lines.empty() && lines[longest].size() < width) lines[longest].resize(width, ' ');
   return lines;
 }
-
-#ifndef _WIN32
-// SIGINT, SIGTERM and SIGHUP end the program however the window was chosen. Each signal
-// writes a byte to the pipe the window's wait watches, so that it wakes at once.
-volatile sig_atomic_t stopSignal = 0;
-int wakePipe[2] = {-1, -1};
-constexpr int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-void onStopSignal(int) {
-  stopSignal = 1;
-  if (wakePipe[1] >= 0) {
-    const int savedErrno = errno;
-    [[maybe_unused]] const ssize_t written = write(wakePipe[1], "s", 1);
-    errno = savedErrno;
-  }
-}
-
-void installStopSignalHandlers() {
-  if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
-  for (int signalNumber : stopSignals) {
-    struct sigaction previous {};
-    sigaction(signalNumber, nullptr, &previous);
-    // A signal the user had ignored (nohup) stays ignored.
-    if (previous.sa_handler == SIG_IGN) continue;
-    struct sigaction action {};
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    action.sa_handler = onStopSignal;
-    sigaction(signalNumber, &action, nullptr);
-  }
-}
-
-void drainWakePipe() {
-  char buffer[64];
-  while (wakePipe[0] >= 0 && read(wakePipe[0], buffer, sizeof buffer) > 0) {
-  }
-}
-#endif
 
 #ifdef _WIN32
 // Ctrl+Break as Windows posts it (VK_CANCEL, or Pause with Ctrl where it does not translate),
@@ -262,7 +225,9 @@ Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
   SDL_StartTextInput();
   x11Connection_ = window::x11ConnectionOf(window_);
 #ifndef _WIN32
-  installStopSignalHandlers();
+  // SIGINT, SIGTERM and SIGHUP end the program however the window was chosen.
+  signals::openWakePipe();
+  signals::takeStopSignals(true);
 #endif
 
   startTicks_ = SDL_GetTicks64();
@@ -459,7 +424,7 @@ void Window::processEvents(int milliseconds) {
   if (milliseconds == 0) SDL_PumpEvents();  // a wait pumps by itself
   for (;;) {
 #ifndef _WIN32
-    if (stopSignal) stop_ = true;
+    if (signals::stopSignal) stop_ = true;
 #endif
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handleEvent(event);
@@ -476,8 +441,8 @@ void Window::processEvents(int milliseconds) {
 
 void Window::waitForEvents(int milliseconds) {
 #ifndef _WIN32
-  drainWakePipe();
-  if (stopSignal) return;
+  signals::drainWakePipe();
+  if (signals::stopSignal) return;
   // On X11 the wait is a poll on the connection, not SDL_WaitEventTimeout: that one wakes
   // itself through a second connection whose message can reach the server after the window
   // is gone, and the X error then ends the program with status 1. The stop signals' pipe
@@ -489,9 +454,9 @@ void Window::waitForEvents(int milliseconds) {
     struct pollfd waits[2] = {};
     waits[0].fd = x11Connection_;
     waits[0].events = POLLIN;
-    waits[1].fd = wakePipe[0];
+    waits[1].fd = signals::wakeDescriptor();
     waits[1].events = POLLIN;
-    poll(waits, wakePipe[0] >= 0 ? 2 : 1, milliseconds);
+    poll(waits, waits[1].fd >= 0 ? 2 : 1, milliseconds);
     SDL_PumpEvents();
     return;
   }
