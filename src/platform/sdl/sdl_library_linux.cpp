@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <array>
 
 #include "platform/runtime/runtime_library.h"
 
@@ -24,11 +28,36 @@ RuntimeLibrary<symbolCount> library("libSDL2-2.0.so.0", {
 #undef RUNTIME_FUNCTION
 });
 
+// ALSA's error handler. The library opened for it is the one SDL uses, which keeps the handler.
+void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 bool load() { return library.load(); }
 
 std::string loadFailure() { return library.failure(); }
+
+bool startSubSystem(std::uint32_t subsystems) {
+  sigset_t all;
+  sigset_t previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  const bool started = SDL_InitSubSystem(subsystems) == 0;
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return started;
+}
+
+void silenceSoundStack() {
+  static const bool silenced = [] {
+    constexpr std::array<const char*, 1> names = {"snd_lib_error_set_handler"};
+    std::array<void*, 1> addresses{};
+    if (!openRuntimeLibrary("libasound.so.2", {names, addresses}).loaded) return false;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    return reinterpret_cast<SetErrorHandler>(addresses[0])(silentAlsaError) == 0;
+  }();
+  (void)silenced;
+}
 
 }  // namespace platform::sdl
 

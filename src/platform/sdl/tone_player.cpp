@@ -5,14 +5,7 @@
 #include "platform/square_wave.h"
 
 #include <SDL.h>
-#ifndef _WIN32
-#include <pthread.h>
-#include <signal.h>
 
-#include "platform/runtime/runtime_library.h"
-#endif
-
-#include <array>
 #include <cmath>
 
 namespace platform {
@@ -21,25 +14,6 @@ namespace {
 
 void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
-#ifndef _WIN32
-// ALSA reports on standard error every sound card it does not find while SDL looks for an
-// audio device; without one the program is quietly silent instead. The library opened here is
-// the one SDL uses, and keeps the silent handler.
-void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-void silenceAlsa() {
-  static const bool silenced = [] {
-    constexpr std::array<const char*, 1> names = {"snd_lib_error_set_handler"};
-    std::array<void*, 1> addresses{};
-    if (!openRuntimeLibrary("libasound.so.2", {names, addresses}).loaded) return false;
-    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetErrorHandler = int (*)(ErrorHandler);
-    return reinterpret_cast<SetErrorHandler>(addresses[0])(silentAlsaError) == 0;
-  }();
-  (void)silenced;
-}
-#endif
-
 }  // namespace
 
 bool TonePlayer::open() {
@@ -47,9 +21,7 @@ bool TonePlayer::open() {
   // SDL is loaded with its many dependencies only when the first tone is played, which keeps
   // them out of the program's start-up; without it the caller falls back to the bell.
   if (!sdl::load()) return false;
-#ifndef _WIN32
-  silenceAlsa();
-#endif
+  sdl::silenceSoundStack();
   // With the window, SDL is already set up by the window.
   if (owner_ == SdlOwner::player) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -57,17 +29,8 @@ bool TonePlayer::open() {
     SDL_LogSetOutputFunction(discardLogMessage, nullptr);
   }
 
-  // SDL starts threads; they inherit a full signal mask so that the program's signals
-  // (Ctrl+C, resize, hang-up) keep reaching the main thread and wake its waits.
-#ifndef _WIN32
-  sigset_t all;
-  sigset_t previous;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &previous);
-#endif
-
   bool opened = false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+  if (sdl::startSubSystem(SDL_INIT_AUDIO)) {
     SDL_AudioSpec wanted{};
     wanted.freq = 44100;
     wanted.format = AUDIO_S16SYS;
@@ -88,9 +51,6 @@ bool TonePlayer::open() {
     releaseSdl();
   }
 
-#ifndef _WIN32
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-#endif
   state_ = opened ? State::open : State::unavailable;
   return opened;
 }
