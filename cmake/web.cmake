@@ -14,8 +14,8 @@ add_link_options(-mbulk-memory)
 # page takes Emscripten's JavaScript exceptions, which Asyncify can unwind across a wait; the form
 # has no wait and takes WebAssembly's own, where a call that may throw past a destructor does not
 # go out to JavaScript and back: its drawing is computed in a third of the time.
-set(PAGE_PLATFORM_SOURCES key_table.cpp paste_keys.cpp yes_no_box.cpp square_wave.cpp web/web.cpp web/web_keys.cpp
-  window/window_renderer.cpp)
+set(PAGE_PLATFORM_SOURCES platform.cpp local_clock_posix.cpp key_table.cpp paste_keys.cpp yes_no_box.cpp square_wave.cpp
+  web/web.cpp web/web_keys.cpp window/window_renderer.cpp)
 list(TRANSFORM PAGE_PLATFORM_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/)
 function(web_layers suffix exceptions)
   layer(yagoplan_text${suffix} FOLDERS text)
@@ -32,7 +32,8 @@ endfunction()
 
 # ---- The program's page (index.html): the interactive program on the page's back-end ----
 web_layers("" -fexceptions)
-layer(yagoplan_menu FOLDERS app EXCLUDE app/main.cpp app/back_end_choice.cpp app/web_main.cpp app/web_form_main.cpp
+layer(yagoplan_menu FOLDERS app EXCLUDE app/main.cpp app/back_end_choice.cpp app/back_end_choice_posix.cpp
+  app/back_end_choice_win32.cpp app/web_main.cpp app/web_form_main.cpp
   DEPENDS yagoplan_sections)
 
 add_executable(yagoplan_page src/app/web_main.cpp)

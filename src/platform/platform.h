@@ -119,8 +119,9 @@ class Platform {
   // Modal Yes/No box drawn over the screen; true for Yes. Lines are CP437 text.
   virtual bool askYesNo(const std::string& title, const std::vector<std::string>& lines) = 0;
 
-  // Local calendar date and time; nothing when the clock cannot be read.
-  virtual std::optional<LocalTime> readClock() = 0;
+  // Local calendar date and time; nothing when the clock cannot be read. By default the
+  // system's local clock.
+  virtual std::optional<LocalTime> readClock();
 
   // Ctrl+C, a closed terminal, SIGTERM (or, headless, the end of the key script).
   virtual bool stopRequested() = 0;

@@ -772,14 +772,4 @@ bool Terminal::askYesNo(const std::string& title, const std::vector<std::string>
   return *answer;
 }
 
-// ---- Clock ----
-
-std::optional<LocalTime> Terminal::readClock() {
-  const std::time_t now = std::time(nullptr);
-  struct tm local {};
-  if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) return std::nullopt;
-  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                   local.tm_hour, local.tm_min, local.tm_sec};
-}
-
 }  // namespace platform

@@ -43,7 +43,6 @@ class Terminal : public Platform {
   void queueTone(int frequencyHz, int durationTicks) override;
   void waitForToneQueue(double seconds) override;
   bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;
-  std::optional<LocalTime> readClock() override;
   bool stopRequested() override;
   std::optional<std::string> fileSystemName(std::string_view cp437Name) override;
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/local_clock.h"
 #include "platform/paste_keys.h"
 #include "platform/square_wave.h"
 #include "platform/web/web_keys.h"
@@ -208,9 +207,7 @@ bool Web::askYesNo(const std::string& title, const std::vector<std::string>& lin
   return answer.value_or(false);  // a stop request counts as No
 }
 
-// ---- Clock and end ----
-
-std::optional<LocalTime> Web::readClock() { return readLocalClock(); }
+// ---- End ----
 
 void Web::showEnd(const std::string& line) {
   showScreenText();

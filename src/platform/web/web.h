@@ -28,7 +28,6 @@ class Web : public Platform {
   void queueTone(int frequencyHz, int durationTicks) override;
   void waitForToneQueue(double seconds) override;
   bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;
-  std::optional<LocalTime> readClock() override;
   bool stopRequested() override { return stop_; }
 
   // The program is over: the page shows `line` (UTF-8) and its button to start again.
