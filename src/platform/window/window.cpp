@@ -1,37 +1,14 @@
-#ifdef _WIN32
-#define NOMINMAX
-#include <windows.h>
-
-#include <SDL_syswm.h>
-#endif
-
 #include "platform/window/window.h"
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <poll.h>
-#include <pthread.h>
-#include <signal.h>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 
-#include "platform/local_clock.h"
 #include "platform/paste_keys.h"
+#include "platform/sdl/sdl_library.h"
+#include "platform/window/window_desktop.h"
 #include "platform/window/window_keys.h"
-#include "platform/window/window_x11.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
-#ifndef _WIN32
-#include "platform/stop_signals.h"
-#include "platform/window/window_icon.h"
-#include "platform/window/x11_display_probe.h"
-#endif
 
 namespace platform {
 
@@ -44,52 +21,8 @@ using window::pictureWidth;
 constexpr std::uint32_t blackPixel = 0xFF000000u;
 // Events are looked at this often while the program computes without waiting.
 constexpr Uint64 stopCheckMilliseconds = 10;
-// How long an X11 display has to answer before it counts as unreachable.
-constexpr int displayAnswerMilliseconds = 1500;
 
 void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
-
-const char* environmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != 0 ? value : nullptr;
-}
-
-bool displayAvailable() {
-#ifdef _WIN32
-  return true;  // Windows always has its desktop
-#else
-  return environmentValue("DISPLAY") != nullptr || environmentValue("WAYLAND_DISPLAY") != nullptr;
-#endif
-}
-
-// The video drivers SDL may use: only those that show a window (X11 and Wayland; on Windows
-// its own), never an off-screen or console one. A driver the user names in SDL_VIDEODRIVER is
-// taken as it is. Throws WindowUnavailable when none can work.
-void chooseVideoDrivers() {
-  if (environmentValue("SDL_VIDEODRIVER") != nullptr) return;
-#ifdef _WIN32
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "windows");
-#else
-  std::string drivers;
-  const char* display = environmentValue("DISPLAY");
-  std::string silentDisplay;
-  if (display != nullptr) {
-    switch (x11::probeDisplay(display, displayAnswerMilliseconds)) {
-      case x11::DisplayAnswer::answers:
-      case x11::DisplayAnswer::unknown:
-        drivers = "x11";
-        break;
-      case x11::DisplayAnswer::absent:
-      case x11::DisplayAnswer::silent:
-        silentDisplay = display;
-        break;
-    }
-  }
-  if (environmentValue("WAYLAND_DISPLAY") != nullptr) drivers += drivers.empty() ? "wayland" : ",wayland";
-  if (drivers.empty()) throw WindowUnavailable("l'affichage graphique « " + silentDisplay + " » ne répond pas");
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-#endif
-}
 
 // The text lines of the native box, the longest one widened with spaces: desktop boxes are as
 // wide as their text, and a narrow box cuts its title (and the error number in it) short.
@@ -101,60 +34,6 @@ std::vector<std::string> linesWideForTitle(std::vector<std::string> lines, std::
   if (!lines.empty() && lines[longest].size() < width) lines[longest].resize(width, ' ');
   return lines;
 }
-
-#ifdef _WIN32
-// Ctrl+Break as Windows posts it (VK_CANCEL, or Pause with Ctrl where it does not translate),
-// seen before SDL turns it into a key of its own.
-bool* breakFlag = nullptr;
-
-void SDLCALL watchForBreak(void*, void*, unsigned int message, Uint64 wParam, Sint64) {
-  if (breakFlag == nullptr || (message != WM_KEYDOWN && message != WM_SYSKEYDOWN)) return;
-  const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-  if (wParam == VK_CANCEL || (control && wParam == VK_PAUSE)) *breakFlag = true;
-}
-
-// The window's own procedure keeps the frame at least 640x400 inside. Windows itself clamps a
-// size below the minimum SDL gives it; Wine clamps too but leaves its X window at the size
-// refused, with the picture cut: the window is then sized once more, which Wine passes on.
-WNDPROC sdlWindowProcedure = nullptr;
-const UINT regrowMessage = WM_APP + 21;
-
-LRESULT CALLBACK keepMinimumSize(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_WINDOWPOSCHANGING) {
-    auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
-    RECT frame{};
-    RECT inside{};
-    // Minimising, maximising and restoring (SWP_STATECHANGED) keep their own sizes.
-    constexpr UINT stateChanged = 0x8000;
-    if ((position->flags & (SWP_NOSIZE | stateChanged)) == 0 && !IsIconic(handle) && !IsZoomed(handle) &&
-        GetWindowRect(handle, &frame) && GetClientRect(handle, &inside)) {
-      const int smallestWidth = window::pictureWidth + (frame.right - frame.left) - inside.right;
-      const int smallestHeight = window::pictureHeight + (frame.bottom - frame.top) - inside.bottom;
-      if (position->cx < smallestWidth || position->cy < smallestHeight) {
-        position->cx = std::max(position->cx, smallestWidth);
-        position->cy = std::max(position->cy, smallestHeight);
-        PostMessageW(handle, regrowMessage, 0, 0);
-      }
-    }
-  } else if (message == regrowMessage) {
-    RECT frame{};
-    if (GetWindowRect(handle, &frame)) {
-      const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
-      SetWindowPos(handle, nullptr, 0, 0, frame.right - frame.left + 1, frame.bottom - frame.top, flags);
-      SetWindowPos(handle, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, flags);
-    }
-    return 0;
-  }
-  return CallWindowProcW(sdlWindowProcedure, handle, message, wParam, lParam);
-}
-
-HWND handleOf(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_WINDOWS) return nullptr;
-  return info.info.win.window;
-}
-#endif
 
 // The largest whole multiple of the picture that fits in nine tenths of the display.
 int firstScale() {
@@ -169,13 +48,8 @@ int firstScale() {
 // ---- Start and end ----
 
 Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
-  if (!displayAvailable()) throw WindowUnavailable("aucun affichage graphique (DISPLAY et WAYLAND_DISPLAY sont vides)");
-#ifndef _WIN32
-  // Results-file names are spelt in the locale's charset, by the terminal's own rule. The
-  // program itself stays in the C locale: SDL 2.26 reads X11 key releases past the end of a
-  // buffer under a UTF-8 one.
-  text_ = userLocaleText();
-#endif
+  if (!window::displayAvailable())
+    throw WindowUnavailable("aucun affichage graphique (DISPLAY et WAYLAND_DISPLAY sont vides)");
 
   SDL_LogSetOutputFunction(discardLogMessage, nullptr);
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "YAGOPLAN");
@@ -183,21 +57,9 @@ Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
   // The window takes the stop signals itself, whatever was set before it (a terminal that
   // could not be used, a --window): SDL's own handlers would only be installed in some cases.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  chooseVideoDrivers();
+  window::chooseVideoDrivers();
 
-  // SDL may start threads; they inherit a full signal mask so that the stop signals reach the
-  // main thread.
-#ifdef _WIN32
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-#else
-  sigset_t all;
-  sigset_t previous;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &previous);
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-#endif
-  if (!started) {
+  if (!sdl::startSubSystem(SDL_INIT_VIDEO)) {
     const std::string reason = SDL_GetError();
     SDL_Quit();
     throw WindowUnavailable("impossible d'ouvrir l'affichage graphique : " + reason);
@@ -220,51 +82,19 @@ Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
     throw WindowUnavailable("impossible d'ouvrir la fenêtre : " + reason);
   }
   SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);
-  setUpWindow();
+  SDL_SetWindowMinimumSize(window_, pictureWidth, pictureHeight);
+  desktop_ = std::make_unique<window::Desktop>(window_);
   SDL_ShowWindow(window_);
   SDL_StartTextInput();
-  x11Connection_ = window::x11ConnectionOf(window_);
-#ifndef _WIN32
-  // SIGINT, SIGTERM and SIGHUP end the program however the window was chosen.
-  signals::openWakePipe();
-  signals::takeStopSignals(true);
-#endif
 
   startTicks_ = SDL_GetTicks64();
   shown_.cells.fill(Cell{});
   draw();
 }
 
-void Window::setUpWindow() {
-  SDL_SetWindowMinimumSize(window_, pictureWidth, pictureHeight);
-#ifdef _WIN32
-  // The icon comes from the program's resources; Ctrl+Break is watched for in Windows' messages.
-  breakFlag = &stop_;
-  SDL_SetWindowsMessageHook(watchForBreak, nullptr);
-  if (const HWND handle = handleOf(window_))
-    sdlWindowProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keepMinimumSize)));
-#else
-  // The program's own icon, so that title and task bars show it without any installed file.
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(window::iconPixels.data()),
-                                                         window::iconSize, window::iconSize, 32,
-                                                         window::iconSize * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (icon != nullptr) {
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
-  }
-  window::letWindowManagerPlace(window_);
-#endif
-}
-
 Window::~Window() {
   tones_.close();
-#ifdef _WIN32
-  SDL_SetWindowsMessageHook(nullptr, nullptr);
-  breakFlag = nullptr;
-  if (const HWND handle = handleOf(window_); handle != nullptr && sdlWindowProcedure != nullptr)
-    SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sdlWindowProcedure));
-#endif
+  desktop_.reset();
   SDL_StopTextInput();
   SDL_FreeSurface(picture_);
   SDL_DestroyWindow(window_);
@@ -400,12 +230,10 @@ void Window::handleEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       for (const Key& key : window::keysOfText(event.text.text)) keys_.push_back(key);
       break;
-#ifndef _WIN32
     case SDL_MOUSEBUTTONUP:
-      // The middle button pastes the primary selection, as in X terminals.
-      if (event.button.button == SDL_BUTTON_MIDDLE) paste(SDL_GetPrimarySelectionText());
+      if (event.button.button == SDL_BUTTON_MIDDLE && desktop_->middleButtonPastes())
+        paste(SDL_GetPrimarySelectionText());
       break;
-#endif
     default:
       break;
   }
@@ -423,11 +251,9 @@ void Window::processEvents(int milliseconds) {
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
   if (milliseconds == 0) SDL_PumpEvents();  // a wait pumps by itself
   for (;;) {
-#ifndef _WIN32
-    if (signals::stopSignal) stop_ = true;
-#endif
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handleEvent(event);
+    if (desktop_->stopRequested()) stop_ = true;
     const bool blinks = window::frameBlinks(shown_.frame());
     if (blinks && phaseNow() != drawnPhase_) draw();
     const Uint64 now = SDL_GetTicks64();
@@ -435,37 +261,8 @@ void Window::processEvents(int milliseconds) {
     // Asleep until an event comes, the deadline passes or the blink phase turns.
     int wait = limited ? static_cast<int>(deadline - now) : noTimeLimit;
     if (blinks) wait = wait < 0 ? millisecondsToNextPhase() : std::min(wait, millisecondsToNextPhase());
-    waitForEvents(wait < 0 ? noTimeLimit : std::max(wait, 1));
+    desktop_->waitForEvents(wait < 0 ? noTimeLimit : std::max(wait, 1));
   }
-}
-
-void Window::waitForEvents(int milliseconds) {
-#ifndef _WIN32
-  signals::drainWakePipe();
-  if (signals::stopSignal) return;
-  // On X11 the wait is a poll on the connection, not SDL_WaitEventTimeout: that one wakes
-  // itself through a second connection whose message can reach the server after the window
-  // is gone, and the X error then ends the program with status 1. The stop signals' pipe
-  // is watched beside it.
-  if (x11Connection_ >= 0) {
-    // Drawing may have left events in Xlib's queue, where the poll cannot see them.
-    SDL_PumpEvents();
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
-    struct pollfd waits[2] = {};
-    waits[0].fd = x11Connection_;
-    waits[0].events = POLLIN;
-    waits[1].fd = signals::wakeDescriptor();
-    waits[1].events = POLLIN;
-    poll(waits, waits[1].fd >= 0 ? 2 : 1, milliseconds);
-    SDL_PumpEvents();
-    return;
-  }
-  // Another driver (Wayland) waits inside SDL, which a signal interrupts; the wait is still
-  // bounded, for a signal that lands just before it.
-  constexpr int longestBlindWaitMilliseconds = 1000;
-  if (milliseconds < 0 || milliseconds > longestBlindWaitMilliseconds) milliseconds = longestBlindWaitMilliseconds;
-#endif
-  SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 std::vector<Key> Window::takeKeys(bool) {
@@ -568,12 +365,10 @@ bool Window::askYesNo(const std::string& title, const std::vector<std::string>& 
   return askDrawn(title, lines);
 }
 
-// ---- Clock and file names ----
+// ---- File names ----
 
-std::optional<LocalTime> Window::readClock() { return readLocalClock(); }
-
-#ifndef _WIN32
-std::optional<std::string> Window::fileSystemName(std::string_view cp437Name) { return text_->encode(cp437Name); }
-#endif
+std::optional<std::string> Window::fileSystemName(std::string_view cp437Name) {
+  return desktop_->fileSystemName(cp437Name);
+}
 
 }  // namespace platform

@@ -15,11 +15,16 @@
 #include "platform/platform.h"
 #include "platform/sdl/tone_player.h"
 #include "platform/window/window_renderer.h"
-#ifndef _WIN32
-#include "platform/locale/locale_text.h"
-#endif
 
 namespace platform {
+
+namespace window {
+class Desktop;
+
+// Whether there is a display to open the window on (DISPLAY or WAYLAND_DISPLAY; always on
+// Windows).
+bool displayAvailable();
+}  // namespace window
 
 // No display, or SDL cannot open a window on it.
 class WindowUnavailable : public std::runtime_error {
@@ -42,18 +47,14 @@ class Window : public Platform {
   void queueTone(int frequencyHz, int durationTicks) override;
   void waitForToneQueue(double seconds) override;
   bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;
-  std::optional<LocalTime> readClock() override;
   bool stopRequested() override;
-#ifndef _WIN32
   std::optional<std::string> fileSystemName(std::string_view cp437Name) override;
-#endif
 
  private:
   // Handles the events that arrive within `milliseconds` (0: those already there; negative:
   // no time limit) and turns the blink phase on time; returns once the deadline passes or a
   // key or stop arrives. Between events it sleeps, waking only when the blink phase turns.
   void processEvents(int milliseconds);
-  void waitForEvents(int milliseconds);
   void handleEvent(const SDL_Event& event);
   void paste(char* utf8);
   window::BlinkPhase phaseNow() const;
@@ -61,7 +62,6 @@ class Window : public Platform {
   void draw();
   void showPicture(const SDL_Rect& cellArea);
   void toggleFullScreen();
-  void setUpWindow();
   std::optional<bool> askNative(const std::string& title, const std::vector<std::string>& lines);
   bool askDrawn(const std::string& title, const std::vector<std::string>& lines);
 
@@ -74,13 +74,10 @@ class Window : public Platform {
   window::BlinkPhase drawnPhase_ = window::BlinkPhase::shown;
   Uint64 startTicks_ = 0;
   Uint64 lastEventCheck_ = 0;
-  int x11Connection_ = -1;
   bool fullScreen_ = false;
   bool stop_ = false;
   std::vector<Key> keys_;
-#ifndef _WIN32
-  std::unique_ptr<LocaleText> text_;  // the locale's charset, for file names as the terminal has them
-#endif
+  std::unique_ptr<window::Desktop> desktop_;
   TonePlayer tones_{TonePlayer::SdlOwner::window};
 };
 

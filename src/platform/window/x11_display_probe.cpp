@@ -1,4 +1,3 @@
-#ifndef _WIN32
 #include "platform/window/x11_display_probe.h"
 
 #include <fcntl.h>
@@ -171,4 +170,3 @@ DisplayAnswer probeDisplay(std::string_view display, int timeoutMilliseconds) {
 }
 
 }  // namespace platform::x11
-#endif
