@@ -52,53 +52,32 @@ constexpr std::size_t longestKeyEvent = 4096;
 
 }  // namespace
 
-// The picture is left uncleared: the first frame draws every pixel.
-Web::Web() : pixels_(new std::uint32_t[window::picturePixelCount]), startMilliseconds_(emscripten_get_now()) {
-  shown_.cells.fill(Cell{});
-}
+Web::Web() : startMilliseconds_(emscripten_get_now()) {}
 
 // ---- Drawing ----
 
-BlinkPhase Web::phaseNow() const {
-  const auto halfPeriods = static_cast<long long>((emscripten_get_now() - startMilliseconds_) /
-                                                  window::blinkHalfPeriodMilliseconds);
-  return halfPeriods % 2 == 0 ? BlinkPhase::shown : BlinkPhase::hidden;
-}
+BlinkPhase Web::phaseNow() const { return window::blinkPhaseAt(emscripten_get_now() - startMilliseconds_); }
 
 double Web::millisecondsToNextPhase() const {
-  const double elapsed = std::fmod(emscripten_get_now() - startMilliseconds_, window::blinkHalfPeriodMilliseconds);
-  return window::blinkHalfPeriodMilliseconds - elapsed;
+  return window::millisecondsToPhaseTurn(emscripten_get_now() - startMilliseconds_);
 }
 
 void Web::draw() {
-  const BlinkPhase phase = phaseNow();
-  const Frame drawnFrame = drawn_.frame();
-  const auto area = window::renderChanges(shown_.frame(), drawnValid_ ? &drawnFrame : nullptr, drawnPhase_, phase,
-                                          window::Picture(pixels_.get(), window::picturePixelCount),
-                                          window::canvasPixels);
-  drawn_ = shown_;
-  drawnPhase_ = phase;
-  drawnValid_ = true;
-  if (area) showPicture(*area);
-}
-
-void Web::showPicture(const window::CellArea& area) {
-  const int x = (area.left - 1) * window::glyphWidth;
-  const int y = (area.top - 1) * window::glyphHeight;
-  const int width = (area.right - area.left + 1) * window::glyphWidth;
-  const int height = (area.bottom - area.top + 1) * window::glyphHeight;
-  drawOnCanvas(pixels_.get(), pictureWidth, pictureHeight, x, y, width, height);
+  if (const auto area = screen_.draw(phaseNow())) {
+    const window::PixelArea pixels = window::pixelAreaOf(*area);
+    drawOnCanvas(screen_.pixels(), pictureWidth, pictureHeight, pixels.x, pixels.y, pixels.width, pixels.height);
+  }
 }
 
 void Web::present(const Frame& frame) {
-  shown_.hold(frame);
+  screen_.show(frame);
   draw();
 }
 
 void Web::showScreenText() {
   for (int row = 1; row <= screenRows; ++row) {
     std::string bytes;
-    const Cell* cells = shown_.cells.data() + static_cast<std::ptrdiff_t>((row - 1) * screenColumns);
+    const Cell* cells = screen_.shown().cells.data() + static_cast<std::ptrdiff_t>((row - 1) * screenColumns);
     for (int column = 0; column < screenColumns; ++column) bytes.push_back(static_cast<char>(cells[column].character));
     bytes.erase(bytes.find_last_not_of(std::string_view(" \0", 2)) + 1);
     std::string text = cp437::toUtf8(bytes);
@@ -133,8 +112,8 @@ void Web::processEvents(int milliseconds) {
   const double deadline = milliseconds < 0 ? std::numeric_limits<double>::infinity() : emscripten_get_now() + milliseconds;
   for (;;) {
     takeKeyEvents();
-    const bool blinks = window::frameBlinks(shown_.frame());
-    if (blinks && phaseNow() != drawnPhase_) draw();
+    if (screen_.blinkTurned(phaseNow())) draw();
+    const bool blinks = screen_.blinks();
     const double now = emscripten_get_now();
     if (stop_ || !keys_.empty() || now >= deadline) return;
     double wait = deadline - now;
@@ -188,13 +167,14 @@ void Web::waitForToneQueue(double seconds) {
 
 bool Web::askYesNo(const std::string& title, const std::vector<std::string>& lines) {
   if (stop_) return false;
-  const HeldFrame screen = shown_;
+  const HeldFrame screen = screen_.shown();
   YesNoBox box(title, lines);
   std::optional<bool> answer;
   while (!answer && !stop_) {
-    shown_ = screen;
-    shown_.cursorVisible = false;
-    box.draw(shown_.cells);
+    HeldFrame boxed = screen;
+    boxed.cursorVisible = false;
+    box.draw(boxed.cells);
+    screen_.show(boxed.frame());
     draw();
     processEvents(noTimeLimit);
     // The keys after the answer stay for the program.
@@ -202,7 +182,7 @@ bool Web::askYesNo(const std::string& title, const std::vector<std::string>& lin
     while (!answer && key != keys_.end()) answer = box.press(*key++);
     keys_.erase(keys_.begin(), key);
   }
-  shown_ = screen;
+  screen_.show(screen.frame());
   draw();
   return answer.value_or(false);  // a stop request counts as No
 }

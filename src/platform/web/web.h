@@ -41,14 +41,9 @@ class Web : public Platform {
   window::BlinkPhase phaseNow() const;
   double millisecondsToNextPhase() const;
   void draw();
-  void showPicture(const window::CellArea& area);
   void showScreenText();
 
-  std::unique_ptr<std::uint32_t[]> pixels_;  // in the canvas's byte order
-  HeldFrame shown_;   // what should be on screen
-  HeldFrame drawn_;   // what the canvas shows
-  bool drawnValid_ = false;
-  window::BlinkPhase drawnPhase_ = window::BlinkPhase::shown;
+  window::PixelScreen screen_{window::canvasPixels};  // in the canvas's byte order
   double startMilliseconds_ = 0;
   std::array<std::string, screenRows> screenText_;  // the rows as the page's text has them
   bool stop_ = false;

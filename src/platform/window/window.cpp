@@ -18,7 +18,6 @@ using window::BlinkPhase;
 using window::pictureHeight;
 using window::pictureWidth;
 
-constexpr std::uint32_t blackPixel = 0xFF000000u;
 // Events are looked at this often while the program computes without waiting.
 constexpr Uint64 stopCheckMilliseconds = 10;
 
@@ -47,7 +46,7 @@ int firstScale() {
 
 // ---- Start and end ----
 
-Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
+Window::Window() {
   if (!window::displayAvailable())
     throw WindowUnavailable("aucun affichage graphique (DISPLAY et WAYLAND_DISPLAY sont vides)");
 
@@ -73,7 +72,7 @@ Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
   window_ = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, pictureWidth * scale,
                              pictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window_ != nullptr)
-    picture_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), pictureWidth, pictureHeight, 32,
+    picture_ = SDL_CreateRGBSurfaceWithFormatFrom(screen_.pixels(), pictureWidth, pictureHeight, 32,
                                                   pictureWidth * 4, SDL_PIXELFORMAT_ARGB8888);
   if (window_ == nullptr || picture_ == nullptr) {
     const std::string reason = SDL_GetError();
@@ -88,7 +87,6 @@ Window::Window() : pixels_(window::picturePixelCount, blackPixel) {
   SDL_StartTextInput();
 
   startTicks_ = SDL_GetTicks64();
-  shown_.cells.fill(Cell{});
   draw();
 }
 
@@ -104,49 +102,17 @@ Window::~Window() {
 // ---- Drawing ----
 
 BlinkPhase Window::phaseNow() const {
-  const Uint64 halfPeriods = (SDL_GetTicks64() - startTicks_) / window::blinkHalfPeriodMilliseconds;
-  return halfPeriods % 2 == 0 ? BlinkPhase::shown : BlinkPhase::hidden;
+  return window::blinkPhaseAt(static_cast<double>(SDL_GetTicks64() - startTicks_));
 }
 
 int Window::millisecondsToNextPhase() const {
-  const Uint64 elapsed = (SDL_GetTicks64() - startTicks_) % window::blinkHalfPeriodMilliseconds;
-  return static_cast<int>(window::blinkHalfPeriodMilliseconds - elapsed);
+  return static_cast<int>(window::millisecondsToPhaseTurn(static_cast<double>(SDL_GetTicks64() - startTicks_)));
 }
 
 void Window::draw() {
-  const BlinkPhase phase = phaseNow();
-  const bool phaseTurned = phase != drawnPhase_;
-  const Frame frame = shown_.frame();
-  const bool cursorMoved = shown_.cursorVisible != drawn_.cursorVisible || shown_.cursorRow != drawn_.cursorRow ||
-                           shown_.cursorColumn != drawn_.cursorColumn;
-  const auto isCursorCell = [](const HeldFrame& shown, int row, int column) {
-    return shown.cursorVisible && shown.cursorRow == row && shown.cursorColumn == column;
-  };
-
-  int top = screenRows + 1, bottom = 0, left = screenColumns + 1, right = 0;
-  for (int row = 1; row <= screenRows; ++row)
-    for (int column = 1; column <= screenColumns; ++column) {
-      const std::size_t index = static_cast<std::size_t>((row - 1) * screenColumns + column - 1);
-      const Cell& cell = shown_.cells[index];
-      const bool cursorHere = isCursorCell(shown_, row, column) || isCursorCell(drawn_, row, column);
-      const bool changed = !drawnValid_ || cell != drawn_.cells[index] || (phaseTurned && cell.blink) ||
-                           (cursorHere && (phaseTurned || cursorMoved));
-      if (!changed) continue;
-      window::renderCell(frame, row, column, phase, std::span<std::uint32_t, window::picturePixelCount>(pixels_));
-      top = std::min(top, row);
-      bottom = std::max(bottom, row);
-      left = std::min(left, column);
-      right = std::max(right, column);
-    }
-  drawn_ = shown_;
-  drawnPhase_ = phase;
-  const bool whole = !drawnValid_;
-  drawnValid_ = true;
-  if (whole) {
-    showPicture(SDL_Rect{0, 0, pictureWidth, pictureHeight});
-  } else if (bottom > 0) {
-    showPicture(SDL_Rect{(left - 1) * window::glyphWidth, (top - 1) * window::glyphHeight,
-                         (right - left + 1) * window::glyphWidth, (bottom - top + 1) * window::glyphHeight});
+  if (const auto area = screen_.draw(phaseNow())) {
+    const window::PixelArea pixels = window::pixelAreaOf(*area);
+    showPicture(SDL_Rect{pixels.x, pixels.y, pixels.width, pixels.height});
   }
 }
 
@@ -170,7 +136,7 @@ void Window::showPicture(const SDL_Rect& area) {
     auto* base = static_cast<std::uint8_t*>(surface->pixels);
     for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
       const std::uint32_t* source =
-          pixels_.data() + static_cast<std::size_t>((y - offsetY) / scale) * pictureWidth;
+          screen_.pixels() + static_cast<std::size_t>((y - offsetY) / scale) * pictureWidth;
       auto* line = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch);
       for (int x = clipped.x; x < clipped.x + clipped.w; ++x) line[x] = source[(x - offsetX) / scale];
     }
@@ -186,12 +152,12 @@ void Window::showPicture(const SDL_Rect& area) {
 void Window::toggleFullScreen() {
   fullScreen_ = !fullScreen_;
   SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  drawnValid_ = false;
+  screen_.drawAllAgain();
   draw();
 }
 
 void Window::present(const Frame& frame) {
-  shown_.hold(frame);
+  screen_.show(frame);
   draw();
 }
 
@@ -206,7 +172,7 @@ void Window::handleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         stop_ = true;
       } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        drawnValid_ = false;
+        screen_.drawAllAgain();
         draw();
       } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         SDL_UpdateWindowSurface(window_);
@@ -254,8 +220,8 @@ void Window::processEvents(int milliseconds) {
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handleEvent(event);
     if (desktop_->stopRequested()) stop_ = true;
-    const bool blinks = window::frameBlinks(shown_.frame());
-    if (blinks && phaseNow() != drawnPhase_) draw();
+    if (screen_.blinkTurned(phaseNow())) draw();
+    const bool blinks = screen_.blinks();
     const Uint64 now = SDL_GetTicks64();
     if (stop_ || !keys_.empty() || (limited && now >= deadline)) return;
     // Asleep until an event comes, the deadline passes or the blink phase turns.
@@ -338,13 +304,14 @@ std::optional<bool> Window::askNative(const std::string& title, const std::vecto
 }
 
 bool Window::askDrawn(const std::string& title, const std::vector<std::string>& lines) {
-  const HeldFrame screen = shown_;
+  const HeldFrame screen = screen_.shown();
   YesNoBox box(title, lines);
   std::optional<bool> answer;
   while (!answer && !stop_) {
-    shown_ = screen;
-    shown_.cursorVisible = false;
-    box.draw(shown_.cells);
+    HeldFrame boxed = screen;
+    boxed.cursorVisible = false;
+    box.draw(boxed.cells);
+    screen_.show(boxed.frame());
     draw();
     processEvents(1000);
     std::vector<Key> keys;
@@ -354,7 +321,7 @@ bool Window::askDrawn(const std::string& title, const std::vector<std::string>& 
       if (answer) break;
     }
   }
-  shown_ = screen;
+  screen_.show(screen.frame());
   draw();
   return answer.value_or(false);  // a stop request counts as No
 }

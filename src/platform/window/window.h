@@ -66,12 +66,8 @@ class Window : public Platform {
   bool askDrawn(const std::string& title, const std::vector<std::string>& lines);
 
   SDL_Window* window_ = nullptr;
-  SDL_Surface* picture_ = nullptr;  // wraps pixels_
-  std::vector<std::uint32_t> pixels_;
-  HeldFrame shown_;        // what should be on screen
-  HeldFrame drawn_;        // what pixels_ holds
-  bool drawnValid_ = false;
-  window::BlinkPhase drawnPhase_ = window::BlinkPhase::shown;
+  window::PixelScreen screen_{window::argbPixels};
+  SDL_Surface* picture_ = nullptr;  // wraps the screen's pixels
   Uint64 startTicks_ = 0;
   Uint64 lastEventCheck_ = 0;
   bool fullScreen_ = false;

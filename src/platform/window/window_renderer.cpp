@@ -1,6 +1,7 @@
 #include "platform/window/window_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::window {
 
@@ -60,6 +61,30 @@ std::optional<CellArea> renderChanges(const Frame& shown, const Frame* drawn, Bl
 bool frameBlinks(const Frame& frame) {
   if (frame.cursorVisible) return true;
   return std::any_of(frame.cells.begin(), frame.cells.end(), [](const Cell& cell) { return cell.blink; });
+}
+
+BlinkPhase blinkPhaseAt(double elapsedMilliseconds) {
+  const auto halfPeriods = static_cast<long long>(elapsedMilliseconds / blinkHalfPeriodMilliseconds);
+  return halfPeriods % 2 == 0 ? BlinkPhase::shown : BlinkPhase::hidden;
+}
+
+double millisecondsToPhaseTurn(double elapsedMilliseconds) {
+  return blinkHalfPeriodMilliseconds - std::fmod(elapsedMilliseconds, blinkHalfPeriodMilliseconds);
+}
+
+PixelArea pixelAreaOf(const CellArea& area) {
+  return PixelArea{(area.left - 1) * glyphWidth, (area.top - 1) * glyphHeight,
+                   (area.right - area.left + 1) * glyphWidth, (area.bottom - area.top + 1) * glyphHeight};
+}
+
+std::optional<CellArea> PixelScreen::draw(BlinkPhase phase) {
+  const Frame drawnFrame = drawn_.frame();
+  const auto area = renderChanges(shown_.frame(), drawnValid_ ? &drawnFrame : nullptr, drawnPhase_, phase,
+                                  Picture(pixels_.data(), picturePixelCount), palette_);
+  drawn_ = shown_;
+  drawnPhase_ = phase;
+  drawnValid_ = true;
+  return area;
 }
 
 }  // namespace platform::window

@@ -1,10 +1,12 @@
-// Pure drawing of the window: a frame and the blink phase become 640x400 pixels.
+// Pure drawing of the window, and of the page, which shows the same pixels: a frame and the
+// blink phase become 640x400 pixels.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -65,5 +67,45 @@ std::optional<CellArea> renderChanges(const Frame& shown, const Frame* drawn, Bl
 
 // Whether the frame looks different in the two blink phases.
 bool frameBlinks(const Frame& frame);
+
+// The blink phase `elapsedMilliseconds` after the screen started, and the time until it turns.
+BlinkPhase blinkPhaseAt(double elapsedMilliseconds);
+double millisecondsToPhaseTurn(double elapsedMilliseconds);
+
+// The pixels of a cell area: left, top, width and height.
+struct PixelArea {
+  int x, y, width, height;
+  bool operator==(const PixelArea&) const = default;
+};
+PixelArea pixelAreaOf(const CellArea& area);
+
+// The picture of a back-end that draws the cells itself (the window, the page): the frame it
+// should show, the one its pixels hold, and the drawing of what differs between them.
+class PixelScreen {
+ public:
+  explicit PixelScreen(const PixelPalette& palette) : palette_(palette), pixels_(picturePixelCount) {}
+
+  // The frame to show from now on, drawn by the next draw().
+  void show(const Frame& frame) { shown_.hold(frame); }
+  const HeldFrame& shown() const { return shown_; }
+  // Every cell is drawn again by the next draw() (a new window size).
+  void drawAllAgain() { drawnValid_ = false; }
+  // Draws in `phase` what differs from what the pixels hold; the area drawn, nothing when no
+  // cell changed.
+  std::optional<CellArea> draw(BlinkPhase phase);
+  // Whether the frame shown looks different in `phase` from the pixels drawn.
+  bool blinkTurned(BlinkPhase phase) const { return blinks() && phase != drawnPhase_; }
+  bool blinks() const { return frameBlinks(shown_.frame()); }
+
+  std::uint32_t* pixels() { return pixels_.data(); }
+
+ private:
+  const PixelPalette& palette_;
+  std::vector<std::uint32_t> pixels_;
+  HeldFrame shown_;  // what should be on screen
+  HeldFrame drawn_;  // what the pixels hold
+  bool drawnValid_ = false;
+  BlinkPhase drawnPhase_ = BlinkPhase::shown;
+};
 
 }  // namespace platform::window
