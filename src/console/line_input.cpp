@@ -215,7 +215,7 @@ std::string Console::readAnswer(Check check) {
         break;
       case platform::key::bell:
         platform_.present(screen_.frame());
-        platform_.sleepMilliseconds(250);
+        for (const platform::Key& typed : platform_.sleepMilliseconds(250)) keys_.push(typed);
         break;
       default:
         typeCharacter(static_cast<char>(key.code));

@@ -29,4 +29,13 @@ class YesNoBox {
   bool yesSelected_ = true;
 };
 
+// The box drawn over `screen` and answered with the platform's keys: the one loop of every
+// back-end that draws it (the terminal, the page, the window when the desktop shows no box of
+// its own). The box reads the keys typed ahead too; those read with the answering key and after
+// it go with the box, as a terminal drops what was typed into a box that has closed, and the
+// keys typed later are the program's. A stop request counts as No. The screen is presented again
+// at the end.
+bool askDrawnYesNo(Platform& platform, const Frame& screen, const std::string& title,
+                   const std::vector<std::string>& lines);
+
 }  // namespace platform

@@ -51,7 +51,7 @@ class Headless : public Platform {
   void present(const Frame& frame) override;
   std::vector<Key> takeKeys(bool forWait) override;
   void waitForInput(int) override {}
-  void sleepMilliseconds(int) override {}
+  std::vector<Key> sleepMilliseconds(int) override { return {}; }
   void queueTone(int frequencyHz, int durationTicks) override;
   void waitForToneQueue(double) override {}
   bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;

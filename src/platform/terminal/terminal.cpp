@@ -281,8 +281,6 @@ Terminal::Terminal() {
   (void)exitHookInstalled;
 
   showCursor(false);
-  frame_.cells.fill(Cell{});
-  screenFrame_ = frame_;
 }
 
 Terminal::~Terminal() { restore(); }
@@ -611,8 +609,7 @@ void Terminal::repaint() {
 void Terminal::present(const Frame& frame) {
   handleSuspendAndContinue();
   if (active_ && !hangupSignal) applyPendingResize();
-  screenFrame_.hold(frame);
-  frame_ = screenFrame_;
+  frame_.hold(frame);
   render();
 }
 
@@ -694,13 +691,6 @@ void Terminal::waitForWake(int milliseconds) {
   poll(waits, waits[0].fd >= 0 ? 1 : 0, milliseconds);
 }
 
-void Terminal::sleepMilliseconds(int milliseconds) {
-  // A stop request ends the pause early.
-  const std::int64_t end = nowMilliseconds() + milliseconds;
-  for (std::int64_t left = milliseconds; left > 0 && !stopSignal; left = end - nowMilliseconds())
-    waitForWake(static_cast<int>(left));
-}
-
 bool Terminal::stopRequested() {
   if (suspendSignal || continueSignal) handleSuspendAndContinue();
   return stopSignal != 0;
@@ -744,32 +734,8 @@ void Terminal::waitForToneQueue(double seconds) {
 // ---- The Yes/No box ----
 
 bool Terminal::askYesNo(const std::string& title, const std::vector<std::string>& lines) {
-  YesNoBox box(title, lines);
-  std::optional<bool> answer;
-  if (!active_) answer = false;
-  while (!answer) {
-    frame_ = screenFrame_;
-    frame_.cursorVisible = false;
-    box.draw(frame_.cells);
-    render();
-    bool redraw = false;
-    while (!answer && !redraw) {
-      if (stopSignal) {
-        answer = false;  // a stop request counts as No
-        break;
-      }
-      for (const Key& key : takeKeys(true)) {
-        const bool wasYes = box.yesSelected();
-        answer = box.press(key);
-        if (box.yesSelected() != wasYes) redraw = true;
-        if (answer) break;
-      }
-      if (!answer && !redraw) waitForInput(noTimeLimit);
-    }
-  }
-  frame_ = screenFrame_;
-  render();
-  return *answer;
+  if (!active_) return false;
+  return askDrawnYesNo(*this, frame_.frame(), title, lines);
 }
 
 }  // namespace platform

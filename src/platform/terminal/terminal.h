@@ -39,7 +39,6 @@ class Terminal : public Platform {
   void present(const Frame& frame) override;
   std::vector<Key> takeKeys(bool forWait) override;
   void waitForInput(int milliseconds) override;
-  void sleepMilliseconds(int milliseconds) override;
   void queueTone(int frequencyHz, int durationTicks) override;
   void waitForToneQueue(double seconds) override;
   bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;
@@ -76,8 +75,7 @@ class Terminal : public Platform {
 
   struct screen* screen_ = nullptr;
   bool active_ = false;
-  HeldFrame screenFrame_;  // the program's screen as last presented
-  HeldFrame frame_;        // what is shown: the screen, or the screen under a box
+  HeldFrame frame_;    // what is shown
   Cells drawn_;        // what has been handed to ncurses
   bool drawnValid_ = false;
   // Where the terminal's cursor stands, and where ncurses believes it stands: a small change

@@ -135,19 +135,6 @@ void Web::waitForInput(int milliseconds) {
   if (!stop_) processEvents(milliseconds);
 }
 
-void Web::sleepMilliseconds(int milliseconds) {
-  // Keys typed meanwhile wait in the queue.
-  std::vector<Key> waiting;
-  waiting.swap(keys_);
-  const double deadline = emscripten_get_now() + std::max(milliseconds, 0);
-  for (double now = emscripten_get_now(); now < deadline && !stop_; now = emscripten_get_now()) {
-    processEvents(static_cast<int>(std::ceil(deadline - now)));
-    waiting.insert(waiting.end(), keys_.begin(), keys_.end());
-    keys_.clear();
-  }
-  keys_.swap(waiting);
-}
-
 // ---- Sound ----
 
 void Web::queueTone(int frequencyHz, int durationTicks) {
@@ -159,32 +146,20 @@ void Web::queueTone(int frequencyHz, int durationTicks) {
 }
 
 void Web::waitForToneQueue(double seconds) {
-  for (double queued = queuedSoundSeconds(); !stop_ && queued > seconds; queued = queuedSoundSeconds())
-    sleepMilliseconds(static_cast<int>(std::ceil((queued - seconds) * 1000)));
+  // Keys typed meanwhile stay for the program.
+  std::vector<Key> typed;
+  for (double queued = queuedSoundSeconds(); !stop_ && queued > seconds; queued = queuedSoundSeconds()) {
+    const std::vector<Key> keys = sleepMilliseconds(static_cast<int>(std::ceil((queued - seconds) * 1000)));
+    typed.insert(typed.end(), keys.begin(), keys.end());
+  }
+  keys_.insert(keys_.begin(), typed.begin(), typed.end());
 }
 
 // ---- The Yes/No box ----
 
 bool Web::askYesNo(const std::string& title, const std::vector<std::string>& lines) {
   if (stop_) return false;
-  const HeldFrame screen = screen_.shown();
-  YesNoBox box(title, lines);
-  std::optional<bool> answer;
-  while (!answer && !stop_) {
-    HeldFrame boxed = screen;
-    boxed.cursorVisible = false;
-    box.draw(boxed.cells);
-    screen_.show(boxed.frame());
-    draw();
-    processEvents(noTimeLimit);
-    // The keys after the answer stay for the program.
-    auto key = keys_.begin();
-    while (!answer && key != keys_.end()) answer = box.press(*key++);
-    keys_.erase(keys_.begin(), key);
-  }
-  screen_.show(screen.frame());
-  draw();
-  return answer.value_or(false);  // a stop request counts as No
+  return askDrawnYesNo(*this, screen_.shown().frame(), title, lines);
 }
 
 // ---- End ----

@@ -24,7 +24,6 @@ class Web : public Platform {
   void present(const Frame& frame) override;
   std::vector<Key> takeKeys(bool forWait) override;
   void waitForInput(int milliseconds) override;
-  void sleepMilliseconds(int milliseconds) override;
   void queueTone(int frequencyHz, int durationTicks) override;
   void waitForToneQueue(double seconds) override;
   bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;

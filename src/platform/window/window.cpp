@@ -244,19 +244,6 @@ void Window::waitForInput(int milliseconds) {
   processEvents(milliseconds < 0 ? noTimeLimit : milliseconds);
 }
 
-void Window::sleepMilliseconds(int milliseconds) {
-  // Keys typed meanwhile wait in the queue; the window keeps answering.
-  std::vector<Key> waiting;
-  waiting.swap(keys_);
-  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
-  for (Uint64 now = SDL_GetTicks64(); now < deadline && !stop_; now = SDL_GetTicks64()) {
-    processEvents(static_cast<int>(deadline - now));
-    waiting.insert(waiting.end(), keys_.begin(), keys_.end());
-    keys_.clear();
-  }
-  keys_.swap(waiting);
-}
-
 bool Window::stopRequested() {
   const Uint64 now = SDL_GetTicks64();
   if (!stop_ && now - lastEventCheck_ >= stopCheckMilliseconds) {
@@ -298,38 +285,19 @@ std::optional<bool> Window::askNative(const std::string& title, const std::vecto
                                buttons,
                                nullptr};
   int pressed = -1;
-  // The box reads its keys on a connection of its own; keys typed before it stay queued here.
+  // The box reads its keys on a connection of its own.
   if (SDL_ShowMessageBox(&box, &pressed) != 0) return std::nullopt;
   return pressed == 1;  // closing the box counts as No
 }
 
-bool Window::askDrawn(const std::string& title, const std::vector<std::string>& lines) {
-  const HeldFrame screen = screen_.shown();
-  YesNoBox box(title, lines);
-  std::optional<bool> answer;
-  while (!answer && !stop_) {
-    HeldFrame boxed = screen;
-    boxed.cursorVisible = false;
-    box.draw(boxed.cells);
-    screen_.show(boxed.frame());
-    draw();
-    processEvents(1000);
-    std::vector<Key> keys;
-    keys.swap(keys_);
-    for (const Key& key : keys) {
-      answer = box.press(key);
-      if (answer) break;
-    }
-  }
-  screen_.show(screen.frame());
-  draw();
-  return answer.value_or(false);  // a stop request counts as No
-}
-
 bool Window::askYesNo(const std::string& title, const std::vector<std::string>& lines) {
   if (stop_) return false;
-  if (const auto answer = askNative(title, lines)) return *answer;
-  return askDrawn(title, lines);
+  if (const auto answer = askNative(title, lines)) {
+    // The keys typed before the desktop's box closed go with it, as they go with the drawn box.
+    (void)takeKeys(false);
+    return *answer;
+  }
+  return askDrawnYesNo(*this, screen_.shown().frame(), title, lines);
 }
 
 // ---- File names ----

@@ -43,7 +43,6 @@ class Window : public Platform {
   void present(const Frame& frame) override;
   std::vector<Key> takeKeys(bool forWait) override;
   void waitForInput(int milliseconds) override;
-  void sleepMilliseconds(int milliseconds) override;
   void queueTone(int frequencyHz, int durationTicks) override;
   void waitForToneQueue(double seconds) override;
   bool askYesNo(const std::string& title, const std::vector<std::string>& lines) override;
@@ -63,7 +62,6 @@ class Window : public Platform {
   void showPicture(const SDL_Rect& cellArea);
   void toggleFullScreen();
   std::optional<bool> askNative(const std::string& title, const std::vector<std::string>& lines);
-  bool askDrawn(const std::string& title, const std::vector<std::string>& lines);
 
   SDL_Window* window_ = nullptr;
   window::PixelScreen screen_{window::argbPixels};
