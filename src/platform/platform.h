@@ -1,5 +1,5 @@
 // The seam between the program's own rules and the outside world: what a back-end (terminal,
-// window, headless) must provide. It includes nothing of the console above it.
+// window, web page, headless) must provide. It includes nothing of the console above it.
 #pragma once
 
 #include <algorithm>

@@ -30,14 +30,9 @@ void Headless::paste(std::string_view utf8) {
 
 void Headless::requestStopHere() { script_.push_back(Step{Step::Kind::stop, {}}); }
 
-void Headless::present(const Frame&) { ++presentCount_; }
-
 std::vector<Key> Headless::takeKeys(bool forWait) {
   if (script_.empty()) {
-    if (forWait) {
-      scriptExhausted_ = true;
-      stop_ = true;
-    }
+    if (forWait) stop_ = true;
     return {};
   }
   Step& next = script_.front();

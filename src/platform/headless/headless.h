@@ -44,11 +44,9 @@ class Headless : public Platform {
   // What the run did.
   const std::vector<Tone>& tones() const { return tones_; }
   const std::vector<MessageBox>& boxes() const { return boxes_; }
-  bool scriptExhausted() const { return scriptExhausted_; }
   std::size_t keysLeft() const { return script_.size(); }
-  int presentCount() const { return presentCount_; }
 
-  void present(const Frame& frame) override;
+  void present(const Frame&) override {}
   std::vector<Key> takeKeys(bool forWait) override;
   void waitForInput(int) override {}
   std::vector<Key> sleepMilliseconds(int) override { return {}; }
@@ -71,8 +69,6 @@ class Headless : public Platform {
   std::vector<Tone> tones_;
   std::vector<MessageBox> boxes_;
   bool stop_ = false;
-  bool scriptExhausted_ = false;
-  int presentCount_ = 0;
 };
 
 }  // namespace platform

@@ -20,8 +20,6 @@ class LocaleText {
   LocaleText& operator=(const LocaleText&) = delete;
   ~LocaleText();
 
-  bool isUtf8() const { return utf8_; }
-
   // How a CP437 character can be shown: the code point when the charset has it (0 if not),
   // the terminal line-drawing character standing for it (VT100 alternate set, 0 if none),
   // and a plain ASCII stand-in that always exists.

@@ -5,10 +5,6 @@
 
 namespace platform::window {
 
-std::uint32_t argbOfColour(int paletteColour) {
-  return argbPixels[static_cast<std::size_t>(paletteColour & (colourCount - 1))];
-}
-
 void renderCell(const Frame& frame, int row, int column, BlinkPhase phase, Picture picture,
                 const PixelPalette& palette) {
   const Cell& cell = frame.cell(row, column);

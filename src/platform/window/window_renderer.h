@@ -29,8 +29,6 @@ inline constexpr int blinkHalfPeriodMilliseconds = 267;
 inline constexpr int cursorFirstPixelRow = 13;
 inline constexpr int cursorLastPixelRow = 14;
 
-std::uint32_t argbOfColour(int paletteColour);
-
 // The sixteen colours as the picture's pixels hold them.
 using PixelPalette = std::array<std::uint32_t, colourCount>;
 constexpr PixelPalette pixelPalette(bool canvasOrder) {
