@@ -1,17 +1,17 @@
 #include "platform/platform.h"
 
-#include <chrono>
+#include <cmath>
 
 #include "platform/local_clock.h"
+#include "platform/steady_clock.h"
 
 namespace platform {
 
 std::vector<Key> Platform::sleepMilliseconds(int milliseconds) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  const double end = steadyMilliseconds() + milliseconds;
   std::vector<Key> typed;
   for (int left = milliseconds; left > 0 && !stopRequested();
-       left = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count())) {
+       left = static_cast<int>(std::ceil(end - steadyMilliseconds()))) {
     waitForInput(left);
     const std::vector<Key> keys = takeKeys(false);
     typed.insert(typed.end(), keys.begin(), keys.end());

@@ -8,6 +8,7 @@
 
 #include "platform/paste_keys.h"
 #include "platform/square_wave.h"
+#include "platform/steady_clock.h"
 #include "platform/web/web_keys.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
@@ -51,6 +52,8 @@ constexpr int present = 1, control = 2, alt = 4, meta = 8, shift = 16, paste = 3
 constexpr std::size_t longestKeyEvent = 4096;
 
 }  // namespace
+
+double steadyMilliseconds() { return emscripten_get_now(); }
 
 Web::Web() : startMilliseconds_(emscripten_get_now()) {}
 
