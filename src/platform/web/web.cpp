@@ -111,14 +111,14 @@ void Web::takeKeyEvents() {
   }
 }
 
-void Web::processEvents(int milliseconds) {
+void Web::processEvents(int milliseconds, bool untilKey) {
   const double deadline = milliseconds < 0 ? std::numeric_limits<double>::infinity() : emscripten_get_now() + milliseconds;
   for (;;) {
     takeKeyEvents();
     if (screen_.blinkTurned(phaseNow())) draw();
     const bool blinks = screen_.blinks();
     const double now = emscripten_get_now();
-    if (stop_ || !keys_.empty() || now >= deadline) return;
+    if (stop_ || (untilKey && !keys_.empty()) || now >= deadline) return;
     double wait = deadline - now;
     if (blinks) wait = std::min(wait, millisecondsToNextPhase());
     showScreenText();
@@ -149,13 +149,9 @@ void Web::queueTone(int frequencyHz, int durationTicks) {
 }
 
 void Web::waitForToneQueue(double seconds) {
-  // Keys typed meanwhile stay for the program.
-  std::vector<Key> typed;
-  for (double queued = queuedSoundSeconds(); !stop_ && queued > seconds; queued = queuedSoundSeconds()) {
-    const std::vector<Key> keys = sleepMilliseconds(static_cast<int>(std::ceil((queued - seconds) * 1000)));
-    typed.insert(typed.end(), keys.begin(), keys.end());
-  }
-  keys_.insert(keys_.begin(), typed.begin(), typed.end());
+  // Keys typed meanwhile wait for the program.
+  for (double queued = queuedSoundSeconds(); !stop_ && queued > seconds; queued = queuedSoundSeconds())
+    processEvents(static_cast<int>(std::ceil((queued - seconds) * 1000)), false);
 }
 
 // ---- The Yes/No box ----

@@ -32,8 +32,8 @@ class Web : public Platform {
 
  private:
   // Takes the page's keydowns and turns the blink phase on time until `milliseconds` have
-  // passed (negative: no limit) or a key or a stop arrives; 0 only looks.
-  void processEvents(int milliseconds);
+  // passed (negative: no limit), a stop arrives or, `untilKey`, a key; 0 only looks.
+  void processEvents(int milliseconds, bool untilKey = true);
   void takeKeyEvents();
   window::BlinkPhase phaseNow() const;
   double millisecondsToNextPhase() const;

@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/paste_keys.h"
@@ -212,7 +213,7 @@ void Window::paste(char* utf8) {
   SDL_free(utf8);
 }
 
-void Window::processEvents(int milliseconds) {
+void Window::processEvents(int milliseconds, bool untilKey) {
   const bool limited = milliseconds >= 0;
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
   if (milliseconds == 0) SDL_PumpEvents();  // a wait pumps by itself
@@ -223,7 +224,7 @@ void Window::processEvents(int milliseconds) {
     if (screen_.blinkTurned(phaseNow())) draw();
     const bool blinks = screen_.blinks();
     const Uint64 now = SDL_GetTicks64();
-    if (stop_ || !keys_.empty() || (limited && now >= deadline)) return;
+    if (stop_ || (untilKey && !keys_.empty()) || (limited && now >= deadline)) return;
     // Asleep until an event comes, the deadline passes or the blink phase turns.
     int wait = limited ? static_cast<int>(deadline - now) : noTimeLimit;
     if (blinks) wait = wait < 0 ? millisecondsToNextPhase() : std::min(wait, millisecondsToNextPhase());
@@ -261,7 +262,9 @@ void Window::queueTone(int frequencyHz, int durationTicks) {
 }
 
 void Window::waitForToneQueue(double seconds) {
-  while (!stop_ && tones_.queuedSeconds() > seconds) processEvents(10);
+  // Keys typed meanwhile wait for the program.
+  for (double queued = tones_.queuedSeconds(); !stop_ && queued > seconds; queued = tones_.queuedSeconds())
+    processEvents(static_cast<int>(std::ceil((queued - seconds) * 1000)), false);
 }
 
 // ---- The Yes/No box ----

@@ -51,9 +51,10 @@ class Window : public Platform {
 
  private:
   // Handles the events that arrive within `milliseconds` (0: those already there; negative:
-  // no time limit) and turns the blink phase on time; returns once the deadline passes or a
-  // key or stop arrives. Between events it sleeps, waking only when the blink phase turns.
-  void processEvents(int milliseconds);
+  // no time limit) and turns the blink phase on time; returns once the deadline passes, a stop
+  // arrives or, `untilKey`, a key. Between events it sleeps, waking only when the blink phase
+  // turns.
+  void processEvents(int milliseconds, bool untilKey = true);
   void handleEvent(const SDL_Event& event);
   void paste(char* utf8);
   window::BlinkPhase phaseNow() const;
