@@ -76,7 +76,7 @@ PixelArea pixelAreaOf(const CellArea& area) {
 std::optional<CellArea> PixelScreen::draw(BlinkPhase phase) {
   const Frame drawnFrame = drawn_.frame();
   const auto area = renderChanges(shown_.frame(), drawnValid_ ? &drawnFrame : nullptr, drawnPhase_, phase,
-                                  Picture(pixels_.data(), picturePixelCount), palette_);
+                                  Picture(pixels_.get(), picturePixelCount), palette_);
   drawn_ = shown_;
   drawnPhase_ = phase;
   drawnValid_ = true;

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -81,7 +81,9 @@ PixelArea pixelAreaOf(const CellArea& area);
 // should show, the one its pixels hold, and the drawing of what differs between them.
 class PixelScreen {
  public:
-  explicit PixelScreen(const PixelPalette& palette) : palette_(palette), pixels_(picturePixelCount) {}
+  // The pixels are left uncleared: the first draw() draws every one.
+  explicit PixelScreen(const PixelPalette& palette)
+      : palette_(palette), pixels_(new std::uint32_t[picturePixelCount]) {}
 
   // The frame to show from now on, drawn by the next draw().
   void show(const Frame& frame) { shown_.hold(frame); }
@@ -95,11 +97,11 @@ class PixelScreen {
   bool blinkTurned(BlinkPhase phase) const { return blinks() && phase != drawnPhase_; }
   bool blinks() const { return frameBlinks(shown_.frame()); }
 
-  std::uint32_t* pixels() { return pixels_.data(); }
+  std::uint32_t* pixels() { return pixels_.get(); }
 
  private:
   const PixelPalette& palette_;
-  std::vector<std::uint32_t> pixels_;
+  std::unique_ptr<std::uint32_t[]> pixels_;
   HeldFrame shown_;  // what should be on screen
   HeldFrame drawn_;  // what the pixels hold
   bool drawnValid_ = false;
