@@ -36,6 +36,11 @@ constexpr std::string_view smallestSignificantDigits = "1401298";
 // Exponent digits past this value change nothing but are still read.
 constexpr long exponentReadLimit = 100000;
 
+// The bell's pause; the keys typed meanwhile join the buffer.
+void pauseForBell(platform::Platform& platform, KeyBuffer& keys) {
+  for (const platform::Key& key : platform.sleepMilliseconds(250)) keys.push(key);
+}
+
 // Compares the significant digits with a 7-digit limit, digit by digit: <0, 0 or >0.
 int compareDigits(std::string_view significant, std::string_view limit) {
   const std::size_t count = std::min(significant.size(), limit.size());
@@ -215,7 +220,7 @@ std::string Console::readAnswer(Check check) {
         break;
       case platform::key::bell:
         platform_.present(screen_.frame());
-        for (const platform::Key& typed : platform_.sleepMilliseconds(250)) keys_.push(typed);
+        pauseForBell(platform_, keys_);
         break;
       default:
         typeCharacter(static_cast<char>(key.code));
