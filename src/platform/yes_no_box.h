@@ -1,5 +1,6 @@
-// The Yes/No box drawn over the text screen, for back-ends without a native one: its cells and
-// its keys (Y/O yes, N no, Enter or Space the selected button, Tab and the arrows switch).
+// The Yes/No box drawn over the text screen, for back-ends without a native one: its cells, its
+// keys (Y/O yes, N no, Enter or Space the selected button, Tab and the arrows switch) and the
+// one loop that asks it.
 #pragma once
 
 #include <optional>
