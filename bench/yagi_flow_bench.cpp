@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "yagi/yagi_designer.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "console/console.h"
 #include "console/program_end.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "app/main_menu.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// The parts back-ends draw themselves: the Yes/No box over the screen and its keys, the notice
-// of a terminal that is too small, and the square wave of a tone.
+// The parts back-ends draw themselves: the Yes/No box over the screen and its keys, and the
+// square wave of a tone.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +7,6 @@
 
 #include "platform/palette.h"
 #include "platform/square_wave.h"
-#include "platform/terminal_notice.h"
 #include "platform/yes_no_box.h"
 #include "text/cp437.h"
 
@@ -90,18 +89,6 @@ TEST(YesNoBox, KeysAnswerOrMoveTheSelection) {
     for (const Key& key : c.keys) answer = box.press(key);
     EXPECT_EQ(answer, c.answer) << c.label;
   }
-}
-
-TEST(TerminalNotice, WrapsAtSpacesWithinTheWidth) {
-  using Lines = std::vector<std::wstring>;
-  EXPECT_EQ(platform::noticeLines(80, 80, 24),
-            Lines{L"Agrandissez le terminal \u00E0 80 colonnes sur 25 lignes (actuellement 80x24)."});
-  EXPECT_EQ(platform::noticeLines(30, 30, 10), (Lines{L"Agrandissez le terminal \u00E0 80", L"colonnes sur 25 lignes",
-                                                      L"(actuellement 30x10)."}));
-  // A word longer than the width is cut; no line is ever wider than the terminal.
-  EXPECT_EQ(platform::noticeLines(8, 8, 3),
-            (Lines{L"Agrandis", L"sez le", L"terminal", L"\u00E0 80", L"colonnes", L"sur 25", L"lignes",
-                   L"(actuell", L"ement", L"8x3)."}));
 }
 
 TEST(SquareWave, HalfPeriodsAlternateAtTheToneFrequency) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_decoder.h"
-#include "platform/locale_text.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/locale/locale_text.h"
 #include "platform/paste_keys.h"
 
 namespace {

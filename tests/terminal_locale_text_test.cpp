@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/locale_text.h"
+#include "platform/locale/locale_text.h"
 #include "text/cp437.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/terminal_mapping.h"
+#include "platform/terminal/terminal_mapping.h"
 
 namespace {
 

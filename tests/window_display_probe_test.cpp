@@ -1,6 +1,5 @@
 // The X11 display probe: DISPLAY values read as Xlib reads them, and a server that never
 // answers told apart from one that answers, within the time limit.
-#ifndef _WIN32
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -11,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/x11_display_probe.h"
+#include "platform/window/x11_display_probe.h"
 #include "support/headless_run.h"
 
 namespace {
@@ -101,4 +100,3 @@ TEST(X11DisplayProbe, TellsAnAnsweringServerFromASilentOne) {
 }
 
 }  // namespace
-#endif

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/window_renderer.h"
+#include "platform/window/window_renderer.h"
 
 namespace {
 
@@ -186,6 +187,43 @@ TEST(WindowRenderer, RedrawsOnlyTheChangedCellsTheTurnedBlinkAndTheMovedCursor) 
   std::vector<std::uint32_t> whole(screen.pixels.size());
   platform::window::renderFrame(screen.frame, shown, std::span<std::uint32_t, platform::window::picturePixelCount>(whole));
   EXPECT_EQ(screen.pixels, whole);
+}
+
+// What the window and the page keep of their picture: the whole frame first, then what changed,
+// the blink when its phase turns, everything again when asked.
+TEST(PixelScreen, DrawsTheWholeFrameThenOnlyWhatChanged) {
+  using platform::window::CellArea;
+  platform::window::PixelScreen pixels(platform::window::argbPixels);
+  Screen screen;
+  screen.at(5, 10) = Cell{'A', 14, 1, false};
+  pixels.show(screen.frame);
+  EXPECT_EQ(pixels.draw(BlinkPhase::shown), (CellArea{1, 1, 25, 80}));
+  EXPECT_EQ(pixels.draw(BlinkPhase::shown), std::nullopt);
+  EXPECT_FALSE(pixels.blinkTurned(BlinkPhase::hidden));
+
+  screen.at(7, 3) = Cell{'A', 15, 1, true};
+  pixels.show(screen.frame);
+  EXPECT_EQ(pixels.draw(BlinkPhase::shown), (CellArea{7, 3, 7, 3}));
+  EXPECT_TRUE(pixels.blinkTurned(BlinkPhase::hidden));
+  EXPECT_EQ(pixels.draw(BlinkPhase::hidden), (CellArea{7, 3, 7, 3}));
+  EXPECT_FALSE(pixels.blinkTurned(BlinkPhase::hidden));
+
+  pixels.drawAllAgain();
+  EXPECT_EQ(pixels.draw(BlinkPhase::hidden), (CellArea{1, 1, 25, 80}));
+  screen.render(BlinkPhase::hidden);
+  EXPECT_TRUE(std::equal(screen.pixels.begin(), screen.pixels.end(), pixels.pixels()));
+  EXPECT_EQ(platform::window::pixelAreaOf(CellArea{7, 3, 8, 5}), (platform::window::PixelArea{16, 96, 24, 32}));
+}
+
+TEST(PixelScreen, BlinksEveryHalfPeriodFromTheStart) {
+  using platform::window::blinkPhaseAt;
+  using platform::window::millisecondsToPhaseTurn;
+  EXPECT_EQ(blinkPhaseAt(0), BlinkPhase::shown);
+  EXPECT_EQ(blinkPhaseAt(266.9), BlinkPhase::shown);
+  EXPECT_EQ(blinkPhaseAt(267), BlinkPhase::hidden);
+  EXPECT_EQ(blinkPhaseAt(534), BlinkPhase::shown);
+  EXPECT_EQ(millisecondsToPhaseTurn(0), 267);
+  EXPECT_EQ(millisecondsToPhaseTurn(300), 234);
 }
 
 TEST(WindowRenderer, DrawsInTheCanvasByteOrderWithItsPalette) {

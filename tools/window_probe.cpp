@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/window_renderer.h"
+#include "platform/window/window_renderer.h"
 #include "text/cp437.h"
 
 namespace {

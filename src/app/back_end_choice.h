@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "cli/command_line.h"
 #include "platform/platform.h"
@@ -27,5 +28,11 @@ constexpr BackEnd chooseBackEnd(BackEndRequest request, bool terminalAvailable, 
 // Opens the back-end the request and the surroundings give; on failure writes a French message
 // on standard error and returns nothing.
 std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request);
+
+// The terminal back-end, where the system has one (back_end_choice_posix.cpp; Windows has
+// none, back_end_choice_win32.cpp): whether standard input and output are a terminal, and the
+// terminal opened on them, or nothing and why, in French.
+bool terminalAvailable();
+std::unique_ptr<platform::Platform> openTerminal(std::string& failure);
 
 }  // namespace app

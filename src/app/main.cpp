@@ -7,7 +7,7 @@
 #include "app/back_end_choice.h"
 #include "app/interactive_program.h"
 #include "cli/command_line.h"
-#include "platform/user_locale.h"
+#include "platform/locale/user_locale.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;

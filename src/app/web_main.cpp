@@ -1,10 +1,9 @@
 // YAGOPLAN in a web page: the interactive program on the page's back-end; at its end the page
 // says so in French and offers to start again.
-#ifdef __EMSCRIPTEN__
 #include <string_view>
 
 #include "app/interactive_program.h"
-#include "platform/web.h"
+#include "platform/web/web.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -16,4 +15,3 @@ int main() {
   else page.showEnd(cp437::utf8Of("YAGOPLAN s'est arrêté : "_cp437) + cp437::utf8Of(failure) + ".");
   return 0;
 }
-#endif

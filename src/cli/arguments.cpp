@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/user_locale.h"
+#include "platform/locale/user_locale.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;

@@ -17,7 +17,7 @@
 #include "cli/command_runs.h"
 #include "cli/output_file.h"
 #include "export/solver/solver_process.h"
-#include "platform/user_locale.h"
+#include "platform/locale/user_locale.h"
 #include "text/cp437.h"
 #include "version.h"
 

@@ -20,6 +20,15 @@ std::optional<platform::Key> KeyBuffer::pop() {
   return key;
 }
 
+namespace {
+
+// The bell's pause; the keys typed meanwhile join the buffer.
+void pauseForBell(platform::Platform& platform, KeyBuffer& keys) {
+  for (const platform::Key& key : platform.sleepMilliseconds(250)) keys.push(key);
+}
+
+}  // namespace
+
 // ---- The interactive line input and key waits ----
 
 std::optional<platform::Key> Console::readKey() {
@@ -91,7 +100,7 @@ std::string Console::readAnswer(Check check) {
         break;
       case platform::key::bell:
         platform_.present(screen_.frame());
-        platform_.sleepMilliseconds(250);
+        pauseForBell(platform_, keys_);
         break;
       default:
         typeCharacter(static_cast<char>(key.code));

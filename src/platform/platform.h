@@ -1,5 +1,5 @@
 // The seam between the program's own rules and the outside world: what a back-end (terminal,
-// window, headless) must provide. It includes nothing of the console above it.
+// window, web page, headless) must provide. It includes nothing of the console above it.
 #pragma once
 
 #include <algorithm>
@@ -108,19 +108,23 @@ class Platform {
   // when negative: a signal, a resize or a key ends the wait).
   virtual void waitForInput(int milliseconds) = 0;
 
-  // Plain pause (the bell character of the line input).
-  virtual void sleepMilliseconds(int milliseconds) = 0;
+  // Plain pause (the bell character of the line input), ended early by a stop request. The
+  // keys typed meanwhile are returned, oldest first, for the caller to keep. By default a wait
+  // for input until the time is up.
+  virtual std::vector<Key> sleepMilliseconds(int milliseconds);
 
   // Appends a tone to the sound queue; returns at once. 0 Hz is silence.
   virtual void queueTone(int frequencyHz, int durationTicks) = 0;
   // Waits until at most `seconds` of queued sound remain.
   virtual void waitForToneQueue(double seconds) = 0;
 
-  // Modal Yes/No box drawn over the screen; true for Yes. Lines are CP437 text.
+  // Modal Yes/No box over the screen; true for Yes. Lines are CP437 text. The keys typed ahead
+  // and read by the box go with it (askDrawnYesNo, yes_no_box.h).
   virtual bool askYesNo(const std::string& title, const std::vector<std::string>& lines) = 0;
 
-  // Local calendar date and time; nothing when the clock cannot be read.
-  virtual std::optional<LocalTime> readClock() = 0;
+  // Local calendar date and time; nothing when the clock cannot be read. By default the
+  // system's local clock.
+  virtual std::optional<LocalTime> readClock();
 
   // Ctrl+C, a closed terminal, SIGTERM (or, headless, the end of the key script).
   virtual bool stopRequested() = 0;

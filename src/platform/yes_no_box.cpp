@@ -104,4 +104,31 @@ std::optional<bool> YesNoBox::press(Key key) {
   }
 }
 
+bool askDrawnYesNo(Platform& platform, const Frame& screen, const std::string& title,
+                   const std::vector<std::string>& lines) {
+  HeldFrame under;
+  under.hold(screen);
+  YesNoBox box(title, lines);
+  std::optional<bool> answer;
+  while (!answer && !platform.stopRequested()) {
+    HeldFrame boxed = under;
+    boxed.cursorVisible = false;
+    box.draw(boxed.cells);
+    platform.present(boxed.frame());
+    // Keys are read until one answers, or moves the selection, which draws the box again.
+    bool moved = false;
+    while (!answer && !moved && !platform.stopRequested()) {
+      for (const Key& key : platform.takeKeys(true)) {
+        const bool wasYes = box.yesSelected();
+        answer = box.press(key);
+        moved = moved || box.yesSelected() != wasYes;
+        if (answer) break;
+      }
+      if (!answer && !moved) platform.waitForInput(noTimeLimit);
+    }
+  }
+  platform.present(under.frame());
+  return answer.value_or(false);
+}
+
 }  // namespace platform

@@ -11,7 +11,7 @@
 
 #include "console/console.h"
 #include "console/program_end.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/section_exit.h"
 
 namespace testsupport {
