@@ -1,6 +1,8 @@
 #include "export/drawing/cairo_library.h"
 
-#include <dlfcn.h>
+#include <array>
+
+#include "platform/runtime/runtime_library.h"
 
 namespace exports {
 
@@ -8,37 +10,35 @@ namespace {
 
 constexpr const char* cairoSoname = "libcairo.so.2";
 
+#define YAGOPLAN_CAIRO_NAME(name) #name,
+constexpr std::array cairoNames = {YAGOPLAN_CAIRO_FUNCTIONS(YAGOPLAN_CAIRO_NAME)};
+#undef YAGOPLAN_CAIRO_NAME
+// Since cairo 1.16 only.
+constexpr std::array<const char*, 1> optionalNames = {"cairo_pdf_surface_set_metadata"};
+
 struct LoadedCairo {
   CairoLibrary library;
   bool loaded = false;
   std::string missing;
 };
 
-template <typename Function>
-bool resolve(void* handle, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(::dlsym(handle, name));
-  return function != nullptr;
-}
-
+// Through the program's one loader of libraries opened at run time.
 LoadedCairo load() {
   LoadedCairo result;
-  void* handle = ::dlopen(cairoSoname, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    result.missing = cairoSoname;
+  std::array<void*, cairoNames.size()> addresses{};
+  std::array<void*, optionalNames.size()> optional{};
+  const platform::RuntimeLibraryLoad opened =
+      platform::openRuntimeLibrary(cairoSoname, {cairoNames, addresses}, {optionalNames, optional});
+  if (!opened.loaded) {
+    result.missing = opened.missing ? opened.missing : cairoSoname;
     return result;
   }
   CairoLibrary& c = result.library;
-#define YAGOPLAN_CAIRO_RESOLVE(name)                        \
-  if (result.missing.empty() && !resolve(handle, #name, c.name)) \
-    result.missing = #name;
-  YAGOPLAN_CAIRO_FUNCTIONS(YAGOPLAN_CAIRO_RESOLVE)
-#undef YAGOPLAN_CAIRO_RESOLVE
-  if (!result.missing.empty()) {
-    ::dlclose(handle);
-    result.library = CairoLibrary{};
-    return result;
-  }
-  resolve(handle, "cairo_pdf_surface_set_metadata", c.cairo_pdf_surface_set_metadata);
+  std::size_t next = 0;
+#define YAGOPLAN_CAIRO_ASSIGN(name) c.name = reinterpret_cast<decltype(c.name)>(addresses[next++]);
+  YAGOPLAN_CAIRO_FUNCTIONS(YAGOPLAN_CAIRO_ASSIGN)
+#undef YAGOPLAN_CAIRO_ASSIGN
+  c.cairo_pdf_surface_set_metadata = reinterpret_cast<decltype(c.cairo_pdf_surface_set_metadata)>(optional[0]);
   result.loaded = true;
   return result;
 }
