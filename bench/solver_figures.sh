@@ -4,7 +4,9 @@
 # nec2c alone on the deck that --pattern ran before the sweep existed (the centre frequency only,
 # 21 segments per element: solver_floor_48_elements.nec), which was nearly the whole of that
 # run's time. CPU time (user + system, children included) and wall time, median of 5 runs each,
-# the two alternating.
+# the two alternating. Then the parallel runs: the JSON of --pattern with --jobs 2 and 5 against
+# nec2c run once on the whole deck that --format nec writes (its five frequencies in one run),
+# wall time, the three alternating.
 # Usage: bench/solver_figures.sh path/to/yagoplan
 set -eu
 yagoplan=$1
@@ -27,6 +29,13 @@ for _ in $(seq "$runs"); do
   measure "$work/program" "$yagoplan" yagi --frequency 432 --elements 48 --element-diameter 4 --boom-diameter 15 \
     --mounting 1 --format svg --pattern --output "$work/drawing.svg"
 done
+design=(yagi --frequency 432.1 --elements 48 --element-diameter 4 --boom-diameter 20 --mounting 2)
+"$yagoplan" "${design[@]}" --format nec --output "$work/whole.nec"
+for _ in $(seq "$runs"); do
+  measure "$work/whole" nec2c -i "$work/whole.nec" -o "$work/whole.out"
+  measure "$work/jobs2" "$yagoplan" "${design[@]}" --format json --pattern --jobs 2
+  measure "$work/jobs5" "$yagoplan" "${design[@]}" --format json --pattern --jobs 5
+done
 median() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { print v[int((NR + 1) / 2)] }'; }
 floor_cpu=$(median "$work/floor" 2)
 program_cpu=$(median "$work/program" 2)
@@ -38,3 +47,8 @@ printf '| 48 elements, --pattern: CPU / wall (median of %s) | %s s / %s s | |\n'
 printf '| floor, nec2c on the former one-frequency deck: CPU / wall | %s s / %s s | |\n' "$floor_cpu" "$floor_wall"
 printf '| ratio --pattern / floor, CPU | %s | <= 2 |\n' "$(ratio "$program_cpu" "$floor_cpu")"
 printf '| ratio --pattern / floor, wall | %s | <= 2 |\n' "$(ratio "$program_wall" "$floor_wall")"
+whole_wall=$(median "$work/whole" 1)
+printf '| nec2c once on the whole 48-element deck, wall | %s s | |\n' "$whole_wall"
+printf '| --pattern --jobs 2 / that run, wall (%s processors) | %s | <= 0.6 |\n' "$(nproc)" \
+  "$(ratio "$(median "$work/jobs2" 1)" "$whole_wall")"
+printf '| --pattern --jobs 5 / that run, wall | %s | |\n' "$(ratio "$(median "$work/jobs5" 1)" "$whole_wall")"

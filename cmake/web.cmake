@@ -55,7 +55,8 @@ target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=
 # across files at the link (a twentieth smaller).
 model_layers(_form "-fwasm-exceptions;-flto")
 layer(yagoplan_export FOLDERS export export/format export/solver export/drawing EXCLUDE export/drawing/cairo_library.cpp
-  export/drawing/pdf_writer.cpp export/solver/design_solver.cpp export/solver/solver_process.cpp DEPENDS yagoplan_model_form)
+  export/drawing/pdf_writer.cpp export/solver/solver_process.cpp export/solver/solver_process_posix.cpp
+  export/solver/solver_process_windows.cpp DEPENDS yagoplan_model_form)
 layer(yagoplan_cli FOLDERS cli EXCLUDE cli/output_file_windows.cpp DEPENDS yagoplan_export)
 add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/locale/user_locale.cpp
   src/platform/locale/user_locale_utf8.cpp)

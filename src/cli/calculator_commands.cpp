@@ -26,12 +26,12 @@ exports::CalculatorFormat calculatorFormat(const Arguments& arguments, CommandId
 
 }  // namespace
 
-CommandOutput runFoldedDipoleCommand(const Arguments& arguments) {
+CommandOutput runFoldedDipoleCommand(const Arguments& arguments, const CommandContext&) {
   const auto format = calculatorFormat(arguments, CommandId::foldedDipole);
   return {exports::writeFoldedDipole(calculatorFrequency(arguments), format)};
 }
 
-CommandOutput runTMatchCommand(const Arguments& arguments) {
+CommandOutput runTMatchCommand(const Arguments& arguments, const CommandContext&) {
   const auto format = calculatorFormat(arguments, CommandId::tMatch);
   return {exports::writeTMatch(calculatorFrequency(arguments), format)};
 }
@@ -46,7 +46,7 @@ float velocityFactorOption(const Arguments& arguments, std::optional<float> fall
   return velocityFactor;
 }
 
-CommandOutput runBalunCommand(const Arguments& arguments) {
+CommandOutput runBalunCommand(const Arguments& arguments, const CommandContext&) {
   const auto format = calculatorFormat(arguments, CommandId::balun);
   const float frequencyMhz = calculatorFrequency(arguments);
   const float velocityFactor = velocityFactorOption(arguments, std::nullopt);

@@ -16,7 +16,7 @@
 #include "cli/arguments.h"
 #include "cli/command_runs.h"
 #include "cli/output_file.h"
-#include "export/solver/solver_process.h"
+#include "export/solver/solver_runner.h"
 #include "platform/locale/user_locale.h"
 #include "text/cp437.h"
 #include "version.h"
@@ -40,7 +40,7 @@ constexpr std::string_view licenceText =
 // The output path that stands for standard output.
 constexpr std::string_view standardOutputPath = "-";
 
-using Run = CommandOutput (*)(const Arguments&);
+using Run = CommandOutput (*)(const Arguments&, const CommandContext&);
 
 struct CommandRun {
   CommandId id;
@@ -92,7 +92,7 @@ int deliver(const CommandResult& result) {
   return statusSuccess;
 }
 
-CommandResult runParsed(const Arguments& arguments) {
+CommandResult runParsed(const Arguments& arguments, const CommandContext& context) {
   CommandResult result;
   if (arguments.has(OptionId::help)) {
     result.output = fr(arguments.command ? usageText(*arguments.command) : usageText());
@@ -104,7 +104,7 @@ CommandResult runParsed(const Arguments& arguments) {
   }
   for (const CommandRun& command : commandRuns) {
     if (command.id != *arguments.command) continue;
-    CommandOutput output = command.run(arguments);
+    CommandOutput output = command.run(arguments, context);
     result.output = std::move(output.bytes);
     result.binary = output.binary;
     result.warnings = std::move(output.warnings);
@@ -127,7 +127,8 @@ const char* signalName(int signalNumber) {
 
 }  // namespace
 
-std::optional<CommandResult> runCommand(std::span<const std::string_view> args, InterfaceRequest* interface) {
+std::optional<CommandResult> runCommand(std::span<const std::string_view> args, InterfaceRequest* interface,
+                                        exports::SolverRunner* solver) {
   try {
     const Arguments arguments = parseArguments(args);
     if (!arguments.command && !arguments.has(OptionId::help) && !arguments.has(OptionId::version)) {
@@ -137,7 +138,11 @@ std::optional<CommandResult> runCommand(std::span<const std::string_view> args, 
                                                        : InterfaceRequest::automatic;
       return std::nullopt;
     }
-    return runParsed(arguments);
+    return runParsed(arguments, CommandContext{solver});
+  } catch (const exports::SolverDecksPending& pending) {
+    CommandResult result = failure(statusSolverPending, "");
+    result.solverDecks = pending.decks;
+    return result;
   } catch (const CommandError& error) {
     CommandResult result =
         failure(statusUsage, error.message + (error.pointToHelp ? fr(" Voir « yagoplan --help »."_cp437) : std::string()));

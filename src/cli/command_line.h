@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace exports {
+class SolverRunner;
+}  // namespace exports
+
 namespace cli {
 
 // The back-end the interactive program is asked to use.
@@ -23,12 +27,18 @@ struct CommandResult {
   std::string errorMessage;               // UTF-8, without the program's name
   std::string refusedOption;              // the option a usage error or refusal is about ("frequency"), if one
   std::optional<int> stopSignal;          // the signal that stopped the command, if one did
+  std::vector<std::string> solverDecks;   // the runs the design form must do first (statusSolverPending)
   std::vector<std::string> warnings;      // UTF-8, without the program's name
 };
 
+// The status of a command whose solver runs the design form must do before it asks again.
+inline constexpr int statusSolverPending = 3;
+
 // The arguments after the program's name, parsed and run; nothing is written anywhere.
-// Nothing when they ask for the interactive program.
-std::optional<CommandResult> runCommand(std::span<const std::string_view> args, InterfaceRequest* interface = nullptr);
+// Nothing when they ask for the interactive program. The solver's runs go to `solver` when one is
+// given (the design form), else to nec2c processes.
+std::optional<CommandResult> runCommand(std::span<const std::string_view> args, InterfaceRequest* interface = nullptr,
+                                        exports::SolverRunner* solver = nullptr);
 
 // What the program does with its arguments: a command run to its end, its output and messages
 // written (the exit status), or the interactive program on the back-end asked for.

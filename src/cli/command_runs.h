@@ -7,6 +7,10 @@
 
 #include "cli/arguments.h"
 
+namespace exports {
+class SolverRunner;
+}  // namespace exports
+
 namespace cli {
 
 // What a command makes: its output's bytes (UTF-8 text, or a PDF) and whether they are binary,
@@ -35,12 +39,17 @@ float velocityFactorOption(const Arguments& arguments, std::optional<float> fall
 // The command's --format, or its first format when none is given.
 OutputFormat formatOption(const Arguments& arguments, CommandId command);
 
+// What a command is run with besides its arguments: the solver's runner, if the caller gives one.
+struct CommandContext {
+  exports::SolverRunner* solver = nullptr;
+};
+
 // Each returns its output or throws CommandError or OutputFailure.
-CommandOutput runYagiCommand(const Arguments& arguments);
-CommandOutput runCompareCommand(const Arguments& arguments);
-CommandOutput runStackCommand(const Arguments& arguments);
-CommandOutput runFoldedDipoleCommand(const Arguments& arguments);
-CommandOutput runTMatchCommand(const Arguments& arguments);
-CommandOutput runBalunCommand(const Arguments& arguments);
+CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& context);
+CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext& context);
+CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& context);
+CommandOutput runFoldedDipoleCommand(const Arguments& arguments, const CommandContext& context);
+CommandOutput runTMatchCommand(const Arguments& arguments, const CommandContext& context);
+CommandOutput runBalunCommand(const Arguments& arguments, const CommandContext& context);
 
 }  // namespace cli

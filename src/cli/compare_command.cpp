@@ -40,7 +40,7 @@ std::vector<exports::ComparedCount> compareCounts(const Arguments& arguments, co
 
 }  // namespace
 
-CommandOutput runCompareCommand(const Arguments& arguments) {
+CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext& context) {
   const OutputFormat format = formatOption(arguments, CommandId::compare);
   const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
   if (arguments.has(OptionId::pattern))

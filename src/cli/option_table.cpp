@@ -85,6 +85,10 @@ constexpr OptionSpec options[] = {
      "diamètre du conducteur central du coupleur\n"
      "(12 mm par défaut)"_cp437,
      {}},
+    {OptionId::jobs, "jobs", "N", design, "nombre de calculs simultanés"_cp437,
+     "avec --pattern : calculs de nec2c menés en même\n"
+     "temps (autant que de processeurs par défaut)"_cp437,
+     {}},
     {OptionId::output, "output", "FICHIER", everyCommand, "", "écrit dans FICHIER au lieu de la sortie standard"_cp437,
      {}},
 };

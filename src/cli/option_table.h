@@ -39,6 +39,7 @@ enum class OptionId {
   distanceVertical,
   lineImpedance,
   dividerInner,
+  jobs,
   output,
 };
 

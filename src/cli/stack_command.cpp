@@ -80,7 +80,7 @@ void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::
 
 }  // namespace
 
-CommandOutput runStackCommand(const Arguments& arguments) {
+CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& context) {
   const OutputFormat format = formatOption(arguments, CommandId::stack);
   if (arguments.has(OptionId::pattern))
     usageError(OptionId::pattern, fr("l'option « --pattern » de « stack » demande le solveur en parallèle, "

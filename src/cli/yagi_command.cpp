@@ -5,11 +5,11 @@
 #include "cli/command_runs.h"
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
+#include "cli/solver_door.h"
 #include "export/drawing/design_drawing.h"
 #include "export/solver/nec_deck.h"
 #include "export/solver/design_solver.h"
 #include "export/design_writers.h"
-#include "export/solver/solver_process.h"
 #include "text/cp437.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/program_header.h"
@@ -29,31 +29,16 @@ std::string resultsText(const yagi::YagiDesign& design) {
   return text;
 }
 
-// The solver's verdict, when nec2c is there. The web page has no process to run it in.
-exports::SolverResult solved(const yagi::YagiDesign& design) {
-#ifdef __EMSCRIPTEN__
-  (void)design;
-  refusedValue(OptionId::pattern,
-               fr("le diagramme de rayonnement demande le solveur nec2c, qui reste au programme YAGOPLAN : "
-                  "téléchargez le modèle NEC-2 (--format nec)."_cp437));
-#else
-  const auto solver = exports::findNec2c();
-  if (!solver)
-#ifdef _WIN32
-    refusedValue(fr("le diagramme de rayonnement demande le solveur nec2c, absent de la version Windows."_cp437));
-#else
-    refusedValue(fr(
-        "le diagramme de rayonnement demande le solveur nec2c : installez le paquet « nec2c » (apt install nec2c)."_cp437));
-#endif
+// The solver's verdict, or an OutputFailure with its reason.
+exports::SolverResult solved(SolverDoor& door, const yagi::YagiDesign& design) {
   try {
-    return exports::solveDesign(*solver, design);
+    return exports::solveDesign(door.runner(), design, door.jobs());
   } catch (const std::runtime_error& error) {
     throw OutputFailure{error.what()};
   }
-#endif
 }
 
-CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, bool pattern, const exports::Paper& paper,
+CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverDoor* door, const exports::Paper& paper,
                        float velocityFactor) {
   const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
   if (format == OutputFormat::csv) return {exports::writeDesignCsv(d)};
@@ -61,7 +46,7 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, bool patt
   if (format == OutputFormat::pdf) requirePdfWriter();
   const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
   std::optional<exports::SolverResult> solver;
-  if (pattern) solver = solved(d);
+  if (door) solver = solved(*door, d);
   if (format == OutputFormat::json) return {exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor)};
   if (!drawing) return {resultsText(d)};
   exports::DrawingOptions options;
@@ -74,7 +59,7 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, bool patt
 
 }  // namespace
 
-CommandOutput runYagiCommand(const Arguments& arguments) {
+CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& context) {
   const OutputFormat format = formatOption(arguments, CommandId::yagi);
   const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
   const bool pattern = arguments.has(OptionId::pattern);
@@ -87,7 +72,10 @@ CommandOutput runYagiCommand(const Arguments& arguments) {
                fr("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »."_cp437));
   const yagi::YagiDesign d = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
   const float velocityFactor = velocityFactorOption(arguments, feed::solidPolyethyleneVelocityFactor);
-  CommandOutput output = outputOf(d, format, pattern, paper, velocityFactor);
+  std::optional<SolverDoor> door;
+  if (pattern && format == OutputFormat::pdf) requirePdfWriter();
+  if (pattern) door.emplace(arguments, context);
+  CommandOutput output = outputOf(d, format, door ? &*door : nullptr, paper, velocityFactor);
   output.warnings = warningTextsOf(d);
   return output;
 }

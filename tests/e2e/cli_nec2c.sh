@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Three NEC-2 decks of the command line through the nec2c solver: each is accepted, both pattern
 # cuts and the feed impedance come out, and the solver's forward gain lies within 1 dB of the
-# program's estimate.
+# program's estimate. The verdict is the same whether its runs go one at a time or at once.
 set -euo pipefail
 export LC_ALL=C
 yagoplan=$1
@@ -25,5 +25,11 @@ for design in "144 10 6 20 3" "432 17 4 15 1" "1296 25 3 15 1"; do
   awk -v g="$gain_dbi" -v e="$estimate" 'BEGIN { d = g - 2.15 - e; exit !(d <= 1 && d >= -1) }' ||
     fail "$design: solver $gain_dbi dBi against an estimate of $estimate dBd"
   echo "$design: estimate $estimate dBd, solver $gain_dbi dBi ($summary)"
+  # One run of the whole deck, then its frequencies shared among 2, 3 and 5 runs at once.
+  "$yagoplan" "${args[@]}" --format json --pattern --jobs 1 >"$work/one.json" || fail "$design: --jobs 1"
+  for jobs in 2 3 5; do
+    "$yagoplan" "${args[@]}" --format json --pattern --jobs "$jobs" >"$work/many.json" || fail "$design: --jobs $jobs"
+    cmp -s "$work/one.json" "$work/many.json" || fail "$design: --jobs $jobs differs: $(diff "$work/one.json" "$work/many.json" | head -5)"
+  done
 done
 echo "cli_nec2c: passed"

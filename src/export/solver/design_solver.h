@@ -1,16 +1,28 @@
-// The solver's verdict on a design: the program's NEC-2 deck run once through nec2c, every
-// frequency of its sweep in that one run.
+// The solver's verdict on a design: the program's NEC-2 deck run as one run per frequency, all
+// at once, and read back as one.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "export/solver/nec2c_output.h"
+#include "export/solver/nec_deck.h"
+#include "export/solver/solver_runner.h"
 #include "model/yagi/design.h"
 
 namespace exports {
 
-// Throws std::runtime_error with a French message (UTF-8) when the solver fails or its output
-// lacks what the deck asks for.
-SolverResult solveDesign(const std::string& nec2cPath, const yagi::YagiDesign& design);
+// The decks of the verdict, as many as `runs` at most: the centre with both cuts, then the sweep,
+// shared out among them in order.
+std::vector<std::string> solverDecksOf(const yagi::YagiDesign& design, int runs, const DeckOptions& options = {});
+
+// The verdict from nec2c's outputs of those decks, in their order. Throws std::runtime_error
+// with a French message (UTF-8) when they lack what the decks ask for.
+SolverResult solverResultOf(const yagi::YagiDesign& design, std::span<const std::string> outputs);
+
+// The decks run and read back, in `runs` runs at most.
+SolverResult solveDesign(SolverRunner& runner, const yagi::YagiDesign& design, int runs,
+                         const DeckOptions& options = {});
 
 }  // namespace exports

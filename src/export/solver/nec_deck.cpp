@@ -74,11 +74,16 @@ int segmentCountOf(double lengthMm, double wavelengthMm) {
 
 }  // namespace
 
-std::string writeNecDeck(const yagi::YagiDesign& d) {
+namespace {
+
+// The comments, the wires and the feed: every deck of the design starts with them.
+std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
   const double radiusMm = double(d.elementDiameterMm) / 2.0;
   const double wavelengthMm = d.wavelengthMm;
   const double gainDbi = double(d.gainDbd) + yagi::halfWaveDipoleGainDbi;
   const int elementCount = yagi::listedElementCount(d);
+  yagi::ElementTable wireMm = d.electricalLengthMm;
+  if (options.drivenElectricalLengthMm) wireMm[1] = *options.drivenElectricalLengthMm;
 
   std::string deck;
   const auto card = [&deck](const std::string& text) { deck += text + "\n"; };
@@ -91,6 +96,8 @@ std::string writeNecDeck(const yagi::YagiDesign& d) {
        mountingText(d.inputs.mounting));
   card("CM Free space, boom not modelled: the wires carry the electrical lengths,");
   card("CM the boom correction of " + mm(d.boomCorrection.correctionMm) + " mm removed from the lengths to cut.");
+  if (options.drivenElectricalLengthMm)
+    card("CM Driven element tuned by the solver to no reactance: wire " + mm(*options.drivenElectricalLengthMm) + " mm.");
   card("CM Estimated gain " + fixedText(d.gainDbd, 2) + " dBd = " + fixedText(gainDbi, 2) + " dBi");
   card("CM Estimated -3 dB beam widths: horizontal " + shortestText(d.beamWidthHorizontalDeg) +
        " deg, vertical " + shortestText(d.beamWidthVerticalDeg) + " deg");
@@ -108,10 +115,10 @@ std::string writeNecDeck(const yagi::YagiDesign& d) {
     std::string name = elementKeyOf(static_cast<int>(i));
     name.resize(std::max<std::size_t>(name.size(), 12), ' ');
     card("CM " + rightAligned(std::to_string(i + 1), 3) + "  " + name + rightAligned(fixedText(d.elementLengthMm[i], 2), 9) +
-         rightAligned(fixedText(d.electricalLengthMm[i], 2), 11) + rightAligned(fixedText(d.positionMm[i], 2), 13));
+         rightAligned(fixedText(wireMm[i], 2), 11) + rightAligned(fixedText(d.positionMm[i], 2), 13));
     const int segments = segmentCountOf(d.electricalLengthMm[i], wavelengthMm);
     segmentCounts.push_back(segments);
-    const double segmentMm = double(d.electricalLengthMm[i]) / segments;
+    const double segmentMm = double(wireMm[i]) / segments;
     if (!warned && segmentMm < shortestSegmentInRadii * radiusMm) {
       warned = true;
       card("CM Warning: segments of " + fixedText(segmentMm, 2) + " mm are shorter than 4 element radii");
@@ -122,26 +129,60 @@ std::string writeNecDeck(const yagi::YagiDesign& d) {
 
   for (std::size_t i = 0; i < std::size_t(elementCount); ++i) {
     const std::string x = metres(d.positionMm[i]);
-    const double halfMm = double(d.electricalLengthMm[i]) / 2.0;
+    const double halfMm = double(wireMm[i]) / 2.0;
     card("GW " + std::to_string(i + 1) + " " + std::to_string(segmentCounts[i]) + " " + x + " " + metres(-halfMm) +
          " 0.0 " + x + " " + metres(halfMm) + " 0.0 " + fixedText(radiusMm / 1000.0, 7));
   }
   card("GE 0");
   const int drivenSegments = segmentCounts.size() > 1 ? segmentCounts[1] : fewestSegments;
   card("EX 0 2 " + std::to_string(drivenSegments / 2 + 1) + " 0 1.0 0.0");
-  card("FR 0 1 0 0 " + megahertz(d.inputs.centreFrequencyMhz) + " 0.0");
-  card("RP 0 1 360 1000 90.0 0.0 0.0 1.0");
-  card("RP 0 360 1 1000 0.0 0.0 1.0 0.0");
-  // Below the centre, then above it: the gains forward (phi 0) and back (phi 180), then the rear
-  // halves of the XY cut (phi 90 to 270) and of the XZ cut (theta 180 to 360).
-  for (const double mhz : sweepFrequenciesOf(d)) {
-    card("FR 0 1 0 0 " + megahertz(mhz) + " 0.0");
-    card("RP 0 1 2 1000 90.0 0.0 0.0 180.0");
-    card("RP 0 1 181 1000 90.0 90.0 0.0 1.0");
-    card("RP 0 181 1 1000 180.0 0.0 1.0 0.0");
-  }
-  card("EN");
   return deck;
+}
+
+// The centre with both pattern cuts.
+std::string centreCards(const yagi::YagiDesign& d) {
+  return "FR 0 1 0 0 " + megahertz(d.inputs.centreFrequencyMhz) +
+         " 0.0\nRP 0 1 360 1000 90.0 0.0 0.0 1.0\nRP 0 360 1 1000 0.0 0.0 1.0 0.0\n";
+}
+
+// A frequency of the sweep: the gains forward (phi 0) and back (phi 180), then the rear halves
+// of the XY cut (phi 90 to 270) and of the XZ cut (theta 180 to 360).
+std::string sweepCards(double mhz) {
+  return "FR 0 1 0 0 " + megahertz(mhz) +
+         " 0.0\nRP 0 1 2 1000 90.0 0.0 0.0 180.0\nRP 0 1 181 1000 90.0 90.0 0.0 1.0\n"
+         "RP 0 181 1 1000 180.0 0.0 1.0 0.0\n";
+}
+
+}  // namespace
+
+std::string writeNecDeck(const yagi::YagiDesign& d, const DeckOptions& options) {
+  // Below the centre, then above it, after the centre.
+  std::string deck = deckHead(d, options) + centreCards(d);
+  for (const double mhz : sweepFrequenciesOf(d)) deck += sweepCards(mhz);
+  return deck + "EN\n";
+}
+
+std::vector<std::string> necDecksForRuns(const yagi::YagiDesign& d, int runs, const DeckOptions& options) {
+  std::vector<std::string> blocks = {centreCards(d)};
+  for (const double mhz : sweepFrequenciesOf(d)) blocks.push_back(sweepCards(mhz));
+  const std::size_t count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(runs, 1)), 1, blocks.size());
+  // The frequencies in order, cut into `count` runs of as even a share as can be, the larger
+  // shares first.
+  const std::string head = deckHead(d, options);
+  std::vector<std::string> decks;
+  std::size_t next = 0;
+  for (std::size_t run = 0; run < count; ++run) {
+    const std::size_t share = (blocks.size() - next + (count - run) - 1) / (count - run);
+    std::string deck = head;
+    for (std::size_t i = 0; i < share; ++i) deck += blocks[next++];
+    decks.push_back(deck + "EN\n");
+  }
+  return decks;
+}
+
+std::string necFeedDeck(const yagi::YagiDesign& d, const DeckOptions& options) {
+  return deckHead(d, options) + "FR 0 1 0 0 " + megahertz(d.inputs.centreFrequencyMhz) +
+         " 0.0\nRP 0 1 2 1000 90.0 0.0 0.0 180.0\nEN\n";
 }
 
 std::vector<double> necDeckFrequenciesMhz(const yagi::YagiDesign& d) {

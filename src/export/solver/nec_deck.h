@@ -1,6 +1,7 @@
 // The NEC-2 card deck of a design: what --format nec writes and what the solver runs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,20 @@
 
 namespace exports {
 
+// What may differ from the design's own wires: the driven element as the solver tuned it.
+struct DeckOptions {
+  std::optional<float> drivenElectricalLengthMm;
+};
+
 // A NEC-2 card deck of the design in free space (see nec_deck.cpp).
-std::string writeNecDeck(const yagi::YagiDesign& design);
+std::string writeNecDeck(const yagi::YagiDesign& design, const DeckOptions& options = {});
+
+// The same deck cut into `runs` decks (at most one a frequency), its frequencies in order: the
+// solver runs them at once, each giving what the whole deck gives of its frequencies.
+std::vector<std::string> necDecksForRuns(const yagi::YagiDesign& design, int runs, const DeckOptions& options = {});
+
+// A deck of the centre frequency alone, for its feed impedance.
+std::string necFeedDeck(const yagi::YagiDesign& design, const DeckOptions& options);
 
 // The frequencies the deck asks the solver for, in the deck's order: the centre first (with both
 // pattern cuts), then the sweep below and above it.

@@ -1,10 +1,13 @@
-// The NEC-2 solver nec2c run as a child process in a private temporary folder: the stop signals
-// passed on to it while it runs, the folder removed on every way out.
+// The NEC-2 solver nec2c run as child processes in a private temporary folder, several at once:
+// the stop signals passed on to them while they run, the folder removed on every way out.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "export/solver/solver_runner.h"
 
 namespace exports {
 
@@ -22,17 +25,24 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-// A stop signal (Ctrl+C, SIGTERM, a closed terminal) came while the solver ran; it was passed on
-// to the solver and the folder removed.
-struct SolverInterrupted {
-  int signalNumber;
-};
+// The temporary directory, then /tmp when that one cannot hold a folder (TMPDIR=/proc).
+std::vector<std::filesystem::path> temporaryBases();
 
-// The nec2c program found along PATH, if any.
+// The nec2c program: along PATH, or (Windows) beside the program.
 std::optional<std::string> findNec2c();
 
-// Runs nec2c on the deck and returns its output file. Throws SolverInterrupted after a stop
-// signal, std::runtime_error with a French message (UTF-8) when the solver cannot run or fails.
-std::string runNec2c(const std::string& nec2cPath, const std::string& deck);
+// The machine's processors, at least one.
+int processorCount();
+
+// Runs the decks as nec2c processes, `jobs` at a time at most, the longest first.
+class ProcessRunner : public SolverRunner {
+ public:
+  ProcessRunner(std::string nec2cPath, int jobs) : nec2cPath_(std::move(nec2cPath)), jobs_(jobs < 1 ? 1 : jobs) {}
+  std::vector<std::string> run(const std::vector<std::string>& decks) override;
+
+ private:
+  std::string nec2cPath_;
+  int jobs_;
+};
 
 }  // namespace exports
