@@ -172,7 +172,7 @@ TEST(YagiModel, TooLongABoomIsRefusedWithItsLimit) {
   spacings[0] = 5000;  // more than 21 wavelengths at 1296 MHz
   const auto result = yagi::designYagi(yagiInputs(1296, 2, 3, 10, 2), spacings);
   ASSERT_TRUE(std::holds_alternative<yagi::DesignRefusal>(result));
-  EXPECT_EQ(cp437::utf8Of(yagi::refusalMessage(std::get<yagi::DesignRefusal>(result))),
+  EXPECT_EQ(cp437::textToUtf8(yagi::refusalMessage(std::get<yagi::DesignRefusal>(result))),
             "boom de plus de 18 longueurs d'onde : trop d'éléments pour cette méthode.");
 }
 
@@ -325,7 +325,7 @@ std::string fixtureAsText(const std::string& name) {
   std::ifstream file(std::filesystem::path(YAGOPLAN_FIXTURE_DIR) / name, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::string text;
-  for (char c : cp437::utf8Of(bytes))
+  for (char c : cp437::textToUtf8(bytes))
     if (c != '\r') text.push_back(c);
   // The header without its date, time and file name.
   std::size_t pos = 0;

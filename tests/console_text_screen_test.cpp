@@ -179,8 +179,8 @@ TEST(Cp437, LiteralsAreHeldAsCodePage437Bytes) {
   EXPECT_EQ("É"_cp437, "\x90");
   EXPECT_EQ("─┘"_cp437, "\xC4\xD9");
   EXPECT_EQ("═║"_cp437, "\xCD\xBA");
-  EXPECT_EQ(cp437::toUtf8("\x8A\x85"), "èà");
-  EXPECT_EQ(cp437::fromUtf8("ç€"), "\x87");  // no code for the euro sign: dropped
+  EXPECT_EQ(cp437::glyphsToUtf8("\x8A\x85"), "èà");
+  EXPECT_EQ(cp437::textFromUtf8("ç€"), "\x87");  // no code for the euro sign: dropped
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(WebFiles, RefusesTheNamesWindowsRefusesAndNamesTheDownloadOfTheOthers) {
   };
   for (const NameCase& c : cases) {
     console::WebFiles files;
-    const auto opened = files.open(cp437::fromUtf8(c.name));
+    const auto opened = files.open(cp437::textFromUtf8(c.name));
     EXPECT_EQ(opened.error, c.error) << c.name;
     if (c.downloadName == nullptr) continue;
     const auto closed = files.close(opened.handle);

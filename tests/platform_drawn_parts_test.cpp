@@ -28,7 +28,7 @@ std::string rowOf(const std::array<Cell, platform::screenCellCount>& cells, int 
   std::string cp437Row;
   for (int c = 0; c < platform::screenColumns; ++c)
     cp437Row.push_back(static_cast<char>(cells[static_cast<std::size_t>(r * platform::screenColumns + c)].character));
-  return cp437::toUtf8(cp437Row);
+  return cp437::glyphsToUtf8(cp437Row);
 }
 
 const Cell& cellAt(const std::array<Cell, platform::screenCellCount>& cells, int r, int c) {

@@ -86,7 +86,7 @@ TEST(MaterialSources, ThirdPage) {
 
 // Pads `line` with spaces so that the next text starts at `column`.
 void placeAt(std::string& line, int column, std::string_view text) {
-  ASSERT_LE(static_cast<int>(line.size()), column - 1) << "overlaps: " << cp437::toUtf8(text);
+  ASSERT_LE(static_cast<int>(line.size()), column - 1) << "overlaps: " << cp437::glyphsToUtf8(text);
   line.resize(column - 1, ' ');
   line += text;
 }
@@ -126,7 +126,7 @@ TEST(MaterialSources, EveryEntryKeepsToItsColumns) {
             case reference::TelephonePlacement::underHead: placeAt(line, 68, row.telephone); break;
           }
         }
-        EXPECT_EQ(run.rowTrimmed(r), cp437::toUtf8(line)) << "page " << p + 1 << " row " << r;
+        EXPECT_EQ(run.rowTrimmed(r), cp437::glyphsToUtf8(line)) << "page " << p + 1 << " row " << r;
         ++r;
       }
     }

@@ -9,7 +9,7 @@ namespace {
 
 using platform::LocaleText;
 
-std::string cp437Text(std::string_view utf8) { return cp437::fromUtf8(utf8); }
+std::string cp437Text(std::string_view utf8) { return cp437::textFromUtf8(utf8); }
 
 // What a row of CP437 text shows in a charset: the character where it has one, else the
 // line-drawing character in braces, else the ASCII stand-in.

@@ -149,7 +149,7 @@ std::string screenText(const std::vector<std::uint32_t>& picture) {
   for (int row = 0; row < platform::screenRows; ++row) {
     std::string line;
     for (int column = 0; column < platform::screenColumns; ++column) line += static_cast<char>(readCell(picture, row, column).code);
-    std::string utf8 = cp437::toUtf8(line);
+    std::string utf8 = cp437::glyphsToUtf8(line);
     while (!utf8.empty() && utf8.back() == ' ') utf8.pop_back();
     text += utf8 + '\n';
   }

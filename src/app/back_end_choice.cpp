@@ -16,22 +16,22 @@ std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request) {
     case BackEnd::terminal: {
       std::string failure;
       if (auto terminal = openTerminal(failure)) return terminal;
-      platform::printErrorMessage(cp437::utf8Of("impossible d'utiliser le terminal ("_cp437) + failure + ").");
+      platform::printErrorMessage(cp437::textToUtf8("impossible d'utiliser le terminal ("_cp437) + failure + ").");
       if (request == BackEndRequest::terminal || !haveDisplay) return nullptr;
-      platform::printErrorMessage(cp437::utf8Of("ouverture d'une fenêtre à la place."_cp437));
+      platform::printErrorMessage(cp437::textToUtf8("ouverture d'une fenêtre à la place."_cp437));
       [[fallthrough]];
     }
     case BackEnd::window:
       // SDL is loaded now, for the window only.
       if (!platform::sdl::load()) {
-        platform::printErrorMessage(cp437::utf8Of("impossible d'ouvrir la fenêtre ("_cp437) + platform::sdl::loadFailure() +
+        platform::printErrorMessage(cp437::textToUtf8("impossible d'ouvrir la fenêtre ("_cp437) + platform::sdl::loadFailure() +
                                     ") ; elle a besoin du paquet " + platform::sdl::packageName + ".");
         return nullptr;
       }
       try {
         return std::make_unique<platform::Window>();
       } catch (const platform::WindowUnavailable& error) {
-        platform::printErrorMessage(cp437::utf8Of("impossible d'ouvrir la fenêtre ("_cp437) + error.what() + ").");
+        platform::printErrorMessage(cp437::textToUtf8("impossible d'ouvrir la fenêtre ("_cp437) + error.what() + ").");
         return nullptr;
       }
     case BackEnd::none:
@@ -39,11 +39,11 @@ std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request) {
   }
   if (request == BackEndRequest::terminal)
     platform::printErrorMessage(
-        cp437::utf8Of("--terminal demande que l'entrée et la sortie standard soient un terminal."_cp437));
+        cp437::textToUtf8("--terminal demande que l'entrée et la sortie standard soient un terminal."_cp437));
   else if (request == BackEndRequest::window)
-    platform::printErrorMessage(cp437::utf8Of("--window demande un affichage graphique (DISPLAY ou WAYLAND_DISPLAY)."_cp437));
+    platform::printErrorMessage(cp437::textToUtf8("--window demande un affichage graphique (DISPLAY ou WAYLAND_DISPLAY)."_cp437));
   else
-    platform::printErrorMessage(cp437::utf8Of(
+    platform::printErrorMessage(cp437::textToUtf8(
         "ni terminal (l'entrée et la sortie standard n'en sont pas un) ni affichage graphique (DISPLAY et "
         "WAYLAND_DISPLAY sont vides) ; lancez yagoplan dans un terminal ou dans une session graphique."_cp437));
   return nullptr;

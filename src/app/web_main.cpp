@@ -11,7 +11,7 @@ using namespace cp437::literals;
 int main() {
   platform::Web page;
   const std::string_view failure = app::runInteractiveProgram(page);
-  if (failure.empty()) page.showEnd(cp437::utf8Of("Fin du programme YAGOPLAN."_cp437));
-  else page.showEnd(cp437::utf8Of("YAGOPLAN s'est arrêté : "_cp437) + cp437::utf8Of(failure) + ".");
+  if (failure.empty()) page.showEnd(cp437::textToUtf8("Fin du programme YAGOPLAN."_cp437));
+  else page.showEnd(cp437::textToUtf8("YAGOPLAN s'est arrêté : "_cp437) + cp437::textToUtf8(failure) + ".");
   return 0;
 }

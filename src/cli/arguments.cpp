@@ -49,7 +49,7 @@ void refusedValue(const std::string& message) { throw CommandError{message, fals
 void usageError(OptionId option, const std::string& message) { throw CommandError{message, true, option}; }
 void refusedValue(OptionId option, const std::string& message) { throw CommandError{message, false, option}; }
 
-std::string fr(std::string_view cp437Text) { return cp437::utf8Of(cp437Text); }
+std::string fr(std::string_view cp437Text) { return cp437::textToUtf8(cp437Text); }
 
 std::string quoteTyped(std::string_view typed) {
   return fr("« "_cp437) + platform::utf8FromLocale(typed) + fr(" »"_cp437);

@@ -24,7 +24,7 @@ namespace {
 // The results file as text: UTF-8 with LF, its header without the date, time and file name.
 std::string resultsText(const yagi::YagiDesign& design) {
   std::string text = "\n" + std::string(model::programNameLabel) + "\n\n";
-  for (char c : cp437::utf8Of(yagi::resultsFileBody(design)))
+  for (char c : cp437::textToUtf8(yagi::resultsFileBody(design)))
     if (c != '\r') text.push_back(c);
   return text;
 }

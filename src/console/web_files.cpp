@@ -44,7 +44,7 @@ fileSystem::OpenResult WebFiles::open(std::string_view cp437Name) {
   if (fileName.empty() || fileName == "." || fileName == "..") return {-1, RuntimeError::fileNotFound};
 
   const fileSystem::FileHandle handle = nextHandle_++;
-  open_[handle] = WebFile{cp437::utf8Of(fileName), {}};
+  open_[handle] = WebFile{cp437::textToUtf8(fileName), {}};
   return {handle, std::nullopt};
 }
 

@@ -15,7 +15,7 @@ namespace exports {
 
 namespace {
 
-using cp437::utf8Of;
+using cp437::textToUtf8;
 
 // "label = value mm  soit value pouces", as the calculator screens print them.
 std::string lengthLine(std::string_view label, std::string_view mmPicture, float millimetres,
@@ -48,7 +48,7 @@ std::string writeFoldedDipole(float frequencyMhz, CalculatorFormat format) {
           model::formatPicture(feed::foldedDipoleSpacingMmPicture, r.largestSpacingMm) + " mm  soit" +
           model::formatPicture(feed::foldedDipoleInchPicture, r.smallestSpacingIn) + std::string(" à"_cp437) +
           model::formatPicture(feed::foldedDipoleInchPicture, r.largestSpacingIn) + " pouce\n";
-  return utf8Of(text);
+  return textToUtf8(text);
 }
 
 std::string writeTMatch(float frequencyMhz, CalculatorFormat format) {
@@ -82,7 +82,7 @@ std::string writeTMatch(float frequencyMhz, CalculatorFormat format) {
     text += std::string("      Diamètre du dipôle            "_cp437) + std::string(diameters.dipoleText) + "\n";
     text += std::string("      Diamètre du bras              "_cp437) + std::string(diameters.armText) + "\n";
   }
-  return utf8Of(text);
+  return textToUtf8(text);
 }
 
 std::string writeBalun(float frequencyMhz, float velocityFactor, CalculatorFormat format) {
@@ -103,7 +103,7 @@ std::string writeBalun(float frequencyMhz, float velocityFactor, CalculatorForma
           model::formatPicture(feed::balunLengthMmPicture, r.halfWaveLengthMm) + " mm  ou " +
           model::formatPicture(feed::balunLengthInchPicture, r.halfWaveLengthIn) + " pouces\n";
   text += "  (longueur physique de la tresse)\n";
-  return utf8Of(text);
+  return textToUtf8(text);
 }
 
 }  // namespace exports

@@ -123,7 +123,7 @@ std::string writeComparisonText(const yagi::YagiInputs& inputs, const std::vecto
                      " MHz\n\n";
   text += "  éléments de " + model::formatPlainNumber(inputs.elementDiameter) + (inches ? " pouce(s)" : " mm") +
           ", boom de " + model::formatPlainNumber(inputs.boomDiameter) + (inches ? " pouce(s)" : " mm") + ", " +
-          cp437::utf8Of(yagi::mountingDescriptionOf(inputs.mounting)) + "\n\n";
+          cp437::textToUtf8(yagi::mountingDescriptionOf(inputs.mounting)) + "\n\n";
   text += "  Éléments   Boom mm   Boom λ   Gain dBd  Ouv. H  Ouv. V  Couplage H  Couplage V";
   if (solved) text += "  NEC dBi  NEC AV/AR   ROS";
   text += "\n";

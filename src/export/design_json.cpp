@@ -95,7 +95,7 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
   JsonArray warnings(1);
   for (const yagi::DesignWarning& warning : yagi::designWarnings(d)) {
     JsonObject entry(2);
-    entry.string("code", yagi::codeNameOf(warning.code)).string("message", cp437::utf8Of(warning.message));
+    entry.string("code", yagi::codeNameOf(warning.code)).string("message", cp437::textToUtf8(warning.message));
     warnings.raw(entry.close());
   }
   design.raw("warnings", warnings.close());

@@ -2,7 +2,7 @@
 
 namespace cp437 {
 
-std::string fromUtf8(std::string_view utf8) {
+std::string textFromUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   std::size_t pos = 0;
@@ -31,14 +31,14 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string toUtf8(std::string_view text) {
+std::string glyphsToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
   for (char c : text) appendUtf8(out, unicodeOf[static_cast<unsigned char>(c)]);
   return out;
 }
 
-std::string utf8Of(std::string_view text) {
+std::string textToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
   for (char c : text) {

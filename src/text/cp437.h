@@ -66,13 +66,13 @@ constexpr char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
 }
 
 // Run-time conversions (typed keys, tests). Characters with no CP437 code are dropped.
-std::string fromUtf8(std::string_view utf8);
+std::string textFromUtf8(std::string_view utf8);
 // CP437 bytes to UTF-8, each byte through unicodeOf except that 0 shows as a space (the glyphs
 // of the screen).
-std::string toUtf8(std::string_view cp437Text);
+std::string glyphsToUtf8(std::string_view cp437Text);
 // CP437 text to UTF-8 for a file or a terminal: ASCII bytes, line ends included, stay as they
 // are; the others become their Unicode characters.
-std::string utf8Of(std::string_view cp437Text);
+std::string textToUtf8(std::string_view cp437Text);
 void appendUtf8(std::string& out, char32_t codePoint);
 
 template <std::size_t N>

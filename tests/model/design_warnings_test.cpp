@@ -14,7 +14,7 @@ using testsupport::acceptedDesign;
 std::vector<std::string> warningsOf(const yagi::YagiDesign& design) {
   std::vector<std::string> texts;
   for (const yagi::DesignWarning& w : yagi::designWarnings(design))
-    texts.push_back(std::string(yagi::codeNameOf(w.code)) + ": " + cp437::utf8Of(w.message));
+    texts.push_back(std::string(yagi::codeNameOf(w.code)) + ": " + cp437::textToUtf8(w.message));
   return texts;
 }
 

@@ -58,12 +58,12 @@ void expectRows(const HeadlessRun& run, const Rows& rows) {
   for (const auto& [r, text] : rows) EXPECT_EQ(run.rowTrimmed(r), text) << "row " << r << "\n" << run.screenDump();
 }
 
-std::string HeadlessRun::row(int r) const { return cp437::toUtf8(con.screen().rowText(r)); }
+std::string HeadlessRun::row(int r) const { return cp437::glyphsToUtf8(con.screen().rowText(r)); }
 
 std::string HeadlessRun::rowTrimmed(int r) const {
   std::string text = con.screen().rowText(r);
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  return cp437::toUtf8(text);
+  return cp437::glyphsToUtf8(text);
 }
 
 std::string HeadlessRun::screenDump() const {
@@ -79,6 +79,6 @@ std::string readFileBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string readFileUtf8(const std::filesystem::path& path) { return cp437::utf8Of(readFileBytes(path)); }
+std::string readFileUtf8(const std::filesystem::path& path) { return cp437::textToUtf8(readFileBytes(path)); }
 
 }  // namespace testsupport

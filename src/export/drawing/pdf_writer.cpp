@@ -37,7 +37,7 @@ class PageDrawer {
   PageDrawer(const CairoLibrary& c, cairo_t* cr) : c_(c), cr_(cr) {}
 
   void operator()(const DrawnText& t) {
-    const std::string utf8 = cp437::utf8Of(t.text);
+    const std::string utf8 = cp437::textToUtf8(t.text);
     c_.cairo_select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL,
                               t.style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     c_.cairo_set_font_size(cr_, t.style.fontMm);
@@ -110,7 +110,7 @@ class PageDrawer {
 };
 
 [[noreturn]] void failWith(const CairoLibrary& c, cairo_status_t status) {
-  throw std::runtime_error(cp437::utf8Of("cairo n'a pas pu écrire le PDF ("_cp437) + c.cairo_status_to_string(status) + ")");
+  throw std::runtime_error(cp437::textToUtf8("cairo n'a pas pu écrire le PDF ("_cp437) + c.cairo_status_to_string(status) + ")");
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ std::string writeDrawingPdf(const DrawingDocument& document) {
   if (const cairo_status_t status = c.cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS)
     failWith(c, status);
   if (c.cairo_pdf_surface_set_metadata) {
-    c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, cp437::utf8Of(document.title).c_str());
+    c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, cp437::textToUtf8(document.title).c_str());
     c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
                                      ("YAGOPLAN " + std::string(programVersion)).c_str());
     // The drawing's own date, so that the same drawing gives the same file.

@@ -65,7 +65,7 @@ class ItemWriter {
     if (t.style.rotateDeg != 0)
       out_ += attribute("transform", "rotate(" + svgCoordinate(t.style.rotateDeg) + " " + svgCoordinate(t.x) + " " +
                                          svgCoordinate(y) + ")");
-    out_ += classAttribute(t.cls) + ">" + xmlEscaped(cp437::utf8Of(t.text)) + "</text>\n";
+    out_ += classAttribute(t.cls) + ">" + xmlEscaped(cp437::textToUtf8(t.text)) + "</text>\n";
   }
   void operator()(const DrawnLine& l) {
     out_ += "<line" + classAttribute(l.cls) + attribute("x1", svgCoordinate(l.x1)) +
@@ -125,7 +125,7 @@ std::string writeDrawingSvg(const DrawingDocument& document) {
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + svgCoordinate(paper.widthMm) +
          "mm\" height=\"" + svgCoordinate(height) + "mm\" viewBox=\"0 0 " + svgCoordinate(paper.widthMm) + " " +
          svgCoordinate(height) + "\" font-family=\"sans-serif\" stroke=\"black\">\n";
-  svg += "<title>" + xmlEscaped(cp437::utf8Of(document.title)) + "</title>\n";
+  svg += "<title>" + xmlEscaped(cp437::textToUtf8(document.title)) + "</title>\n";
   svg += "<style>@page { size: " + std::string(paper.cssName) +
          " landscape; margin: 0; } text { stroke: none; fill: black; }</style>\n";
   for (std::size_t page = 0; page < document.pages.size(); ++page) {

@@ -18,7 +18,7 @@ SolverResult solverResultOf(const yagi::YagiDesign& design, std::span<const std:
     for (Nec2cFrequency& frequency : readNec2cFrequencies(output)) frequencies.push_back(std::move(frequency));
   const auto result = solverResultOf(frequencies, necDeckFrequenciesMhz(design));
   if (!result)
-    throw std::runtime_error(cp437::utf8Of(
+    throw std::runtime_error(cp437::textToUtf8(
         "la sortie de nec2c ne contient pas les diagrammes et le balayage de fréquence attendus"_cp437));
   return *result;
 }

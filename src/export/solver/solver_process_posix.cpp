@@ -22,7 +22,7 @@ namespace exports {
 
 namespace {
 
-[[noreturn]] void fail(std::string_view cp437Text) { throw std::runtime_error(cp437::utf8Of(cp437Text)); }
+[[noreturn]] void fail(std::string_view cp437Text) { throw std::runtime_error(cp437::textToUtf8(cp437Text)); }
 
 // While the solver runs, a stop signal (Ctrl+C, SIGTERM, a closed terminal) is passed on to every
 // run, so that the program still removes its folder and says why it stopped.

@@ -11,7 +11,7 @@ namespace exports {
 
 namespace {
 
-[[noreturn]] void fail(std::string_view cp437Text) { throw std::runtime_error(cp437::utf8Of(cp437Text)); }
+[[noreturn]] void fail(std::string_view cp437Text) { throw std::runtime_error(cp437::textToUtf8(cp437Text)); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@ Headless::Headless() : clock_(LocalTime{2015, 12, 24, 9, 5, 3}) {}
 
 std::vector<Key> Headless::keysOf(std::string_view utf8) {
   std::vector<Key> keys;
-  for (char c : cp437::fromUtf8(utf8)) keys.push_back(Key{static_cast<std::uint8_t>(c), 0});
+  for (char c : cp437::textFromUtf8(utf8)) keys.push_back(Key{static_cast<std::uint8_t>(c), 0});
   return keys;
 }
 

@@ -83,7 +83,7 @@ void Web::showScreenText() {
     const Cell* cells = screen_.shown().cells.data() + static_cast<std::ptrdiff_t>((row - 1) * screenColumns);
     for (int column = 0; column < screenColumns; ++column) bytes.push_back(static_cast<char>(cells[column].character));
     bytes.erase(bytes.find_last_not_of(std::string_view(" \0", 2)) + 1);
-    std::string text = cp437::toUtf8(bytes);
+    std::string text = cp437::glyphsToUtf8(bytes);
     std::string& mirrored = screenText_[static_cast<std::size_t>(row - 1)];
     if (text == mirrored) continue;
     mirrored = std::move(text);

@@ -273,9 +273,9 @@ std::optional<bool> Window::askNative(const std::string& title, const std::vecto
   std::string text;
   for (const std::string& line : linesWideForTitle(lines, title)) {
     if (!text.empty()) text += '\n';
-    text += cp437::toUtf8(line);
+    text += cp437::glyphsToUtf8(line);
   }
-  const std::string utf8Title = cp437::toUtf8(title);
+  const std::string utf8Title = cp437::glyphsToUtf8(title);
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
