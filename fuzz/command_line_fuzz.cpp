@@ -29,7 +29,8 @@ class JsonReader {
 
  private:
   void skipSpace() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
       ++pos_;
   }
   bool take(char c) {
@@ -491,7 +492,7 @@ OutputKind outputKindOf(std::span<const std::string_view> args) {
   const std::string* given = arguments.value(cli::OptionId::format);
   const std::string_view format =
       given ? std::string_view(*given) : cli::nameOf(cli::specOf(*arguments.command).formats.front());
-  return format == "json" ? OutputKind::json
+  return format == "json"  ? OutputKind::json
          : format == "csv" ? OutputKind::csv
          : format == "svg" ? OutputKind::svg
          : format == "pdf" ? OutputKind::pdf

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/key_decoder.h"
 #include "platform/locale/locale_text.h"
+#include "platform/terminal/key_decoder.h"
 
 namespace {
 
@@ -20,17 +20,34 @@ bool isValid(const Key& key) {
   if (key.pasted) return false;
   namespace scan = platform::scan;
   switch (key.scanCode) {
-    case scan::f1: case scan::f2: case scan::f3: case scan::f4: case scan::f5: case scan::f6:
-    case scan::f7: case scan::f8: case scan::f9: case scan::f10: case scan::f11: case scan::f12:
-    case scan::home: case scan::up: case scan::pageUp: case scan::left: case scan::right:
-    case scan::end: case scan::down: case scan::pageDown: case scan::insert: case scan::del:
-      return true;
-    default:
-      return false;
+    case scan::f1:
+    case scan::f2:
+    case scan::f3:
+    case scan::f4:
+    case scan::f5:
+    case scan::f6:
+    case scan::f7:
+    case scan::f8:
+    case scan::f9:
+    case scan::f10:
+    case scan::f11:
+    case scan::f12:
+    case scan::home:
+    case scan::up:
+    case scan::pageUp:
+    case scan::left:
+    case scan::right:
+    case scan::end:
+    case scan::down:
+    case scan::pageDown:
+    case scan::insert:
+    case scan::del: return true;
+    default: return false;
   }
 }
 
-std::vector<Key> decode(const platform::LocaleText& text, const std::string& bytes, const std::vector<std::size_t>& cuts) {
+std::vector<Key> decode(const platform::LocaleText& text, const std::string& bytes,
+                        const std::vector<std::size_t>& cuts) {
   KeyDecoder decoder(text);
   std::vector<Key> keys;
   std::size_t start = 0;
@@ -57,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data + 2), size - 2);
 
   std::vector<std::size_t> cuts;
-  for (std::size_t at = step; at < bytes.size(); at += step + (static_cast<unsigned char>(bytes[at]) % 5)) cuts.push_back(at);
+  for (std::size_t at = step; at < bytes.size(); at += step + (static_cast<unsigned char>(bytes[at]) % 5))
+    cuts.push_back(at);
   const std::vector<Key> whole = decode(text, bytes, {});
   for (const Key& key : whole)
     if (!isValid(key)) std::abort();

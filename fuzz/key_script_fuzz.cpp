@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/main_menu.h"
 #include "console/console.h"
 #include "console/program_end.h"
 #include "platform/headless/headless.h"
-#include "app/main_menu.h"
 
 namespace {
 

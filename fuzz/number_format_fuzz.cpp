@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr const char* pictures[] = {"####", "###.##", "####.##", "##.##", "##.#", ".###", "#####.##",
-                                    "####.###", "#.##", "###.###"};
+constexpr const char* pictures[] = {"####", "###.##",   "####.##",  "##.##", "##.#",
+                                    ".###", "#####.##", "####.###", "#.##",  "###.###"};
 
 void checkPicture(std::string_view picture, float value) {
   const std::string text = model::formatPicture(picture, value);

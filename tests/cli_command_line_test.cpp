@@ -43,8 +43,8 @@ const std::string help = " Voir « yagoplan --help ».";
 const std::string range = "elle doit être d'au moins 0.1 MHz et d'au plus 2310 MHz.";
 
 std::vector<std::string_view> yagi(std::vector<std::string_view> more = {}) {
-  std::vector<std::string_view> args = {"yagi", "--frequency", "144", "--elements", "10", "--element-diameter", "6",
-                                        "--boom-diameter", "20", "--mounting"};
+  std::vector<std::string_view> args = {"yagi", "--frequency",     "144", "--elements", "10", "--element-diameter",
+                                        "6",    "--boom-diameter", "20",  "--mounting"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
@@ -53,15 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, CliEdges,
     testing::Values(
         // Values whose results could not be written are refused.
-        EdgeCase{"TinyFrequencyFoldedDipole", {"folded-dipole", "--frequency", "1e-38", "--format", "json"}, 2,
-                 "fréquence refusée (« 1e-38 » MHz) : " + range, ""},
-        EdgeCase{"TinyFrequencyTMatch", {"t-match", "--frequency", "1e-38"}, 2,
-                 "fréquence refusée (« 1e-38 » MHz) : " + range, ""},
-        EdgeCase{"TinyFrequencyBalun", {"balun", "--frequency", "1e-38", "--velocity-factor", "0.66"}, 2,
-                 "fréquence refusée (« 1e-38 » MHz) : " + range, ""},
-        EdgeCase{"TinyFrequencyYagi", yagi({"3", "--frequency", "1e-32"}), 2, "fréquence refusée (1e-32 MHz) : " + range,
+        EdgeCase{"TinyFrequencyFoldedDipole",
+                 {"folded-dipole", "--frequency", "1e-38", "--format", "json"},
+                 2,
+                 "fréquence refusée (« 1e-38 » MHz) : " + range,
                  ""},
-        EdgeCase{"LowestFrequency", {"folded-dipole", "--frequency", "0.1", "--format", "json"}, 0, "",
+        EdgeCase{"TinyFrequencyTMatch",
+                 {"t-match", "--frequency", "1e-38"},
+                 2,
+                 "fréquence refusée (« 1e-38 » MHz) : " + range,
+                 ""},
+        EdgeCase{"TinyFrequencyBalun",
+                 {"balun", "--frequency", "1e-38", "--velocity-factor", "0.66"},
+                 2,
+                 "fréquence refusée (« 1e-38 » MHz) : " + range,
+                 ""},
+        EdgeCase{"TinyFrequencyYagi", yagi({"3", "--frequency", "1e-32"}), 2,
+                 "fréquence refusée (1e-32 MHz) : " + range, ""},
+        EdgeCase{"LowestFrequency",
+                 {"folded-dipole", "--frequency", "0.1", "--format", "json"},
+                 0,
+                 "",
                  "{\n  \"frequencyMhz\": 0.1,"},
         EdgeCase{"DirectorWithoutLength",
                  {"yagi", "--frequency", "144", "--elements", "8", "--element-diameter", "700", "--boom-diameter", "20",
@@ -87,16 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
         // The balun's cable of a Yagi: the balun calculator's refusal, for the outputs that give its length.
         EdgeCase{"VelocityFactorOfAYagi", yagi({"3", "--format", "json", "--velocity-factor", "1"}), 2,
                  "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues.", ""},
-        EdgeCase{"VelocityFactorOfTheBalun", {"balun", "--frequency", "144", "--velocity-factor", "0"}, 2,
-                 "coefficient de vélocité refusé (« 0 ») : il doit être compris entre 0 et 1, bornes exclues.", ""},
+        EdgeCase{"VelocityFactorOfTheBalun",
+                 {"balun", "--frequency", "144", "--velocity-factor", "0"},
+                 2,
+                 "coefficient de vélocité refusé (« 0 ») : il doit être compris entre 0 et 1, bornes exclues.",
+                 ""},
         EdgeCase{"VelocityFactorWithoutTheBalun", yagi({"3", "--velocity-factor", "0.8"}), 2,
                  "l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »." + help, ""},
         // Numbers, not display texts, in JSON.
-        EdgeCase{"TMatchDiametersAsNumbers", {"t-match", "--frequency", "144", "--format", "json"}, 0, "",
+        EdgeCase{"TMatchDiametersAsNumbers",
+                 {"t-match", "--frequency", "144", "--format", "json"},
+                 0,
+                 "",
                  "{\n  \"frequencyMhz\": 144,\n  \"wavelengthMm\": 2081.892,\n  \"dipoleLengthMm\": 984.7349,\n"
                  "  \"armLengthMm\": 246.18373,\n  \"dipoleDiameterMm\": 4.765,\n  \"dipoleDiameterInch\": 0.188,\n"
                  "  \"armDiameterMm\": 4.765,\n  \"armDiameterInch\": 0.188\n}\n"},
-        EdgeCase{"TMatchOutsideTheBands", {"t-match", "--frequency", "1000", "--format", "json"}, 0, "",
+        EdgeCase{"TMatchOutsideTheBands",
+                 {"t-match", "--frequency", "1000", "--format", "json"},
+                 0,
+                 "",
                  "{\n  \"frequencyMhz\": 1000,\n  \"wavelengthMm\": 299.79248,\n  \"dipoleLengthMm\": 141.80183,\n"
                  "  \"armLengthMm\": 35.45046,\n  \"dipoleDiameterMm\": null,\n  \"dipoleDiameterInch\": null,\n"
                  "  \"armDiameterMm\": null,\n  \"armDiameterInch\": null\n}\n"},
@@ -112,18 +133,29 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"Abbreviations",
                  {"yagi", "--freq", "144", "--elements", "3", "--element-d=6", "--boom", "20", "--mount", "3", "--form",
                   "json"},
-                 0, "", "{\n  \"frequencyMhz\": 144,\n  \"elementCount\": 3,"},
+                 0,
+                 "",
+                 "{\n  \"frequencyMhz\": 144,\n  \"elementCount\": 3,"},
         EdgeCase{"AmbiguousAbbreviation", yagi({"3", "--el", "3"}), 2,
                  "option ambiguë « --el » (elle peut désigner --elements, --element-diameter)." + help, ""},
-        EdgeCase{"AbbreviationOfAnotherCommandsOption", {"folded-dipole", "--frequency", "144", "--vel", "0.66"}, 2,
-                 "option inconnue « --vel »." + help, ""},
-        EdgeCase{"DoubleDashEndsTheOptions", yagi({"3", "--", "--format"}), 2, "argument inattendu « --format »." + help,
+        EdgeCase{"AbbreviationOfAnotherCommandsOption",
+                 {"folded-dipole", "--frequency", "144", "--vel", "0.66"},
+                 2,
+                 "option inconnue « --vel »." + help,
                  ""},
-        EdgeCase{"CommandAfterDoubleDash", {"--", "folded-dipole"}, 2,
-                 "l'option « --frequency » est obligatoire." + help, ""},
+        EdgeCase{"DoubleDashEndsTheOptions", yagi({"3", "--", "--format"}), 2,
+                 "argument inattendu « --format »." + help, ""},
+        EdgeCase{"CommandAfterDoubleDash",
+                 {"--", "folded-dipole"},
+                 2,
+                 "l'option « --frequency » est obligatoire." + help,
+                 ""},
         EdgeCase{"OutputDashIsStandardOutput", {"t-match", "--frequency", "144", "--output", "-"}, 0, "", "T-MATCH"},
         EdgeCase{"OutputFile", {"t-match", "--frequency", "144", "--output", "tm.txt"}, 0, "", "T-MATCH", "tm.txt"},
-        EdgeCase{"CommandHelp", {"balun", "--help"}, 0, "",
+        EdgeCase{"CommandHelp",
+                 {"balun", "--help"},
+                 0,
+                 "",
                  "Utilisation : yagoplan balun OPTIONS...\n\n  balun           balun coaxial 4:1"},
         EdgeCase{"CommandShortHelp", {"yagi", "-h"}, 0, "", "Utilisation : yagoplan yagi OPTIONS...\n"},
         EdgeCase{"HelpAfterWindow", {"--window", "--help"}, 0, "", "Utilisation : yagoplan [--terminal | --window]\n"},
@@ -145,9 +177,7 @@ void setVariable(const char* name, const char* value) {
 }
 
 TEST(CliEdges, SourceDateEpochDatesTheDrawing) {
-  const auto drawing = [] {
-    return cli::runCommand(yagi({"3", "--format", "svg"}));
-  };
+  const auto drawing = [] { return cli::runCommand(yagi({"3", "--format", "svg"})); };
   setVariable("SOURCE_DATE_EPOCH", "1450915200");  // 24 December 2015, 00:00 UTC
   const auto dated = drawing();
   setVariable("SOURCE_DATE_EPOCH", "demain");
@@ -171,7 +201,9 @@ TEST(CliEdges, TheShoulderReachesTheJson) {
 TEST(CliEdges, TheYagiGivesTheBalunCalculatorsLength) {
   const auto numberAfter = [](const std::string& json, const std::string& key) {
     const std::size_t at = json.find("\"" + key + "\": ");
-    return at == std::string::npos ? std::string("none") : json.substr(at + key.size() + 4, json.find_first_of(",\n", at) - at - key.size() - 4);
+    return at == std::string::npos
+               ? std::string("none")
+               : json.substr(at + key.size() + 4, json.find_first_of(",\n", at) - at - key.size() - 4);
   };
   for (const char* factor : {"0.8", "0.66"}) {
     const bool given = std::string(factor) != "0.66";

@@ -47,8 +47,8 @@ std::vector<std::string> designsOf(const std::string& json) {
   return designs;
 }
 
-const std::vector<std::string_view> design432 = {"--frequency", "432", "--element-diameter", "4",
-                                                 "--boom-diameter", "20", "--mounting", "2"};
+const std::vector<std::string_view> design432 = {"--frequency",     "432", "--element-diameter", "4",
+                                                 "--boom-diameter", "20",  "--mounting",         "2"};
 
 std::vector<std::string_view> with(std::vector<std::string_view> args, const std::vector<std::string_view>& more) {
   args.insert(args.end(), more.begin(), more.end());
@@ -56,15 +56,14 @@ std::vector<std::string_view> with(std::vector<std::string_view> args, const std
 }
 
 TEST(CliCompare, EveryCountAsTheYagiCommandGivesIt) {
-  const cli::CommandResult compared =
-      run(with({"compare", "--elements", "2:48", "--format", "json"}, design432));
+  const cli::CommandResult compared = run(with({"compare", "--elements", "2:48", "--format", "json"}, design432));
   ASSERT_EQ(compared.status, 0) << compared.errorMessage;
   EXPECT_TRUE(compared.output.starts_with("{\n  \"frequencyMhz\": 432,\n  \"designs\": [\n"));
   const std::vector<std::string> designs = designsOf(compared.output);
   ASSERT_EQ(designs.size(), 47u);
-  const char* const keys[] = {"elementCount", "boomLengthMm", "boomLengthWavelengths", "gainDbd",
-                              "beamWidthHorizontalDeg", "beamWidthVerticalDeg", "stackingHorizontalMm",
-                              "stackingVerticalMm", "bandwidthMhz"};
+  const char* const keys[] = {
+      "elementCount",         "boomLengthMm",         "boomLengthWavelengths", "gainDbd",     "beamWidthHorizontalDeg",
+      "beamWidthVerticalDeg", "stackingHorizontalMm", "stackingVerticalMm",    "bandwidthMhz"};
   for (int count = 2; count <= 48; ++count) {
     const std::string elements = std::to_string(count);
     const cli::CommandResult single = run(with({"yagi", "--elements", elements, "--format", "json"}, design432));
@@ -77,8 +76,8 @@ TEST(CliCompare, EveryCountAsTheYagiCommandGivesIt) {
 }
 
 TEST(CliCompare, ARefusedCountIsListedWithTheYagiCommandsMessage) {
-  const std::vector<std::string_view> thickBoom = {"--frequency", "2310", "--element-diameter", "3",
-                                                   "--boom-diameter", "54", "--mounting", "2"};
+  const std::vector<std::string_view> thickBoom = {"--frequency",     "2310", "--element-diameter", "3",
+                                                   "--boom-diameter", "54",   "--mounting",         "2"};
   const cli::CommandResult compared = run(with({"compare", "--elements", "2:4", "--format", "json"}, thickBoom));
   ASSERT_EQ(compared.status, 0);
   const std::vector<std::string> designs = designsOf(compared.output);
@@ -117,7 +116,7 @@ TEST(CliCompare, TheChartsPointsAndLabels) {
     points.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
   ASSERT_EQ(points.size(), 19u);
   for (std::size_t i = 1; i < points.size(); ++i) {
-    EXPECT_GT(points[i].first, points[i - 1].first);   // longer booms to the right
+    EXPECT_GT(points[i].first, points[i - 1].first);    // longer booms to the right
     EXPECT_LT(points[i].second, points[i - 1].second);  // more gain higher up
   }
   static const std::regex label("class=\"estimate-label\">(\\d+)</text>");

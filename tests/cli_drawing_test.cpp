@@ -13,13 +13,13 @@
 #include <variant>
 #include <vector>
 
-#include "model/number_format.h"
-#include "export/drawing/design_drawing.h"
 #include "export/design_writers.h"
+#include "export/drawing/design_drawing.h"
 #include "export/drawing/pdf_writer.h"
 #include "export/drawing/svg_writer.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/feed/folded_dipole_design.h"
+#include "model/number_format.h"
 #include "support/yagi_design_setup.h"
 #include "text/cp437.h"
 #include "version.h"
@@ -55,7 +55,8 @@ std::string svgOf(const yagi::YagiDesign& d, const exports::DrawingOptions& opti
     const std::string tag = xml.substr(pos + 1, end - pos - 1);
     if (std::count(tag.begin(), tag.end(), '"') % 2 != 0 || tag.find('<') != std::string::npos)
       return ::testing::AssertionFailure() << "bad tag <" << tag << ">";
-    const std::string name = tag.substr(tag.starts_with('/') ? 1 : 0, tag.find_first_of(" /", 1) - (tag.starts_with('/') ? 1 : 0));
+    const std::string name =
+        tag.substr(tag.starts_with('/') ? 1 : 0, tag.find_first_of(" /", 1) - (tag.starts_with('/') ? 1 : 0));
     if (tag.starts_with('/')) {
       if (open.empty() || open.back() != name) return ::testing::AssertionFailure() << "unbalanced </" << name << ">";
       open.pop_back();
@@ -75,7 +76,8 @@ struct ElementLine {
 };
 
 std::vector<ElementLine> elementLines(const std::string& svg) {
-  static const std::regex line(R"re(<line class="element" x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)")re");
+  static const std::regex line(
+      R"re(<line class="element" x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)")re");
   std::vector<ElementLine> lines;
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator(); ++it) {
     EXPECT_EQ((*it)[1].str(), (*it)[3].str()) << "an element line runs across the boom";
@@ -153,7 +155,8 @@ std::vector<std::map<std::string, std::string>> jsonElements(const yagi::YagiDes
 // The results file's roundings of a JSON number.
 std::string rounded(const std::string& jsonNumber, const char* picture = "#######.##", float factor = 1) {
   if (jsonNumber == "null") return "";
-  std::string text = model::formatPicture(picture, static_cast<float>(double(std::strtof(jsonNumber.c_str(), nullptr)) * double(factor)));
+  std::string text = model::formatPicture(
+      picture, static_cast<float>(double(std::strtof(jsonNumber.c_str(), nullptr)) * double(factor)));
   text.erase(0, text.find_first_not_of(' '));
   return text;
 }
@@ -173,7 +176,7 @@ yagi::YagiInputs withShoulder(yagi::YagiInputs in, float shoulder) {
 struct DrawingCase {
   const char* label;
   yagi::YagiInputs in;
-  int scale;        // on A4
+  int scale;  // on A4
   std::size_t a4Pages;
   std::size_t letterPages;
 };
@@ -342,8 +345,10 @@ TEST_P(CliDrawing, TableOneBlockPerPageInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliDrawing,
     testing::Values(DrawingCase{"TenElements144Mhz", yagiInputs(144, 10, 6, 20, 3), 25, 1, 1},
-                    DrawingCase{"TenElementsInInches", yagiInputs(144, 10, 0.25f, 0.75f, 1, model::LengthUnit::inches), 25, 1, 2},
-                    DrawingCase{"TwelveElementsInInches", yagiInputs(144, 12, 0.25f, 0.75f, 1, model::LengthUnit::inches), 25, 1, 2},
+                    DrawingCase{"TenElementsInInches", yagiInputs(144, 10, 0.25f, 0.75f, 1, model::LengthUnit::inches),
+                                25, 1, 2},
+                    DrawingCase{"TwelveElementsInInches",
+                                yagiInputs(144, 12, 0.25f, 0.75f, 1, model::LengthUnit::inches), 25, 1, 2},
                     DrawingCase{"TenElementsWithAShoulder", withShoulder(yagiInputs(144, 10, 6, 20, 1), 10), 25, 1, 2},
                     DrawingCase{"TwoElements50Mhz", yagiInputs(50, 2, 12, 30, 2), 30, 1, 1},
                     DrawingCase{"SixElements432Mhz", yagiInputs(432, 6, 4, 15, 1), 5, 1, 1},
@@ -375,8 +380,10 @@ TEST(CliDrawingLayout, AnInchDesignTakesAtMostAPageMoreThanItsMillimetreTwin) {
   for (const Twins& twins : {Twins{yagiInputs(432, 48, 6.35f, 19.05f, 1), yagiInputs(432, 48, 0.25f, 0.75f, 1, inch)},
                              Twins{yagiInputs(50, 48, 12.7f, 38.1f, 3), yagiInputs(50, 48, 0.5f, 1.5f, 3, inch)}}) {
     for (const exports::Paper& paper : {exports::a4Landscape, exports::letterLandscape}) {
-      const std::size_t mm = exports::layOutDesignDrawing(acceptedDesign(twins.millimetres), optionsFor(paper)).pages.size();
-      const std::size_t inches = exports::layOutDesignDrawing(acceptedDesign(twins.inches), optionsFor(paper)).pages.size();
+      const std::size_t mm =
+          exports::layOutDesignDrawing(acceptedDesign(twins.millimetres), optionsFor(paper)).pages.size();
+      const std::size_t inches =
+          exports::layOutDesignDrawing(acceptedDesign(twins.inches), optionsFor(paper)).pages.size();
       EXPECT_LE(inches, mm + 1) << twins.millimetres.centreFrequencyMhz << " MHz on " << paper.name;
     }
   }
@@ -414,7 +421,8 @@ TEST(CliDrawingTitleBlock, InchDesignGivesInchesBesideMillimetres) {
   EXPECT_EQ(fields[3], "Montage : éléments isolés, fixés à travers le boom");
   EXPECT_EQ(fields[7], "Boom à couper : 4487.48 mm = 176.672 pouces");
   EXPECT_EQ(fields[11], "Correction du boom : 3.12 mm = 0.123 pouces");
-  EXPECT_EQ(tableRows(svg).front(), (std::vector<std::string>{"R", "1023.25", "40.285", "1020.13", "0.00", "0.000", "", ""}));
+  EXPECT_EQ(tableRows(svg).front(),
+            (std::vector<std::string>{"R", "1023.25", "40.285", "1020.13", "0.00", "0.000", "", ""}));
 }
 
 // A design outside the method says so under the block, in lines that join into the warnings.
@@ -447,14 +455,14 @@ TEST(CliDrawingDrivenElement, TheFoldedDipoleCalculatorsFigures) {
   const feed::FoldedDipoleResult folded = feed::computeFoldedDipole(144);
   const feed::BalunResult balun = feed::computeBalunLength(144, 0.66f);
   const std::string svg = svgOf(acceptedDesign(144, 10, 6, 20, 3));
-  EXPECT_EQ(drivenFigures(svg),
-            (std::vector<std::string>{
-                "Longueur hors tout (L) : " + twoDecimals(folded.overallLengthMm) + " mm",
-                "Écartement des branches d'axe à axe (e) : " + twoDecimals(folded.smallestSpacingMm) + " à " +
-                    twoDecimals(folded.largestSpacingMm) + " mm",
-                "Tolérance de coupe : ± 6.25 mm", "Boom à couper : 4487.48 mm",
-                "Alimentation : balun 4:1 en câble coaxial, coefficient de vélocité 0.66 : " +
-                    twoDecimals(balun.halfWaveLengthMm) + " mm"}));
+  EXPECT_EQ(
+      drivenFigures(svg),
+      (std::vector<std::string>{"Longueur hors tout (L) : " + twoDecimals(folded.overallLengthMm) + " mm",
+                                "Écartement des branches d'axe à axe (e) : " + twoDecimals(folded.smallestSpacingMm) +
+                                    " à " + twoDecimals(folded.largestSpacingMm) + " mm",
+                                "Tolérance de coupe : ± 6.25 mm", "Boom à couper : 4487.48 mm",
+                                "Alimentation : balun 4:1 en câble coaxial, coefficient de vélocité 0.66 : " +
+                                    twoDecimals(balun.halfWaveLengthMm) + " mm"}));
   EXPECT_EQ(twoDecimals(balun.halfWaveLengthMm), "687.02");
   EXPECT_EQ(twoDecimals(folded.overallLengthMm), "984.73");
   EXPECT_EQ(twoDecimals(folded.smallestSpacingMm), "41.64");
@@ -691,7 +699,8 @@ TEST(CliDrawingSolver, BothRatiosOnOneAxis) {
 
 #ifndef _WIN32
 TEST(CliDrawingPdf, OnePagePerSheetTheSameBytesForTheSameDrawing) {
-  const exports::DrawingDocument document = exports::layOutDesignDrawing(acceptedDesign(432, 48, 4, 15, 1), optionsFor());
+  const exports::DrawingDocument document =
+      exports::layOutDesignDrawing(acceptedDesign(432, 48, 4, 15, 1), optionsFor());
   std::string pdf;
   try {
     pdf = exports::writeDrawingPdf(document);

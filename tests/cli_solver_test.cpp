@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "export/design_writers.h"
-#include "export/solver/nec_deck.h"
 #include "export/solver/nec2c_output.h"
+#include "export/solver/nec_deck.h"
 #include "support/yagi_design_setup.h"
 
 namespace {
@@ -40,15 +40,25 @@ std::string nec2cOutput(const std::vector<FakeFrequency>& frequencies) {
     out += line("                                FREQUENCY : %.4E MHz\n", f.mhz);
     out += "                                WAVELENGTH: 2.0819E+00 Mtr\n\n";
     out += "                        --------- ANTENNA INPUT PARAMETERS ---------\n";
-    out += "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)        ADMITTANCE (MHOS)     POWER\n";
-    out += "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL       IMAGINARY   (WATTS)\n";
+    out +=
+        "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)        ADMITTANCE (MHOS)    "
+        " POWER\n";
+    out +=
+        "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL       IMAGINARY   "
+        "(WATTS)\n";
     out += line("    2     7  1.0000E+00  0.0000E+00  2.4411E-02  4.2705E-04 % .4E % .4E", f.resistance, f.reactance) +
            "  2.4411E-02  4.2705E-04  1.2205E-02\n\n";
     for (const auto& pattern : f.patterns) {
       out += "\n                             ---------- RADIATION PATTERNS -----------\n\n";
-      out += " ---- ANGLES -----     ----- POWER GAINS -----       ---- POLARIZATION ----   ---- E(THETA) ----    ----- E(PHI) ------\n";
-      out += "  THETA      PHI       VERTC    HORIZ    TOTAL       AXIAL      TILT  SENSE   MAGNITUDE    PHASE    MAGNITUDE     PHASE\n";
-      out += " DEGREES   DEGREES        DB       DB       DB       RATIO   DEGREES            VOLTS/M   DEGREES     VOLTS/M   DEGREES\n";
+      out +=
+          " ---- ANGLES -----     ----- POWER GAINS -----       ---- POLARIZATION ----   ---- E(THETA) ----    ----- "
+          "E(PHI) ------\n";
+      out +=
+          "  THETA      PHI       VERTC    HORIZ    TOTAL       AXIAL      TILT  SENSE   MAGNITUDE    PHASE    "
+          "MAGNITUDE     PHASE\n";
+      out +=
+          " DEGREES   DEGREES        DB       DB       DB       RATIO   DEGREES            VOLTS/M   DEGREES     "
+          "VOLTS/M   DEGREES\n";
       for (const auto& row : pattern)
         out += line(" %7.2f %9.2f   -999.99", row[0], row[1]) + line(" %8.2f %8.2f", row[2], row[2]) +
                "      0.0000    -90.00 LINEAR  0.0000E+00    180.00  3.4810E+00    -70.79\n";
@@ -69,10 +79,13 @@ std::vector<std::array<double, 3>> xyCut() {
 }
 std::vector<std::array<double, 3>> xzCut() {
   std::vector<std::array<double, 3>> rows;
-  for (int theta = 0; theta < 360; ++theta) rows.push_back({double(theta), 0, peakDbi - 0.1 * std::min(std::abs(theta - 90), 360 - std::abs(theta - 90))});
+  for (int theta = 0; theta < 360; ++theta)
+    rows.push_back({double(theta), 0, peakDbi - 0.1 * std::min(std::abs(theta - 90), 360 - std::abs(theta - 90))});
   return rows;
 }
-std::vector<std::array<double, 3>> forwardAndBack(double forward, double back) { return {{90, 0, forward}, {90, 180, back}}; }
+std::vector<std::array<double, 3>> forwardAndBack(double forward, double back) {
+  return {{90, 0, forward}, {90, 180, back}};
+}
 // The deck's rear halves at a sweep frequency: the XY cut from phi 90 to 270, `back` but for a lobe
 // of `lobe` at phi 150, and the XZ cut from theta 180 to 360, 1 dB under `back`.
 std::vector<std::array<double, 3>> xyRearHalf(double back, double lobe) {
@@ -85,7 +98,8 @@ std::vector<std::array<double, 3>> xzRearHalf(double back) {
   for (int theta = 180; theta <= 360; ++theta) rows.push_back({double(theta), 0, back - 1});
   return rows;
 }
-FakeFrequency sweepFrequency(double mhz, double resistance, double reactance, double forward, double back, double lobe) {
+FakeFrequency sweepFrequency(double mhz, double resistance, double reactance, double forward, double back,
+                             double lobe) {
   return {mhz, resistance, reactance, {forwardAndBack(forward, back), xyRearHalf(back, lobe), xzRearHalf(back)}};
 }
 

@@ -18,8 +18,8 @@ cli::CommandResult run(std::vector<std::string_view> args) {
 }
 
 std::vector<std::string_view> stack(std::vector<std::string_view> more) {
-  std::vector<std::string_view> args = {"stack",          "--frequency", "432", "--elements", "17",
-                                        "--element-diameter", "4",       "--boom-diameter", "20", "--mounting", "2"};
+  std::vector<std::string_view> args = {"stack", "--frequency",     "432", "--elements", "17", "--element-diameter",
+                                        "4",     "--boom-diameter", "20",  "--mounting", "2"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
@@ -31,22 +31,29 @@ TEST(CliStack, RefusalsNameTheirOption) {
     const char* message;
   };
   const Case cases[] = {
-      {{"--count", "3"}, "count", "valeur « 3 » de l'option « --count » inconnue (choix : 2, 4). Voir « yagoplan --help »."},
-      {{"--layout", "square"}, "layout",
-       "disposition « square » refusée : elle demande 4 antennes (--count 4)."},
-      {{"--count", "4", "--layout", "vertical"}, "layout",
+      {{"--count", "3"},
+       "count",
+       "valeur « 3 » de l'option « --count » inconnue (choix : 2, 4). Voir « yagoplan --help »."},
+      {{"--layout", "square"}, "layout", "disposition « square » refusée : elle demande 4 antennes (--count 4)."},
+      {{"--count", "4", "--layout", "vertical"},
+       "layout",
        "disposition refusée : 4 antennes se groupent en carré (--layout square)."},
-      {{"--distance-horizontal", "300"}, "distance-horizontal",
+      {{"--distance-horizontal", "300"},
+       "distance-horizontal",
        "distance horizontale refusée (« 300 » mm) : les éléments de deux antennes se toucheraient ; elle doit "
        "dépasser le plus long élément, soit 340.04 mm."},
-      {{"--layout", "vertical", "--distance-vertical", "20"}, "distance-vertical",
+      {{"--layout", "vertical", "--distance-vertical", "20"},
+       "distance-vertical",
        "distance verticale refusée (« 20 » mm) : les booms se toucheraient ; elle doit dépasser le diamètre du "
        "boom, soit 20.00 mm."},
-      {{"--velocity-factor", "1"}, "velocity-factor",
+      {{"--velocity-factor", "1"},
+       "velocity-factor",
        "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues."},
-      {{"--divider-inner", "0"}, "divider-inner",
+      {{"--divider-inner", "0"},
+       "divider-inner",
        "diamètre du conducteur central refusé (« 0 » mm) : il doit être supérieur à 0."},
-      {{"--line-impedance", "60"}, "line-impedance",
+      {{"--line-impedance", "60"},
+       "line-impedance",
        "valeur « 60 » de l'option « --line-impedance » inconnue (choix : 50, 75). Voir « yagoplan --help »."},
   };
   for (const Case& c : cases) {
@@ -69,14 +76,15 @@ TEST(CliStack, TheHarnessInTheJsonAndTheText) {
       << json.output;
   EXPECT_NE(json.output.find("  \"yagi\": {\n    \"frequencyMhz\": 432,\n"), std::string::npos);
   // Inches: the distances and the inner conductor typed in the design's unit.
-  const cli::CommandResult inches =
-      run({"stack", "--frequency", "432", "--elements", "17", "--element-diameter", "0.157", "--boom-diameter", "0.787",
-           "--mounting", "2", "--units", "inch", "--distance-horizontal", "60", "--divider-inner", "0.5", "--format", "text"});
+  const cli::CommandResult inches = run({"stack", "--frequency", "432", "--elements", "17", "--element-diameter",
+                                         "0.157", "--boom-diameter", "0.787", "--mounting", "2", "--units", "inch",
+                                         "--distance-horizontal", "60", "--divider-inner", "0.5", "--format", "text"});
   ASSERT_EQ(inches.status, 0) << inches.errorMessage;
   EXPECT_NE(inches.output.find("  Distance horizontale entre booms ...... 1524.00 mm = 60.000 pouces\n"),
             std::string::npos)
       << inches.output;
-  EXPECT_NE(inches.output.find("  Conducteur central rond ............... 12.70 mm = 0.500 pouces\n"), std::string::npos);
+  EXPECT_NE(inches.output.find("  Conducteur central rond ............... 12.70 mm = 0.500 pouces\n"),
+            std::string::npos);
 }
 
 }  // namespace

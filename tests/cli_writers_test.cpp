@@ -19,8 +19,8 @@
 
 #include "cli/command_line.h"
 #include "export/design_writers.h"
-#include "export/solver/nec_deck.h"
 #include "export/format/number_text.h"
+#include "export/solver/nec_deck.h"
 #include "support/yagi_design_setup.h"
 #include "text/cp437.h"
 
@@ -67,8 +67,8 @@ TEST(CliNumberText, ShortestFormReadsBackAndFixedAlwaysHasAPoint) {
 TEST(CliNumberText, FixedDecimalsArePrintfsDigits) {
   std::mt19937 random(20261214);
   std::uniform_real_distribution<double> spread(-3.0, 12.0);
-  std::vector<double> values = {0.125, 0.375, 2.5, 3.5, -2.5, 1.005, 2.675, 0.0005, 999999.9995, 4e9, 1e300,
-                                -0.0, 0.0, 1e-320};
+  std::vector<double> values = {0.125,  0.375,       2.5, 3.5,   -2.5, 1.005, 2.675,
+                                0.0005, 999999.9995, 4e9, 1e300, -0.0, 0.0,   1e-320};
   for (int i = 0; i < 20000; ++i) {
     const double value = std::pow(10.0, spread(random)) * (i % 2 ? -1 : 1);
     values.push_back(i % 3 ? value : std::round(value * 8) / 8);  // every third a binary half or eighth
@@ -125,8 +125,8 @@ TEST_P(CliYagiRefusal, SaysWhichValueAndWhy) {
 // The design's options: frequency, elements, element and boom diameters, mounting.
 std::vector<std::string_view> design(std::string_view frequency, std::string_view elements, std::string_view element,
                                      std::string_view boom, std::string_view mounting) {
-  return {"--frequency", frequency, "--elements", elements, "--element-diameter", element,
-          "--boom-diameter", boom, "--mounting", mounting};
+  return {"--frequency", frequency,         "--elements", elements,     "--element-diameter",
+          element,       "--boom-diameter", boom,         "--mounting", mounting};
 }
 std::vector<std::string_view> inches(std::vector<std::string_view> args) {
   args.insert(args.end(), {"--units", "inch"});
@@ -258,43 +258,43 @@ TEST(CliNecDeck, WorkedExampleCarriesTheElectricalLengths) {
     for (char c : line) EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80 && c >= ' ') << line;
     if (!line.starts_with("CM")) cards.push_back(line);
   }
-  const std::vector<std::string> expected = {
-      "CE",
-      "GW 1 13 0.000000 -0.510064 0.0 0.000000 0.510064 0.0 0.0030000",
-      "GW 2 13 0.385146 -0.492367 0.0 0.385146 0.492367 0.0 0.0030000",
-      "GW 3 13 0.549612 -0.464993 0.0 0.549612 0.464993 0.0 0.0030000",
-      "GW 4 13 0.924354 -0.459745 0.0 0.924354 0.459745 0.0 0.0030000",
-      "GW 5 13 1.374039 -0.453168 0.0 1.374039 0.453168 0.0 0.0030000",
-      "GW 6 13 1.898676 -0.447894 0.0 1.898676 0.447894 0.0 0.0030000",
-      "GW 7 13 2.483685 -0.445252 0.0 2.483685 0.445252 0.0 0.0030000",
-      "GW 8 13 3.112416 -0.442606 0.0 3.112416 0.442606 0.0 0.0030000",
-      "GW 9 13 3.772377 -0.439939 0.0 3.772377 0.439939 0.0 0.0030000",
-      "GW 10 13 4.461480 -0.439939 0.0 4.461480 0.439939 0.0 0.0030000",
-      "GE 0",
-      "EX 0 2 7 0 1.0 0.0",
-      "FR 0 1 0 0 144.000000 0.0",
-      "RP 0 1 360 1000 90.0 0.0 0.0 1.0",
-      "RP 0 360 1 1000 0.0 0.0 1.0 0.0",
-      "FR 0 1 0 0 141.120000 0.0",
-      "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
-      "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
-      "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
-      "FR 0 1 0 0 142.560000 0.0",
-      "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
-      "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
-      "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
-      "FR 0 1 0 0 145.440000 0.0",
-      "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
-      "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
-      "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
-      "FR 0 1 0 0 146.880000 0.0",
-      "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
-      "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
-      "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
-      "EN"};
+  const std::vector<std::string> expected = {"CE",
+                                             "GW 1 13 0.000000 -0.510064 0.0 0.000000 0.510064 0.0 0.0030000",
+                                             "GW 2 13 0.385146 -0.492367 0.0 0.385146 0.492367 0.0 0.0030000",
+                                             "GW 3 13 0.549612 -0.464993 0.0 0.549612 0.464993 0.0 0.0030000",
+                                             "GW 4 13 0.924354 -0.459745 0.0 0.924354 0.459745 0.0 0.0030000",
+                                             "GW 5 13 1.374039 -0.453168 0.0 1.374039 0.453168 0.0 0.0030000",
+                                             "GW 6 13 1.898676 -0.447894 0.0 1.898676 0.447894 0.0 0.0030000",
+                                             "GW 7 13 2.483685 -0.445252 0.0 2.483685 0.445252 0.0 0.0030000",
+                                             "GW 8 13 3.112416 -0.442606 0.0 3.112416 0.442606 0.0 0.0030000",
+                                             "GW 9 13 3.772377 -0.439939 0.0 3.772377 0.439939 0.0 0.0030000",
+                                             "GW 10 13 4.461480 -0.439939 0.0 4.461480 0.439939 0.0 0.0030000",
+                                             "GE 0",
+                                             "EX 0 2 7 0 1.0 0.0",
+                                             "FR 0 1 0 0 144.000000 0.0",
+                                             "RP 0 1 360 1000 90.0 0.0 0.0 1.0",
+                                             "RP 0 360 1 1000 0.0 0.0 1.0 0.0",
+                                             "FR 0 1 0 0 141.120000 0.0",
+                                             "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
+                                             "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
+                                             "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
+                                             "FR 0 1 0 0 142.560000 0.0",
+                                             "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
+                                             "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
+                                             "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
+                                             "FR 0 1 0 0 145.440000 0.0",
+                                             "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
+                                             "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
+                                             "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
+                                             "FR 0 1 0 0 146.880000 0.0",
+                                             "RP 0 1 2 1000 90.0 0.0 0.0 180.0",
+                                             "RP 0 1 181 1000 90.0 90.0 0.0 1.0",
+                                             "RP 0 181 1 1000 180.0 0.0 1.0 0.0",
+                                             "EN"};
   EXPECT_EQ(cards, expected);
   // The reflector's wire is its cut length less the 6.25 mm boom correction; the cut length stays in a comment.
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "CM   1  reflector     1026.37    1020.13         0.00"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "CM   1  reflector     1026.37    1020.13         0.00"),
+            lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "CM Estimated gain 11.77 dBd = 13.92 dBi"), lines.end());
 }
 

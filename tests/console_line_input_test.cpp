@@ -28,11 +28,11 @@ TEST(LineInput, RefusedKeysLeaveNoTrace) {
     float value;
     const char* row;
   };
-  for (const Case& c : {Case{"12a3\r", 123, "Nombre ? 123"}, Case{"1d3\r", 13, "Nombre ? 13"},
-                        Case{"05\r", 0, "Nombre ? 0"}, Case{"1,5\r", 15, "Nombre ? 15"},
-                        Case{"144.123456\r", 144.12345f, "Nombre ? 144.12345"}, Case{"\r", 0, "Nombre ?"},
-                        Case{"-\r", 0, "Nombre ? -"}, Case{"1E\r", 1, "Nombre ? 1E"},
-                        Case{"1\t2\r", 12, "Nombre ? 12"}}) {
+  for (const Case& c :
+       {Case{"12a3\r", 123, "Nombre ? 123"}, Case{"1d3\r", 13, "Nombre ? 13"}, Case{"05\r", 0, "Nombre ? 0"},
+        Case{"1,5\r", 15, "Nombre ? 15"}, Case{"144.123456\r", 144.12345f, "Nombre ? 144.12345"},
+        Case{"\r", 0, "Nombre ?"}, Case{"-\r", 0, "Nombre ? -"}, Case{"1E\r", 1, "Nombre ? 1E"},
+        Case{"1\t2\r", 12, "Nombre ? 12"}}) {
     HeadlessRun run;
     EXPECT_EQ(typeNumber(run, c.keys), c.value) << c.keys;
     EXPECT_EQ(run.rowTrimmed(3), c.row) << c.keys;

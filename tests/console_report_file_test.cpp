@@ -40,8 +40,13 @@ TEST(ReportFile, AnExistingFileIsEmptied) {
 TEST(ReportFile, ControlCharactersInANameAreRefused) {
   TempDir dir;
   ReportFiles files;
-  for (const std::string& name : std::vector<std::string>{"a\x01" "b\x15" "c\x17" "de\x1b" "f.txt", "ab\x1b[Acd.txt", std::string("x\0y", 3),
-                                 "tab\there.txt", "del\x7f.txt", "\x1f.txt", "line\r\n.txt", ""}) {
+  for (const std::string& name : std::vector<std::string>{"a\x01"
+                                                          "b\x15"
+                                                          "c\x17"
+                                                          "de\x1b"
+                                                          "f.txt",
+                                                          "ab\x1b[Acd.txt", std::string("x\0y", 3), "tab\there.txt",
+                                                          "del\x7f.txt", "\x1f.txt", "line\r\n.txt", ""}) {
     EXPECT_EQ(errorNumberOf(files.openOutputFile(name, 1)), 53) << testing::PrintToString(name);
     EXPECT_FALSE(files.isOpen(1));
   }
@@ -95,9 +100,9 @@ TEST(ReportFile, ErrnoMapping) {
     int errnoValue;
     int forOpen;
   };
-  for (const Case& c : {Case{ENOENT, 76}, Case{ENOTDIR, 76}, Case{EACCES, 70}, Case{EROFS, 70}, Case{EPERM, 70},
-                        Case{ENXIO, 68}, Case{ENODEV, 68}, Case{ENAMETOOLONG, 53}, Case{EISDIR, 53},
-                        Case{EMFILE, 53}}) {
+  for (const Case& c :
+       {Case{ENOENT, 76}, Case{ENOTDIR, 76}, Case{EACCES, 70}, Case{EROFS, 70}, Case{EPERM, 70}, Case{ENXIO, 68},
+        Case{ENODEV, 68}, Case{ENAMETOOLONG, 53}, Case{EISDIR, 53}, Case{EMFILE, 53}}) {
     EXPECT_EQ(console::errorNumber(console::runtimeErrorForOpen(c.errnoValue)), c.forOpen) << c.errnoValue;
   }
   EXPECT_EQ(console::errorNumber(console::runtimeErrorForWrite(ENOSPC)), 75);

@@ -23,7 +23,7 @@ TEST(WindowsReportFile, NamesReachTheDiskAsUnicode) {
   TempDir dir;
   ReportFiles files;
   ASSERT_EQ(errorNumberOf(files.openOutputFile("r\x82gl\x82.txt", 1)), 0);  // réglé.txt in CP437
-  EXPECT_EQ(errorNumberOf(files.writeText(1, "\x90t\x82\r\n")), 0);            // the contents stay CP437 bytes
+  EXPECT_EQ(errorNumberOf(files.writeText(1, "\x90t\x82\r\n")), 0);         // the contents stay CP437 bytes
   files.closeFile(1);
   std::vector<std::wstring> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -79,10 +79,9 @@ TEST(WindowsReportFile, FailuresOfTheFileSystem) {
   };
   const std::string drive = unusedDrive();
   ASSERT_FALSE(drive.empty());
-  for (const Case& c : {Case{"absent\\essai.txt", 76}, Case{"absent/essai.txt", 76},
-                        Case{drive + "\\essai.txt", 68}, Case{drive + "essai.txt", 68},
-                        Case{readOnly, 70}, Case{"occupe.txt", 70}, Case{"dossier.txt", 53},
-                        Case{"bad<name>.txt", 53}}) {
+  for (const Case& c : {Case{"absent\\essai.txt", 76}, Case{"absent/essai.txt", 76}, Case{drive + "\\essai.txt", 68},
+                        Case{drive + "essai.txt", 68}, Case{readOnly, 70}, Case{"occupe.txt", 70},
+                        Case{"dossier.txt", 53}, Case{"bad<name>.txt", 53}}) {
     ReportFiles files;
     EXPECT_EQ(errorNumberOf(files.openOutputFile(c.name, 1)), c.error) << c.name;
     EXPECT_FALSE(files.isOpen(1)) << c.name;
@@ -100,13 +99,12 @@ TEST(WindowsReportFile, ErrorCodeMapping) {
     int forOpen;
     int forWrite;
   };
-  for (const Case& c : {Case{ERROR_PATH_NOT_FOUND, 76, 75}, Case{ERROR_BAD_NETPATH, 76, 75},
-                        Case{ERROR_NOT_READY, 68, 75}, Case{ERROR_INVALID_DRIVE, 68, 75},
-                        Case{ERROR_DEV_NOT_EXIST, 68, 75}, Case{ERROR_ACCESS_DENIED, 70, 70},
-                        Case{ERROR_SHARING_VIOLATION, 70, 75}, Case{ERROR_LOCK_VIOLATION, 70, 70},
-                        Case{ERROR_WRITE_PROTECT, 70, 75}, Case{ERROR_DISK_FULL, 53, 75},
-                        Case{ERROR_HANDLE_DISK_FULL, 53, 75}, Case{ERROR_INVALID_NAME, 53, 75},
-                        Case{ERROR_FILENAME_EXCED_RANGE, 53, 75}, Case{ERROR_TOO_MANY_OPEN_FILES, 53, 75}}) {
+  for (const Case& c :
+       {Case{ERROR_PATH_NOT_FOUND, 76, 75}, Case{ERROR_BAD_NETPATH, 76, 75}, Case{ERROR_NOT_READY, 68, 75},
+        Case{ERROR_INVALID_DRIVE, 68, 75}, Case{ERROR_DEV_NOT_EXIST, 68, 75}, Case{ERROR_ACCESS_DENIED, 70, 70},
+        Case{ERROR_SHARING_VIOLATION, 70, 75}, Case{ERROR_LOCK_VIOLATION, 70, 70}, Case{ERROR_WRITE_PROTECT, 70, 75},
+        Case{ERROR_DISK_FULL, 53, 75}, Case{ERROR_HANDLE_DISK_FULL, 53, 75}, Case{ERROR_INVALID_NAME, 53, 75},
+        Case{ERROR_FILENAME_EXCED_RANGE, 53, 75}, Case{ERROR_TOO_MANY_OPEN_FILES, 53, 75}}) {
     EXPECT_EQ(console::errorNumber(console::runtimeErrorForWindowsOpen(c.code, L"essai.txt")), c.forOpen) << c.code;
     EXPECT_EQ(console::errorNumber(console::runtimeErrorForWindowsWrite(c.code)), c.forWrite) << c.code;
   }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "text/cp437.h"
 #include "console/text_screen.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 

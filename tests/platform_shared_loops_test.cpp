@@ -87,9 +87,15 @@ TEST(DrawnYesNoBox, DropsTheKeysReadWithItsAnswerAndLeavesTheLaterOnes) {
     std::vector<Key> keysLeft;                 // what the program reads after the box
   };
   const Case cases[] = {
-      {"typed ahead, answered by n", {{letter('x'), letter('n'), letter('a'), letter('b')}, {letter('c')}}, false,
-       {{}}, {letter('c')}},
-      {"Tab redraws, Enter answers", {{tab}, {enter, letter('z')}, {letter('c'), letter('d')}}, false, {{}, {tab}},
+      {"typed ahead, answered by n",
+       {{letter('x'), letter('n'), letter('a'), letter('b')}, {letter('c')}},
+       false,
+       {{}},
+       {letter('c')}},
+      {"Tab redraws, Enter answers",
+       {{tab}, {enter, letter('z')}, {letter('c'), letter('d')}},
+       false,
+       {{}, {tab}},
        {letter('c'), letter('d')}},
       {"answered by o at once", {{letter('o')}, {letter('c')}}, true, {{}}, {letter('c')}},
       {"a stop counts as No", {{letter('x')}}, false, {{}}, {}},

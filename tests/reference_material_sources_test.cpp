@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "text/cp437.h"
 #include "reference/material_sources.h"
 #include "support/headless_run.h"
+#include "text/cp437.h"
 
 using shell::SectionExit;
 using testsupport::HeadlessRun;
@@ -76,7 +76,16 @@ TEST(MaterialSources, ThirdPage) {
       " Radio-Club local              Assistance et/ou Conseil            Local",
       "",
       " Mon local radio               Matériels divers                    Local",
-      "", "", "", "", "", "", "", "", "", "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
       page3Prompt,
       "",
   };
@@ -141,7 +150,7 @@ TEST(MaterialSources, AnswersOtherThanMOrQTurnThePage) {
     std::string promptShown;
   };
   const StayCase cases[] = {
-      {"Menu\r", page2Prompt}, {"O\r", page2Prompt}, {"\r", page2Prompt},
+      {"Menu\r", page2Prompt},   {"O\r", page2Prompt},  {"\r", page2Prompt},
       {"\rMenu\r", page3Prompt}, {"\r\r", page3Prompt},
   };
   for (const StayCase& c : cases) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/prompts.h"
 #include "shell/colour_roles.h"
+#include "shell/prompts.h"
 #include "support/headless_run.h"
 
 using testsupport::HeadlessRun;

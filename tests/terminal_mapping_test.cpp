@@ -6,10 +6,10 @@ namespace {
 
 TEST(TerminalMapping, PaletteToTerminalColours) {
   // Palette: black, blue, green, cyan, red, magenta, brown, light grey, then bright.
-  const int expected[16] = {COLOR_BLACK,   COLOR_BLUE,        COLOR_GREEN,       COLOR_CYAN,
-                            COLOR_RED,     COLOR_MAGENTA,     COLOR_YELLOW,      COLOR_WHITE,
-                            8 + COLOR_BLACK, 8 + COLOR_BLUE,  8 + COLOR_GREEN,   8 + COLOR_CYAN,
-                            8 + COLOR_RED, 8 + COLOR_MAGENTA, 8 + COLOR_YELLOW,  8 + COLOR_WHITE};
+  const int expected[16] = {COLOR_BLACK,     COLOR_BLUE,        COLOR_GREEN,      COLOR_CYAN,
+                            COLOR_RED,       COLOR_MAGENTA,     COLOR_YELLOW,     COLOR_WHITE,
+                            8 + COLOR_BLACK, 8 + COLOR_BLUE,    8 + COLOR_GREEN,  8 + COLOR_CYAN,
+                            8 + COLOR_RED,   8 + COLOR_MAGENTA, 8 + COLOR_YELLOW, 8 + COLOR_WHITE};
   for (int colour = 0; colour < 16; ++colour)
     EXPECT_EQ(platform::terminal::ansiColourOf(colour), expected[colour]) << colour;
 }

@@ -39,14 +39,13 @@ TEST_P(Paste, ReachesTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Paste,
-    testing::Values(
-        PasteCase{"file_name_whole", false, false, "antenne_432MHz_17el_F6XYZ_version2",
-                  "antenne_432MHz_17el_F6XYZ_version2"},
-        PasteCase{"typed_ahead_keeps_15_keys", false, true, "antenne_432MHz_17el_F6XYZ_version2",
-                  "antenne_432MHz_"},
-        PasteCase{"each_character_checked", true, false, "1a4x4", "144"},
-        PasteCase{"comma_refused_in_text", false, false, "ab,cd", "abcd"},
-        PasteCase{"cut_at_255", false, false, std::string(300, 'p'), std::string(255, 'p')}),
+    testing::Values(PasteCase{"file_name_whole", false, false, "antenne_432MHz_17el_F6XYZ_version2",
+                              "antenne_432MHz_17el_F6XYZ_version2"},
+                    PasteCase{"typed_ahead_keeps_15_keys", false, true, "antenne_432MHz_17el_F6XYZ_version2",
+                              "antenne_432MHz_"},
+                    PasteCase{"each_character_checked", true, false, "1a4x4", "144"},
+                    PasteCase{"comma_refused_in_text", false, false, "ab,cd", "abcd"},
+                    PasteCase{"cut_at_255", false, false, std::string(300, 'p'), std::string(255, 'p')}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST(Paste, ALineEndInAPasteAnswersThePrompt) {

@@ -26,7 +26,8 @@ TEST(BackEndChoice, TakesTheTerminalFirstThenTheWindow) {
       {"--terminal from the desktop", BackEndRequest::terminal, false, true, BackEnd::none},
       {"--terminal in a terminal", BackEndRequest::terminal, true, false, BackEnd::terminal},
   };
-  for (const ChoiceCase& c : cases) EXPECT_EQ(app::chooseBackEnd(c.request, c.terminal, c.display), c.expected) << c.name;
+  for (const ChoiceCase& c : cases)
+    EXPECT_EQ(app::chooseBackEnd(c.request, c.terminal, c.display), c.expected) << c.name;
 }
 
 }  // namespace

@@ -28,13 +28,13 @@ TEST(X11DisplayProbe, ReadsDisplayValues) {
     int number;
     const char* socketPath;
   };
-  for (const Case& c : {Case{":0", true, true, "", 0, ""}, Case{":12.1", true, true, "", 12, ""},
-                        Case{"unix:3", true, true, "", 3, ""}, Case{"localhost:10.0", true, false, "localhost", 10, ""},
-                        Case{"tcp/radio.example:2", true, false, "radio.example", 2, ""},
-                        Case{"[::1]:1", true, false, "::1", 1, ""},
-                        Case{"/tmp/launch-x/org.xquartz:0", true, true, "", 0, "/tmp/launch-x/org.xquartz"},
-                        Case{"decnet::0", false, false, "", 0, ""}, Case{"noscreen", false, false, "", 0, ""},
-                        Case{":x", false, false, "", 0, ""}, Case{":", false, false, "", 0, ""}}) {
+  for (const Case& c :
+       {Case{":0", true, true, "", 0, ""}, Case{":12.1", true, true, "", 12, ""}, Case{"unix:3", true, true, "", 3, ""},
+        Case{"localhost:10.0", true, false, "localhost", 10, ""},
+        Case{"tcp/radio.example:2", true, false, "radio.example", 2, ""}, Case{"[::1]:1", true, false, "::1", 1, ""},
+        Case{"/tmp/launch-x/org.xquartz:0", true, true, "", 0, "/tmp/launch-x/org.xquartz"},
+        Case{"decnet::0", false, false, "", 0, ""}, Case{"noscreen", false, false, "", 0, ""},
+        Case{":x", false, false, "", 0, ""}, Case{":", false, false, "", 0, ""}}) {
     const auto address = parseDisplay(c.display);
     ASSERT_EQ(address.has_value(), c.parsed) << c.display;
     if (!address) continue;

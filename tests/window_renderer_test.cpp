@@ -19,8 +19,8 @@ constexpr std::uint32_t black = 0xFF000000, blue = 0xFF0000AA, yellow = 0xFFFFFF
                         lightGrey = 0xFFAAAAAA;
 
 // Unifont's 8x16 bitmaps, as in unifont.hex.
-constexpr const char* unifontA = "0000000018242442427E424242420000";               // U+0041
-constexpr const char* unifontEAcute = "00000C3000003C42427E4040423C0000";          // U+00E9
+constexpr const char* unifontA = "0000000018242442427E424242420000";                // U+0041
+constexpr const char* unifontEAcute = "00000C3000003C42427E4040423C0000";           // U+00E9
 constexpr const char* unifontDoubleDownRight = "0000000000001F101714141414141414";  // U+2554
 
 struct Screen {
@@ -88,8 +88,7 @@ TEST_P(WindowRendererGlyph, DrawsTheUnifontGlyphInTheCellColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Glyphs, WindowRendererGlyph,
-                         testing::Values(GlyphCase{"letter_A", 'A', unifontA},
-                                         GlyphCase{"e_acute", 130, unifontEAcute},
+                         testing::Values(GlyphCase{"letter_A", 'A', unifontA}, GlyphCase{"e_acute", 130, unifontEAcute},
                                          GlyphCase{"double_frame_corner", 201, unifontDoubleDownRight}),
                          [](const testing::TestParamInfo<GlyphCase>& info) { return std::string(info.param.name); });
 
@@ -133,7 +132,8 @@ TEST(WindowRenderer, DrawsEveryPaletteColourAtItsExactValue) {
                                       0xFFAA5500, 0xFFAAAAAA, 0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF,
                                       0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
   Screen screen;
-  for (int colour = 0; colour < 16; ++colour) screen.at(1, colour + 1) = Cell{219, static_cast<std::uint8_t>(colour), 0, false};
+  for (int colour = 0; colour < 16; ++colour)
+    screen.at(1, colour + 1) = Cell{219, static_cast<std::uint8_t>(colour), 0, false};
   screen.render(BlinkPhase::shown);
   for (int colour = 0; colour < 16; ++colour)
     EXPECT_EQ(screen.cellPixels(1, colour + 1, expected[colour], 0), std::vector<std::string>(16, "########"))
@@ -185,7 +185,8 @@ TEST(WindowRenderer, RedrawsOnlyTheChangedCellsTheTurnedBlinkAndTheMovedCursor) 
   EXPECT_EQ(screen.cellPixels(12, 40, white, blue), bitmapOf(unifontA));
 
   std::vector<std::uint32_t> whole(screen.pixels.size());
-  platform::window::renderFrame(screen.frame, shown, std::span<std::uint32_t, platform::window::picturePixelCount>(whole));
+  platform::window::renderFrame(screen.frame, shown,
+                                std::span<std::uint32_t, platform::window::picturePixelCount>(whole));
   EXPECT_EQ(screen.pixels, whole);
 }
 

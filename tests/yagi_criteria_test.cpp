@@ -4,11 +4,11 @@
 #include <string>
 
 #include "model/number_format.h"
+#include "model/yagi/criteria.h"
+#include "model/yagi/design.h"
 #include "support/headless_run.h"
 #include "support/yagi_design_setup.h"
-#include "model/yagi/criteria.h"
 #include "yagi/criteria_screen.h"
-#include "model/yagi/design.h"
 #include "yagi/design_inputs.h"
 #include "yagi/yagi_designer.h"
 
@@ -17,7 +17,6 @@ using testsupport::HeadlessRun;
 using model::formatPicture;
 
 namespace {
-
 
 // The dialogue, the boom correction and the criteria screen, as the designer runs them.
 std::optional<shell::ResultsOutcome> runCriteria(HeadlessRun& run, std::string_view keys, yagi::YagiInputs& inputs) {
@@ -51,14 +50,17 @@ TEST(YagiCriteriaScreen, RowsForEachMounting) {
     const char* noteRows[7];  // rows 15 to 21
   };
   const Case cases[] = {
-      {"1", "      5.  FACTEUR DE CORRECTION DU BOOM :    3.12  mm    =    0.123  pouces",
+      {"1",
+       "      5.  FACTEUR DE CORRECTION DU BOOM :    3.12  mm    =    0.123  pouces",
        {"", "", "               ***  Éléments ISOLÉS, FIXÉS à travers le boom ***", "", "", "", ""}},
-      {"2", "      5.  FACTEUR DE CORRECTION DU BOOM :    0.00  mm    =    0.000  pouces",
+      {"2",
+       "      5.  FACTEUR DE CORRECTION DU BOOM :    0.00  mm    =    0.000  pouces",
        {" * Éléments ISOLÉS, FIXÉS sur le boom, espacés d'un diamètre de boom maximum *", "", "", "",
         "     NOTA : Lorsqu'un élément est espacé à moins d'un diamètre de boom,",
         "            le long de ce boom, il pourra y avoir quelques petits effets",
         "            sur sa longueur électrique. - Pas de correction nécessaire."}},
-      {"3", "      5.  FACTEUR DE CORRECTION DU BOOM :    6.25  mm    =    0.246  pouces",
+      {"3",
+       "      5.  FACTEUR DE CORRECTION DU BOOM :    6.25  mm    =    0.246  pouces",
        {"", "", "                ***  Éléments NON ISOLÉS, FIXÉS sur le boom  ***", "", "", "", ""}},
   };
   for (const Case& c : cases) {
@@ -94,16 +96,12 @@ TEST(YagiCriteriaScreen, AcceptAnswers) {
     const char* answer;
     shell::ResultsOutcome outcome;
   };
-  const Case cases[] = {{"n", shell::ResultsOutcome::toMainMenu},
-                        {"N", shell::ResultsOutcome::toMainMenu},
-                        {"o", shell::ResultsOutcome::proceed},
-                        {"Oui", shell::ResultsOutcome::proceed},
-                        {"Q", shell::ResultsOutcome::proceed},
-                        {"", shell::ResultsOutcome::proceed}};
+  const Case cases[] = {{"n", shell::ResultsOutcome::toMainMenu}, {"N", shell::ResultsOutcome::toMainMenu},
+                        {"o", shell::ResultsOutcome::proceed},    {"Oui", shell::ResultsOutcome::proceed},
+                        {"Q", shell::ResultsOutcome::proceed},    {"", shell::ResultsOutcome::proceed}};
   for (const Case& c : cases) {
     HeadlessRun run;
-    EXPECT_EQ(runCriteria(run, std::string("144\r10\rm\r6\r20\r3\r") + c.answer + "\r"), c.outcome)
-        << c.answer;
+    EXPECT_EQ(runCriteria(run, std::string("144\r10\rm\r6\r20\r3\r") + c.answer + "\r"), c.outcome) << c.answer;
   }
 }
 
@@ -184,8 +182,7 @@ TEST(YagiBoomLimitScreen, Answers) {
                         {"Oui", shell::ResultsOutcome::toQuitConfirmation}};
   for (const Case& c : cases) {
     HeadlessRun run;
-    EXPECT_EQ(runCriteria(run, std::string("2304\r10\rm\r3\r10\r3\r") + c.answer + "\r"), c.outcome)
-        << c.answer;
+    EXPECT_EQ(runCriteria(run, std::string("2304\r10\rm\r3\r10\r3\r") + c.answer + "\r"), c.outcome) << c.answer;
   }
   HeadlessRun run;
   run.platform.typeKeys("2304\r10\rm\r3\r10\r1\r\r");

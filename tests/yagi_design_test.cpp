@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "model/number_format.h"
-#include "platform/palette.h"
 #include "model/bands.h"
+#include "model/number_format.h"
+#include "model/yagi/design.h"
+#include "platform/palette.h"
 #include "shell/colour_roles.h"
 #include "support/headless_run.h"
 #include "support/yagi_design_setup.h"
-#include "model/yagi/design.h"
 #include "yagi/design_computation.h"
 #include "yagi/yagi_designer.h"
 
@@ -58,17 +58,16 @@ TEST(YagiDesignScreen, BoomLongerThan18WavelengthsShowsTheLimitScreen) {
     yagi::SpacingTable spacingsMm = yagi::referenceSpacingMm;
     spacingsMm[0] = 5000;  // more than 21 wavelengths
     run.platform.typeKeys(answer);
-    const auto outcome = run.run<shell::ResultsOutcome>([&] {
-      return yagi::computeDesign(run.con, testsupport::yagiInputs(1296, 2, 3, 10, 2), d, spacingsMm);
-    });
+    const auto outcome = run.run<shell::ResultsOutcome>(
+        [&] { return yagi::computeDesign(run.con, testsupport::yagiInputs(1296, 2, 3, 10, 2), d, spacingsMm); });
     EXPECT_FALSE(d);
     if (*answer == 0) {
       EXPECT_FALSE(outcome);
       EXPECT_EQ(run.rowTrimmed(5), "                          ***** TROP d'ÉLÉMENTS *****");
       EXPECT_EQ(run.cursorRow(), 24);
     } else {
-      EXPECT_EQ(outcome, *answer == 'q' ? shell::ResultsOutcome::toQuitConfirmation
-                                        : shell::ResultsOutcome::toMainMenu);
+      EXPECT_EQ(outcome,
+                *answer == 'q' ? shell::ResultsOutcome::toQuitConfirmation : shell::ResultsOutcome::toMainMenu);
     }
   }
 }
@@ -88,15 +87,14 @@ TEST(YagiDesigner, RunsCriteriaThenComputationThenSaveQuestion) {
     shell::SectionExit exit;
   };
   const Case cases[] = {
-      {"144\r10\rm\r6\r20\r3\rn\r", shell::SectionExit::toMainMenu},           // design refused
+      {"144\r10\rm\r6\r20\r3\rn\r", shell::SectionExit::toMainMenu},            // design refused
       {"144\r10\rm\r6\r20\r3\r\rq\r", shell::SectionExit::toQuitConfirmation},  // not saved
-      {"2304\r10\rm\r3\r10\r3\ro\r", shell::SectionExit::toMainMenu},          // boom too thick
+      {"2304\r10\rm\r3\r10\r3\ro\r", shell::SectionExit::toMainMenu},           // boom too thick
   };
   for (const Case& c : cases) {
     HeadlessRun other;
     other.platform.typeKeys(c.keys);
-    EXPECT_EQ(other.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(other.con); }), c.exit)
-        << c.keys;
+    EXPECT_EQ(other.run<shell::SectionExit>([&] { return yagi::runYagiDesigner(other.con); }), c.exit) << c.keys;
   }
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "model/number_format.h"
-#include "support/headless_run.h"
 #include "model/yagi/design.h"
+#include "support/headless_run.h"
 #include "yagi/design_inputs.h"
 #include "yagi/too_many_elements.h"
 #include "yagi/yagi_designer.h"
@@ -93,8 +93,7 @@ TEST(YagiInputs, AcceptedAnswersFillTheRecord) {
     EXPECT_EQ(model::formatPicture("####.###", d.wavelengthMm), "2081.892");
     EXPECT_EQ(d.elementDiameterMm, c.elementDiameterMm) << c.keys;
     EXPECT_EQ(d.boomDiameterMm, c.boomDiameterMm) << c.keys;
-    EXPECT_EQ(d.elementRadiusWl,
-              static_cast<float>(double(c.elementDiameterMm) / (2.0 * double(d.wavelengthMm))));
+    EXPECT_EQ(d.elementRadiusWl, static_cast<float>(double(c.elementDiameterMm) / (2.0 * double(d.wavelengthMm))));
     EXPECT_TRUE(run.platform.tones().empty());
   }
 }
@@ -121,24 +120,24 @@ TEST(YagiInputs, RefusedAnswersRestartTheDialogue) {
       {"\r", true},
       {"2310.01\r", true},
       {"-144\r", true},
-      {"1E-34\r", true},                      // the wavelength in mm overflows
-      {"0.05\r", true},                       // below the lowest frequency
+      {"1E-34\r", true},  // the wavelength in mm overflows
+      {"0.05\r", true},   // below the lowest frequency
       {"144\r0\r", false},
       {"144\r-3\r", false},
-      {"144\r1\r", false},                   // a single element has no boom
+      {"144\r1\r", false},  // a single element has no boom
       {"144\r12.5\r", false},
-      {"144\r1E-8\r", false},                // renders without a point
-      {"144\r12.000001\r", false},           // renders as " 12" but is not whole
+      {"144\r1E-8\r", false},       // renders without a point
+      {"144\r12.000001\r", false},  // renders as " 12" but is not whole
       {"144\r10\rMetric\r", false},
       {"144\r10\r M\r", false},
       {"144\r10\r\r", false},
       {"144\r10\rm\r0\r", false},
-      {"144\r10\rm\r749.6\r", false},        // 0.36 wavelength
-      {"144\r10\rm\r700\r", false},          // director 1 would be -226.33 mm long
-      {"144\r10\rm\r6\r900\r", false},       // a boom wider than the shortest element is long
+      {"144\r10\rm\r749.6\r", false},   // 0.36 wavelength
+      {"144\r10\rm\r700\r", false},     // director 1 would be -226.33 mm long
+      {"144\r10\rm\r6\r900\r", false},  // a boom wider than the shortest element is long
       {"144\r10\rm\r6\r0\r", false},
       {"144\r10\ra\r0\r", false},
-      {"144\r10\ra\r29.52\r", false},        // 749.8 mm
+      {"144\r10\ra\r29.52\r", false},  // 749.8 mm
       {"144\r10\ra\r.5\r-1\r", false},
       {"144\r10\ra\r.5\r2E+37\r", false},  // overflows in mm
       {"144\r10\rm\r6\r20\r4\r", false},
@@ -164,7 +163,12 @@ TEST(YagiInputs, LimitsThatAreAccepted) {
     int rowOfNextQuestion;
   };
   const Case cases[] = {
-      {"2310\r", 6}, {"1\r", 6}, {"0.1\r", 6}, {"144\r48\r", 9}, {"144\r2\r", 9}, {"144\r10\rm\r592\r", 13},
+      {"2310\r", 6},
+      {"1\r", 6},
+      {"0.1\r", 6},
+      {"144\r48\r", 9},
+      {"144\r2\r", 9},
+      {"144\r10\rm\r592\r", 13},
       {"144\r10\rm\r6\r879\r", 23},
   };
   for (const Case& c : cases) {

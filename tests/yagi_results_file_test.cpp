@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "console/runtime_error.h"
+#include "model/yagi/design.h"
 #include "support/headless_run.h"
 #include "support/yagi_design_setup.h"
-#include "model/yagi/design.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
 #include "yagi/yagi_designer.h"
@@ -61,14 +61,16 @@ TEST_P(ResultsFileFixture, WholeFileMatchesByteForByte) {
 INSTANTIATE_TEST_SUITE_P(
     YagiResultsFile, ResultsFileFixture,
     testing::Values(
-        FixtureCase{"WorkedExample", dialogue("144", "10", "6", "20", "3") + "\ressai\r" + "\r" + "\r" + "\r" + " " + " ",
-                    "essai.txt", "yagi_results_worked_example.txt", shell::SectionExit::toMainMenu},
+        FixtureCase{"WorkedExample",
+                    dialogue("144", "10", "6", "20", "3") + "\ressai\r" + "\r" + "\r" + "\r" + " " + " ", "essai.txt",
+                    "yagi_results_worked_example.txt", shell::SectionExit::toMainMenu},
         FixtureCase{"ShoulderInMillimetres",
                     dialogue("144", "10", "6", "20", "1") + "\repaule\r" + "\r" + "\r" + "M\r10\r" + "\r" + "\r" + "  ",
                     "epaule.txt", "yagi_results_shoulder_mm.txt", shell::SectionExit::toMainMenu},
-        FixtureCase{"ShoulderInInches",
-                    dialogue("144", "10", "6", "20", "1") + "\rpouces\r" + "\r" + "\r" + "a\r0.5\r" + "\r" + "\r" + "  ",
-                    "pouces.txt", "yagi_results_shoulder_inch.txt", shell::SectionExit::toMainMenu},
+        FixtureCase{
+            "ShoulderInInches",
+            dialogue("144", "10", "6", "20", "1") + "\rpouces\r" + "\r" + "\r" + "a\r0.5\r" + "\r" + "\r" + "  ",
+            "pouces.txt", "yagi_results_shoulder_inch.txt", shell::SectionExit::toMainMenu},
         FixtureCase{"FortyEightElements",
                     dialogue("432", "48", "4", "15", "1") + "\rgrand\r" + "\r" + "  " + "\r" + "M\r5\r" + "  " + "\r" +
                         "  " + "\r" + "   " + " ",
@@ -95,8 +97,7 @@ TEST_P(SaveDialogue, OnlyQDeclinesAndTheNameGetsTxt) {
   TempDir dir;
   HeadlessRun run;
   run.platform.typeKeys(c.keys);
-  const auto outcome =
-      run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con); });
+  const auto outcome = run.run<shell::ResultsOutcome>([&] { return yagi::askToSaveResults(run.con); });
   ASSERT_EQ(outcome, c.outcome);
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -106,8 +107,9 @@ TEST_P(SaveDialogue, OnlyQDeclinesAndTheNameGetsTxt) {
     return;
   }
   ASSERT_EQ(files, std::vector<std::string>{c.createdFile});
-  const std::string expected = "\r\n       Programme - YAGOPLAN     Date : 24-12-2015   Heure : 09:05:03\r\n\r\n       " +
-                               std::string(c.createdFile) + "\r\n\r\n";
+  const std::string expected =
+      "\r\n       Programme - YAGOPLAN     Date : 24-12-2015   Heure : 09:05:03\r\n\r\n       " +
+      std::string(c.createdFile) + "\r\n\r\n";
   EXPECT_EQ(testsupport::readFileBytes(dir.path() / c.createdFile), expected);
 }
 
@@ -204,16 +206,21 @@ TEST_P(FileFault, TheBoxReportsItAndTheScreensGoOn) {
   std::string name;
   switch (c.openError) {
     case 76: name = "absent/essai"; break;
-    case 53: std::filesystem::create_directory("dossier.txt"); name = "dossier"; break;
+    case 53:
+      std::filesystem::create_directory("dossier.txt");
+      name = "dossier";
+      break;
     case 70: name = refusedByPermission(); break;
-    default: std::filesystem::create_symlink("/dev/full", "plein.txt"); name = "plein"; break;
+    default:
+      std::filesystem::create_symlink("/dev/full", "plein.txt");
+      name = "plein";
+      break;
   }
   HeadlessRun run;
   const yagi::YagiDesign d = testsupport::acceptedDesign(144, 10, 6, 20, 3);
   run.platform.typeKeys("\r" + name + "\r");  // the boxes are answered Yes
   const auto outcome = run.run<shell::ResultsOutcome>([&] {
-    if (yagi::askToSaveResults(run.con) != shell::ResultsOutcome::proceed)
-      return shell::ResultsOutcome::toMainMenu;
+    if (yagi::askToSaveResults(run.con) != shell::ResultsOutcome::proceed) return shell::ResultsOutcome::toMainMenu;
     return yagi::showAntennaDetails(run.con, d);
   });
   EXPECT_FALSE(outcome.has_value());  // stopped at the details question
@@ -234,12 +241,15 @@ TEST_P(FileFault, TheBoxReportsItAndTheScreensGoOn) {
   for (std::size_t i = first; i < boxes.size(); ++i) {
     ASSERT_EQ(boxes[i].title, "Unhandled Error #" + std::to_string(c.writeError)) << "box " << i;
     ASSERT_EQ(boxes[i].lines.size(), 3u);
-    EXPECT_EQ(boxes[i].lines[1], std::string(console::runtimeErrorMessage(static_cast<console::RuntimeError>(c.writeError))));
+    EXPECT_EQ(boxes[i].lines[1],
+              std::string(console::runtimeErrorMessage(static_cast<console::RuntimeError>(c.writeError))));
   }
 }
 
 const FaultCase faultCases[] = {
-    {"MissingDirectory", 76, 52}, {"NameRefused", 53, 52}, {"PermissionDenied", 70, 52},
+    {"MissingDirectory", 76, 52},
+    {"NameRefused", 53, 52},
+    {"PermissionDenied", 70, 52},
 #ifndef _WIN32  // /dev/full stands for a full disk
     {"DiskFull", 0, 75},
 #endif

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "support/case_names.h"
-#include "shell/colour_roles.h"
-#include "support/headless_run.h"
 #include "model/yagi/criteria.h"
 #include "model/yagi/design.h"
+#include "shell/colour_roles.h"
+#include "support/case_names.h"
+#include "support/headless_run.h"
+#include "support/yagi_design_setup.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
-#include "support/yagi_design_setup.h"
 
 #include "text/cp437.h"
 
@@ -44,9 +44,7 @@ yagi::YagiDesign roundYagi(int elementCount, int mountingChoice) {
 }
 
 // Opens the results file as the save dialogue leaves it.
-void openResults(HeadlessRun& run) {
-  run.con.openOutputFile("essai.txt", yagi::resultsFileNumber);
-}
+void openResults(HeadlessRun& run) { run.con.openOutputFile("essai.txt", yagi::resultsFileNumber); }
 
 std::vector<std::string> fileLines(const std::string& path) {
   const std::string text = testsupport::readFileUtf8(path);
@@ -66,14 +64,15 @@ TEST(YagiResultsScreens, OneLineGivesTheSameTextInTheFileAndOnTheScreen) {
   run.con.setColours(shell::colours::screenText);
   run.con.clearScreen();
   yagi::writeLines(
-      run.con, {std::move(yagi::ResultLine("  NOM").nextZone().tab(20).number(12).picture("##.##", 3.14159f).text("|")),
-                std::move(yagi::ResultLine().tab(23).picture("#####.##", 4487.48f).text(" mm   =", "mm   = ").tab(42).text("x")),
-                std::move(yagi::ResultLine("fichier seul").to(yagi::LineOutput::fileOnly)),
-                std::move(yagi::ResultLine("écran seul"_cp437).to(yagi::LineOutput::screenOnly))});
+      run.con,
+      {std::move(yagi::ResultLine("  NOM").nextZone().tab(20).number(12).picture("##.##", 3.14159f).text("|")),
+       std::move(yagi::ResultLine().tab(23).picture("#####.##", 4487.48f).text(" mm   =", "mm   = ").tab(42).text("x")),
+       std::move(yagi::ResultLine("fichier seul").to(yagi::LineOutput::fileOnly)),
+       std::move(yagi::ResultLine("écran seul"_cp437).to(yagi::LineOutput::screenOnly))});
   run.con.closeAllFiles();
   EXPECT_EQ(fileLines("essai.txt"),
-            (std::vector<std::string>{"  NOM               12  3.14|",
-                                      "                       4487.48 mm   =    x", "fichier seul"}));
+            (std::vector<std::string>{"  NOM               12  3.14|", "                       4487.48 mm   =    x",
+                                      "fichier seul"}));
   EXPECT_EQ(run.rowTrimmed(1), "  NOM               12  3.14|");
   EXPECT_EQ(run.rowTrimmed(2), "                       4487.48mm   =     x");
   EXPECT_EQ(run.rowTrimmed(3), "écran seul");
@@ -99,7 +98,9 @@ TEST_P(DetailsScreen, RowsAndQuestion) {
   TempDir dir;
   HeadlessRun run;
   const yagi::YagiDesign d = designOf(c.frequencyMhz, c.elementCount, c.elementMm, c.boomMm, c.mountingChoice);
-  run.platform.typeKeys("\r" "essai\r");
+  run.platform.typeKeys(
+      "\r"
+      "essai\r");
   run.run<shell::ResultsOutcome>([&] {
     yagi::askToSaveResults(run.con);
     return yagi::showAntennaDetails(run.con, d);
@@ -122,50 +123,59 @@ TEST_P(DetailsScreen, RowsAndQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(
     YagiResultsScreens, DetailsScreen,
-    testing::Values(
-        DetailsCase{"InsideTheTwoMetreBand", 144, 10, 6, 20, 3,
-                    {"                     ***** DÉTAILS DE L'ANTENNE YAGI *****",
-                     "",
-                     "      FRÉQUENCE DE TRAVAIL                144.00   MHz",
-                     "      BANDE                                 Bande    2 m",
-                     "      LAMBDA (Longueur d'onde)           2081.89   mm      =   81.964 pouces",
-                     "      GAIN (avec -15 dB de lobes latéraux) 11.77   dBd",
-                     "      NOMBRE D'ÉLÉMENTS                    10",
-                     "      DIAMèTRE DES ÉLÉMENTS                 6.00   mm      =    0.236 pouces",
-                     "      DIAMèTRE DU BOOM  (O.D.)             20.00   mm      =    0.787 pouces",
-                     "      LONGUEUR DU BOOM                   4461.48   mm      =  175.648 pouces",
-                     "      LONGUEUR D'ONDE DU BOOM               2.14",
-                     "      FACTEUR DE CORRECTION DU BOOM         6.25   mm      =    0.246 pouces",
-                     "      LARGEUR DE BANDE TYPIQUE              2.02   MHz",
-                     "      FAISCEAU HORIZONTAL à - 3dB          33      degrés",
-                     "      FAISCEAU VERTICAL   à - 3dB          38      degrés",
-                     "      DISTANCE DE COUPLAGE HORIZONTAL    3217.47   mm      =  126.672 pouces",
-                     "      DISTANCE DE COUPLAGE VERTICAL      2794.12   mm      =  110.004 pouces",
-                     "      TOLÉRANCE DIMENSIONNELLE (+/-)        6.25   mm      =    0.244 pouces",
-                     "",
-                     "                 *** Éléments NON ISOLÉS, FIXÉS sur le boom ***"}},
-        // 2000 MHz lies in no band: no band row, every row below moves up, row 23 stays empty.
-        DetailsCase{"OutsideEveryBand", 2000, 2, 305, 4, 2,
-                    {"                     ***** DÉTAILS DE L'ANTENNE YAGI *****",
-                     "",
-                     "      FRÉQUENCE DE TRAVAIL               2000.00   MHz",
-                     "      LAMBDA (Longueur d'onde)            149.90   mm      =    5.901 pouces",
-                     "      GAIN (avec -15 dB de lobes latéraux)  3.50   dBd",
-                     "      NOMBRE D'ÉLÉMENTS                    2",
-                     "      DIAMèTRE DES ÉLÉMENTS               305.00   mm      =    0.008 pouces",
-                     "      DIAMèTRE DU BOOM  (O.D.)              4.00   mm      =    0.157 pouces",
-                     "      LONGUEUR DU BOOM                     27.73   mm      =    1.092 pouces",
-                     "      LONGUEUR D'ONDE DU BOOM               0.18",
-                     "      FACTEUR DE CORRECTION DU BOOM         0.00   mm      =    0.000 pouces",
-                     "      LARGEUR DE BANDE TYPIQUE             28.00   MHz",
-                     "      FAISCEAU HORIZONTAL à - 3dB          52      degrés",
-                     "      FAISCEAU VERTICAL   à - 3dB          70      degrés",
-                     "      DISTANCE DE COUPLAGE HORIZONTAL     147.01   mm      =    5.788 pouces",
-                     "      DISTANCE DE COUPLAGE VERTICAL       109.21   mm      =    4.300 pouces",
-                     "      TOLÉRANCE DIMENSIONNELLE (+/-)        0.45   mm      =    0.018 pouces",
-                     "",
-                     "  *** Éléments ISOLÉS, FIXÉS SUR le boom, séparés par un diamètre de boom ***",
-                     ""}}),
+    testing::Values(DetailsCase{"InsideTheTwoMetreBand",
+                                144,
+                                10,
+                                6,
+                                20,
+                                3,
+                                {"                     ***** DÉTAILS DE L'ANTENNE YAGI *****",
+                                 "",
+                                 "      FRÉQUENCE DE TRAVAIL                144.00   MHz",
+                                 "      BANDE                                 Bande    2 m",
+                                 "      LAMBDA (Longueur d'onde)           2081.89   mm      =   81.964 pouces",
+                                 "      GAIN (avec -15 dB de lobes latéraux) 11.77   dBd",
+                                 "      NOMBRE D'ÉLÉMENTS                    10",
+                                 "      DIAMèTRE DES ÉLÉMENTS                 6.00   mm      =    0.236 pouces",
+                                 "      DIAMèTRE DU BOOM  (O.D.)             20.00   mm      =    0.787 pouces",
+                                 "      LONGUEUR DU BOOM                   4461.48   mm      =  175.648 pouces",
+                                 "      LONGUEUR D'ONDE DU BOOM               2.14",
+                                 "      FACTEUR DE CORRECTION DU BOOM         6.25   mm      =    0.246 pouces",
+                                 "      LARGEUR DE BANDE TYPIQUE              2.02   MHz",
+                                 "      FAISCEAU HORIZONTAL à - 3dB          33      degrés",
+                                 "      FAISCEAU VERTICAL   à - 3dB          38      degrés",
+                                 "      DISTANCE DE COUPLAGE HORIZONTAL    3217.47   mm      =  126.672 pouces",
+                                 "      DISTANCE DE COUPLAGE VERTICAL      2794.12   mm      =  110.004 pouces",
+                                 "      TOLÉRANCE DIMENSIONNELLE (+/-)        6.25   mm      =    0.244 pouces",
+                                 "",
+                                 "                 *** Éléments NON ISOLÉS, FIXÉS sur le boom ***"}},
+                    // 2000 MHz lies in no band: no band row, every row below moves up, row 23 stays empty.
+                    DetailsCase{"OutsideEveryBand",
+                                2000,
+                                2,
+                                305,
+                                4,
+                                2,
+                                {"                     ***** DÉTAILS DE L'ANTENNE YAGI *****",
+                                 "",
+                                 "      FRÉQUENCE DE TRAVAIL               2000.00   MHz",
+                                 "      LAMBDA (Longueur d'onde)            149.90   mm      =    5.901 pouces",
+                                 "      GAIN (avec -15 dB de lobes latéraux)  3.50   dBd",
+                                 "      NOMBRE D'ÉLÉMENTS                    2",
+                                 "      DIAMèTRE DES ÉLÉMENTS               305.00   mm      =    0.008 pouces",
+                                 "      DIAMèTRE DU BOOM  (O.D.)              4.00   mm      =    0.157 pouces",
+                                 "      LONGUEUR DU BOOM                     27.73   mm      =    1.092 pouces",
+                                 "      LONGUEUR D'ONDE DU BOOM               0.18",
+                                 "      FACTEUR DE CORRECTION DU BOOM         0.00   mm      =    0.000 pouces",
+                                 "      LARGEUR DE BANDE TYPIQUE             28.00   MHz",
+                                 "      FAISCEAU HORIZONTAL à - 3dB          52      degrés",
+                                 "      FAISCEAU VERTICAL   à - 3dB          70      degrés",
+                                 "      DISTANCE DE COUPLAGE HORIZONTAL     147.01   mm      =    5.788 pouces",
+                                 "      DISTANCE DE COUPLAGE VERTICAL       109.21   mm      =    4.300 pouces",
+                                 "      TOLÉRANCE DIMENSIONNELLE (+/-)        0.45   mm      =    0.018 pouces",
+                                 "",
+                                 "  *** Éléments ISOLÉS, FIXÉS SUR le boom, séparés par un diamètre de boom ***",
+                                 ""}}),
     [](const testing::TestParamInfo<DetailsCase>& info) { return std::string(info.param.label); });
 
 struct AnswerCase {
@@ -227,30 +237,33 @@ TEST_P(ListRows, NumbersOfOneAndTwoDigitsShiftNoValue) {
 INSTANTIATE_TEST_SUITE_P(
     YagiResultsScreens, ListRows,
     testing::Values(
-        RowCase{"ElementLengths", "",
+        RowCase{"ElementLengths",
+                "",
                 [](HeadlessRun& run, const yagi::YagiDesign& d) { yagi::showElementLengths(run.con, d); },
                 {"  DIRECTEUR #  9               111.00                     4.370",
                  "  DIRECTEUR #  10              112.00                     4.409",
                  "  ------------------------------------------------------------------------"}},
-        RowCase{"Protrusion", "\rM\r10\r",
+        RowCase{"Protrusion",
+                "\rM\r10\r",
                 [](HeadlessRun& run, const yagi::YagiDesign& d) { yagi::showElementLengths(run.con, d); },
                 {"   DIRECTEUR #  9                  35.50                    1.398",
                  "   DIRECTEUR #  10                 36.00                    1.417",
                  "   ------------------------------------------------------------------------"}},
-        RowCase{"Spacing", "\r",
+        RowCase{"Spacing",
+                "\r",
                 [](HeadlessRun& run, const yagi::YagiDesign& d) { yagi::showElementSpacing(run.con, d); },
                 {"   DIR 8           à    DIR 9              100.00           3.937",
                  "   DIR 9           à    DIR 10             110.00           4.331",
                  "   ------------------------------------------------------------------------",
                  "           L'ESPACEMENT PROGRESSIF doit être inclus dans vos calculs",
                  "           afin d'avoir la longueur correcte de boom."}},
-        RowCase{"Progressive", "\r",
+        RowCase{"Progressive",
+                "\r",
                 [](HeadlessRun& run, const yagi::YagiDesign& d) { yagi::showProgressiveSpacing(run.con, d); },
                 {"   A L'ÉLÉMENT 9   (directeur 7 )         373.00               14.685",
                  "   A L'ÉLÉMENT 10  (directeur 8 )         463.00               18.228",
                  "   A L'ÉLÉMENT 11  (directeur 9 )         563.00               22.165",
-                 "   A L'ÉLÉMENT 12  (directeur 10 )        673.00               26.496",
-                 "Appuyez sur une touche !"}}),
+                 "   A L'ÉLÉMENT 12  (directeur 10 )        673.00               26.496", "Appuyez sur une touche !"}}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.label); });
 
 // ---- Pauses ----
@@ -284,12 +297,17 @@ TEST_P(ListPauses, StopAfterTheRightRows) {
     EXPECT_EQ(run.rowTrimmed(run.cursorRow() - 1), "Appuyez sur une touche !");
     EXPECT_EQ(run.cell(run.cursorRow() - 1, 1).foregroundColour(), platform::Colour::white);
     EXPECT_EQ(run.rowTrimmed(run.cursorRow() - 2).substr(0, c.rowsBeforePauses[p].size()), c.rowsBeforePauses[p])
-        << "pause " << p + 1 << "\n" << run.screenDump();
+        << "pause " << p + 1 << "\n"
+        << run.screenDump();
   }
 }
 
-shell::ResultsOutcome lengths(HeadlessRun& run, const yagi::YagiDesign& d) { return yagi::showElementLengths(run.con, d); }
-shell::ResultsOutcome spacing(HeadlessRun& run, const yagi::YagiDesign& d) { return yagi::showElementSpacing(run.con, d); }
+shell::ResultsOutcome lengths(HeadlessRun& run, const yagi::YagiDesign& d) {
+  return yagi::showElementLengths(run.con, d);
+}
+shell::ResultsOutcome spacing(HeadlessRun& run, const yagi::YagiDesign& d) {
+  return yagi::showElementSpacing(run.con, d);
+}
 shell::ResultsOutcome progressive(HeadlessRun& run, const yagi::YagiDesign& d) {
   return yagi::showProgressiveSpacing(run.con, d);
 }
@@ -314,22 +332,18 @@ std::string lastProgressive(int n) {
 
 INSTANTIATE_TEST_SUITE_P(
     YagiResultsScreens, ListPauses,
-    testing::Values(
-        PauseCase{"Lengths17", 17, "", lengths, {}},
-        PauseCase{"Lengths18", 18, "", lengths, {d16}},
-        PauseCase{"Lengths19", 19, "", lengths, {d16}},
-        PauseCase{"Lengths48", 48, "", lengths, {d16, d36}},
-        PauseCase{"Spacing17", 17, "\r", spacing, {}},
-        PauseCase{"Spacing18", 18, "\r", spacing, {}},
-        PauseCase{"Spacing19", 19, "\r", spacing, {s16}},
-        PauseCase{"Spacing48", 48, "\r", spacing, {s16, s37}},
-        PauseCase{"Progressive17", 17, "\r", progressive, {lastProgressive(17)}},
-        PauseCase{"Progressive18", 18, "\r", progressive, {lastProgressive(18)}},
-        PauseCase{"Progressive19", 19, "\r", progressive, {e19, pauseMessage}},
-        PauseCase{"Progressive48", 48, "\r", progressive, {e19, e40, lastProgressive(48)}},
-        PauseCase{"Protrusion14", 14, "M\r10\r", protrusion, {}},
-        PauseCase{"Protrusion17", 17, "M\r10\r", protrusion, {p13}},
-        PauseCase{"Protrusion48", 48, "M\r10\r", protrusion, {p13, p34}}),
+    testing::Values(PauseCase{"Lengths17", 17, "", lengths, {}}, PauseCase{"Lengths18", 18, "", lengths, {d16}},
+                    PauseCase{"Lengths19", 19, "", lengths, {d16}}, PauseCase{"Lengths48", 48, "", lengths, {d16, d36}},
+                    PauseCase{"Spacing17", 17, "\r", spacing, {}}, PauseCase{"Spacing18", 18, "\r", spacing, {}},
+                    PauseCase{"Spacing19", 19, "\r", spacing, {s16}},
+                    PauseCase{"Spacing48", 48, "\r", spacing, {s16, s37}},
+                    PauseCase{"Progressive17", 17, "\r", progressive, {lastProgressive(17)}},
+                    PauseCase{"Progressive18", 18, "\r", progressive, {lastProgressive(18)}},
+                    PauseCase{"Progressive19", 19, "\r", progressive, {e19, pauseMessage}},
+                    PauseCase{"Progressive48", 48, "\r", progressive, {e19, e40, lastProgressive(48)}},
+                    PauseCase{"Protrusion14", 14, "M\r10\r", protrusion, {}},
+                    PauseCase{"Protrusion17", 17, "M\r10\r", protrusion, {p13}},
+                    PauseCase{"Protrusion48", 48, "M\r10\r", protrusion, {p13, p34}}),
     [](const testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.label); });
 
 // ---- Questions of the last screens ----
@@ -389,10 +403,10 @@ TEST_P(ShoulderScreen, InchesStartOneRowHigher) {
 
 INSTANTIATE_TEST_SUITE_P(
     YagiResultsScreens, ShoulderScreen,
-    testing::Values(
-        ShoulderCase{"Millimetres", "M\r10\r", 4, "     Longueur de l'épaulement du manchon = 10 mm"},
-        ShoulderCase{"AnyOtherAnswerIsMillimetres", "x\r10\r", 4, "     Longueur de l'épaulement du manchon = 10 mm"},
-        ShoulderCase{"Inches", "a\r0.5\r", 3, "     Longueur de l'épaulement du manchon = .5 pouces"}),
+    testing::Values(ShoulderCase{"Millimetres", "M\r10\r", 4, "     Longueur de l'épaulement du manchon = 10 mm"},
+                    ShoulderCase{"AnyOtherAnswerIsMillimetres", "x\r10\r", 4,
+                                 "     Longueur de l'épaulement du manchon = 10 mm"},
+                    ShoulderCase{"Inches", "a\r0.5\r", 3, "     Longueur de l'épaulement du manchon = .5 pouces"}),
     [](const testing::TestParamInfo<ShoulderCase>& info) { return std::string(info.param.label); });
 
 TEST(YagiResultsScreens, AShoulderNoElementWouldStandOutOfIsAskedAgain) {
@@ -448,7 +462,8 @@ TEST(YagiResultsScreens, SpacingDeclinedLeadsStraightToTheProgressiveQuestion) {
       if (spacing(run, d) == shell::ResultsOutcome::proceed) progressive(run, d);
     });
     // Enter on row 24 scrolled the answered question up one row; nothing was cleared.
-    EXPECT_EQ(run.rowTrimmed(23), "             Continuer avec l'espacement des éléments  <O/N/Q>  ? " + std::string(answer));
+    EXPECT_EQ(run.rowTrimmed(23),
+              "             Continuer avec l'espacement des éléments  <O/N/Q>  ? " + std::string(answer));
     EXPECT_EQ(run.rowTrimmed(24), "                Continuer avec l'espacement progressif <O/Q>  ?");
     EXPECT_EQ(fileLines("essai.txt"), std::vector<std::string>{});
   }
@@ -460,18 +475,17 @@ TEST(YagiResultsScreens, SpacingQuestionComparesExactly) {
     std::optional<shell::ResultsOutcome> outcome;
     bool spacingShown;
   };
-  for (const Case& c : {Case{"q", shell::ResultsOutcome::toQuitConfirmation, false},
-                        Case{"Q", shell::ResultsOutcome::toQuitConfirmation, false},
-                        Case{"", shell::ResultsOutcome::proceed, true},
-                        Case{"non", shell::ResultsOutcome::proceed, true}}) {
+  for (const Case& c :
+       {Case{"q", shell::ResultsOutcome::toQuitConfirmation, false},
+        Case{"Q", shell::ResultsOutcome::toQuitConfirmation, false}, Case{"", shell::ResultsOutcome::proceed, true},
+        Case{"non", shell::ResultsOutcome::proceed, true}}) {
     TempDir dir;
     HeadlessRun run;
     const yagi::YagiDesign d = roundYagi(5, 3);
     openResults(run);
     run.platform.typeKeys(std::string(c.answer) + "\r");
     EXPECT_EQ(run.run<shell::ResultsOutcome>([&] { return spacing(run, d); }), c.outcome) << c.answer;
-    EXPECT_EQ(run.rowTrimmed(2) == "             ***** ESPACEMENT DES ÉLÉMENTS (centre à centre) *****",
-              c.spacingShown)
+    EXPECT_EQ(run.rowTrimmed(2) == "             ***** ESPACEMENT DES ÉLÉMENTS (centre à centre) *****", c.spacingShown)
         << c.answer;
   }
 }
@@ -534,7 +548,8 @@ TEST(YagiResultsScreens, BoomLengthRowThenTheLastKeyClosesTheFile) {
   EXPECT_FALSE(second.con.files().isOpen(yagi::resultsFileNumber));
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(second.rowTrimmed(r), "") << "row " << r;
   EXPECT_EQ(second.cursorRow(), 2);
-  EXPECT_EQ(second.cell(1, 1).backgroundColour(), platform::Colour::blue);  // cleared in yellow on blue, then grey on black
+  EXPECT_EQ(second.cell(1, 1).backgroundColour(),
+            platform::Colour::blue);  // cleared in yellow on blue, then grey on black
   EXPECT_EQ(second.con.screen().foreground(), platform::colourNumber(platform::Colour::lightGrey));
   EXPECT_EQ(second.con.screen().background(), platform::colourNumber(platform::Colour::black));
 }

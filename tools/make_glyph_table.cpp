@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
   for (std::size_t code = 0; code < cp437::unicodeOf.size(); ++code) {
     const std::string& bitmap = bitmaps[cp437::unicodeOf[code]];
     if (bitmap.size() != 32) {
-      std::cerr << "make_glyph_table: no 8x16 glyph for U+" << std::hex
-                << static_cast<unsigned>(cp437::unicodeOf[code]) << '\n';
+      std::cerr << "make_glyph_table: no 8x16 glyph for U+" << std::hex << static_cast<unsigned>(cp437::unicodeOf[code])
+                << '\n';
       return 1;
     }
     out += "    {{";

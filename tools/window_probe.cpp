@@ -148,7 +148,8 @@ std::string screenText(const std::vector<std::uint32_t>& picture) {
   std::string text;
   for (int row = 0; row < platform::screenRows; ++row) {
     std::string line;
-    for (int column = 0; column < platform::screenColumns; ++column) line += static_cast<char>(readCell(picture, row, column).code);
+    for (int column = 0; column < platform::screenColumns; ++column)
+      line += static_cast<char>(readCell(picture, row, column).code);
     std::string utf8 = cp437::glyphsToUtf8(line);
     while (!utf8.empty() && utf8.back() == ' ') utf8.pop_back();
     text += utf8 + '\n';
@@ -170,9 +171,10 @@ bool sendDelete(Display* display, Window window) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: window_probe find TITLE SECONDS | text WINDOW | pixel WINDOW X Y |\n"
-                       "       colours WINDOW ROW COLUMN |\n"
-                       "       wait-pixel TITLE X Y RRGGBB SECONDS | close WINDOW\n");
+  std::fprintf(stderr,
+               "usage: window_probe find TITLE SECONDS | text WINDOW | pixel WINDOW X Y |\n"
+               "       colours WINDOW ROW COLUMN |\n"
+               "       wait-pixel TITLE X Y RRGGBB SECONDS | close WINDOW\n");
   return 2;
 }
 

@@ -41,8 +41,9 @@ long long cpuMicroseconds(const struct rusage& usage) {
 }
 
 int printUsage() {
-  std::fprintf(stderr,
-               "usage: pty_probe run -- COMMAND... | pty_probe screen [--maps FILE] [--keys KEYS] [--quiet MS] -- COMMAND...\n");
+  std::fprintf(
+      stderr,
+      "usage: pty_probe run -- COMMAND... | pty_probe screen [--maps FILE] [--keys KEYS] [--quiet MS] -- COMMAND...\n");
   return 2;
 }
 

@@ -15,7 +15,7 @@ std::uint32_t pixels[width * height];
 EM_JS(void, paintCanvas, (const std::uint32_t* picture, int imageWidth, int imageHeight), {
   const canvas = document.getElementById('ecran');
   const bytes = new Uint8ClampedArray(HEAPU8.buffer, picture, imageWidth * imageHeight * 4);
-  canvas.getContext('2d', {alpha: false}).putImageData(new ImageData(bytes, imageWidth, imageHeight), 0, 0);
+  canvas.getContext('2d', {alpha : false}).putImageData(new ImageData(bytes, imageWidth, imageHeight), 0, 0);
 });
 
 int main() {

@@ -24,8 +24,9 @@ std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request) {
     case BackEnd::window:
       // SDL is loaded now, for the window only.
       if (!platform::sdl::load()) {
-        platform::printErrorMessage(cp437::textToUtf8("impossible d'ouvrir la fenêtre ("_cp437) + platform::sdl::loadFailure() +
-                                    ") ; elle a besoin du paquet " + platform::sdl::packageName + ".");
+        platform::printErrorMessage(cp437::textToUtf8("impossible d'ouvrir la fenêtre ("_cp437) +
+                                    platform::sdl::loadFailure() + ") ; elle a besoin du paquet " +
+                                    platform::sdl::packageName + ".");
         return nullptr;
       }
       try {
@@ -34,14 +35,14 @@ std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request) {
         platform::printErrorMessage(cp437::textToUtf8("impossible d'ouvrir la fenêtre ("_cp437) + error.what() + ").");
         return nullptr;
       }
-    case BackEnd::none:
-      break;
+    case BackEnd::none: break;
   }
   if (request == BackEndRequest::terminal)
     platform::printErrorMessage(
         cp437::textToUtf8("--terminal demande que l'entrée et la sortie standard soient un terminal."_cp437));
   else if (request == BackEndRequest::window)
-    platform::printErrorMessage(cp437::textToUtf8("--window demande un affichage graphique (DISPLAY ou WAYLAND_DISPLAY)."_cp437));
+    platform::printErrorMessage(
+        cp437::textToUtf8("--window demande un affichage graphique (DISPLAY ou WAYLAND_DISPLAY)."_cp437));
   else
     platform::printErrorMessage(cp437::textToUtf8(
         "ni terminal (l'entrée et la sortie standard n'en sont pas un) ni affichage graphique (DISPLAY et "

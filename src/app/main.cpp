@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
 
   const std::string_view failure = app::runInteractiveProgram(*platform);
   platform.reset();  // gives the terminal back or closes the window
-  if (!failure.empty()) platform::printErrorMessage(cp437::textToUtf8(failure) + cp437::textToUtf8(", fin du programme."_cp437));
+  if (!failure.empty())
+    platform::printErrorMessage(cp437::textToUtf8(failure) + cp437::textToUtf8(", fin du programme."_cp437));
   return 0;
 }

@@ -25,7 +25,8 @@ using shell::SectionExit;
 
 namespace {
 
-constexpr std::string_view frameEmptyLine = "      ║                                                                  ║"_cp437;
+constexpr std::string_view frameEmptyLine =
+    "      ║                                                                  ║"_cp437;
 
 constexpr std::array<std::string_view, 22> bannerLines = {
     "      ╔══════════════════════════════════════════════════════════════════╗"_cp437,

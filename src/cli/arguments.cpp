@@ -92,14 +92,16 @@ Arguments parseArguments(std::span<const std::string_view> args) {
     if (choosesInterface(entry->id)) interface = true;
     if (!takesValue(*entry)) {
       if (equals != std::string_view::npos)
-        usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) + fr(" ne prend pas de valeur."_cp437));
+        usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) +
+                   fr(" ne prend pas de valeur."_cp437));
       parsed.values[entry->id];
     } else if (equals != std::string_view::npos) {
       parsed.values[entry->id] = std::string(arg.substr(equals + 1));
     } else if (i + 1 < args.size()) {
       parsed.values[entry->id] = std::string(args[++i]);
     } else {
-      usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) + fr(" demande une valeur."_cp437));
+      usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) +
+                 fr(" demande une valeur."_cp437));
     }
   }
   return parsed;

@@ -1,8 +1,8 @@
 // yagoplan folded-dipole, t-match and balun: the feed calculators from their options.
 #include "cli/command_runs.h"
 #include "export/calculator_reports.h"
-#include "model/feed/coax_balun_design.h"
 #include "model/bands.h"
+#include "model/feed/coax_balun_design.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -14,8 +14,9 @@ namespace {
 float calculatorFrequency(const Arguments& arguments) {
   const float frequencyMhz = numberOption(arguments, OptionId::frequency);
   if (!model::isAcceptedFrequency(frequencyMhz))
-    refusedValue(OptionId::frequency, fr("fréquence refusée ("_cp437) + quoteTyped(*arguments.value(OptionId::frequency)) + fr(" MHz) : "_cp437) +
-                 fr(model::frequencyRangeText()));
+    refusedValue(OptionId::frequency, fr("fréquence refusée ("_cp437) +
+                                          quoteTyped(*arguments.value(OptionId::frequency)) + fr(" MHz) : "_cp437) +
+                                          fr(model::frequencyRangeText()));
   return frequencyMhz;
 }
 

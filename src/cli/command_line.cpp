@@ -48,12 +48,9 @@ struct CommandRun {
 };
 
 constexpr CommandRun commandRuns[] = {
-    {CommandId::yagi, runYagiCommand},
-    {CommandId::compare, runCompareCommand},
-    {CommandId::stack, runStackCommand},
-    {CommandId::foldedDipole, runFoldedDipoleCommand},
-    {CommandId::tMatch, runTMatchCommand},
-    {CommandId::balun, runBalunCommand},
+    {CommandId::yagi, runYagiCommand},     {CommandId::compare, runCompareCommand},
+    {CommandId::stack, runStackCommand},   {CommandId::foldedDipole, runFoldedDipoleCommand},
+    {CommandId::tMatch, runTMatchCommand}, {CommandId::balun, runBalunCommand},
 };
 
 CommandResult failure(int status, const std::string& utf8Message) {
@@ -144,8 +141,8 @@ std::optional<CommandResult> runCommand(std::span<const std::string_view> args, 
     result.solverDecks = pending.decks;
     return result;
   } catch (const CommandError& error) {
-    CommandResult result =
-        failure(statusUsage, error.message + (error.pointToHelp ? fr(" Voir « yagoplan --help »."_cp437) : std::string()));
+    CommandResult result = failure(
+        statusUsage, error.message + (error.pointToHelp ? fr(" Voir « yagoplan --help »."_cp437) : std::string()));
     if (error.option) result.refusedOption = specOf(*error.option).name;
     return result;
   } catch (const OutputFailure& output) {

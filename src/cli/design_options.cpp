@@ -57,17 +57,17 @@ ElementCounts countRangeOf(const Arguments& arguments) {
   const int last = colon == std::string::npos ? -1 : whole(std::string_view(text).substr(colon + 1));
   if (first < yagi::fewestElements || last > yagi::maxElementCount || first > last)
     refusedValue(OptionId::elements, fr("plage d'éléments refusée ("_cp437) + quoteTyped(text) +
-                                         fr(") : « A:B » est demandé, de "_cp437) + std::to_string(yagi::fewestElements) +
-                                         fr(" à "_cp437) + std::to_string(yagi::maxElementCount) +
-                                         fr(", A au plus égal à B."_cp437));
+                                         fr(") : « A:B » est demandé, de "_cp437) +
+                                         std::to_string(yagi::fewestElements) + fr(" à "_cp437) +
+                                         std::to_string(yagi::maxElementCount) + fr(", A au plus égal à B."_cp437));
   return {first, last};
 }
 
 }  // namespace
 
 DesignOptions readDesignOptions(const Arguments& arguments, bool countRange) {
-  const std::string units =
-      choiceOption(arguments, OptionId::units, specOf(OptionId::units).choices, specOf(OptionId::units).choices.front());
+  const std::string units = choiceOption(arguments, OptionId::units, specOf(OptionId::units).choices,
+                                         specOf(OptionId::units).choices.front());
   for (OptionId id : specOf(CommandId::yagi).required) requiredOption(arguments, id);
   const std::string mounting = choiceOption(arguments, OptionId::mounting, specOf(OptionId::mounting).choices, "");
 

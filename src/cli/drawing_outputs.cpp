@@ -13,8 +13,8 @@ using namespace cp437::literals;
 namespace cli {
 
 exports::Paper paperOption(const Arguments& arguments, OutputFormat format) {
-  const std::string paper =
-      choiceOption(arguments, OptionId::paper, specOf(OptionId::paper).choices, specOf(OptionId::paper).choices.front());
+  const std::string paper = choiceOption(arguments, OptionId::paper, specOf(OptionId::paper).choices,
+                                         specOf(OptionId::paper).choices.front());
   if (arguments.has(OptionId::paper) && format != OutputFormat::svg && format != OutputFormat::pdf)
     usageError(fr("l'option « --paper » demande « --format svg » ou « pdf »."_cp437));
   return paper == "letter" ? exports::letterLandscape : exports::a4Landscape;
@@ -47,7 +47,8 @@ void requirePdfWriter() {
 #ifdef _WIN32
   refusedValue(fr("le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg."_cp437));
 #elif defined(__EMSCRIPTEN__)
-  refusedValue(OptionId::format, fr("le plan en PDF n'est pas disponible dans la page web : utilisez --format svg."_cp437));
+  refusedValue(OptionId::format,
+               fr("le plan en PDF n'est pas disponible dans la page web : utilisez --format svg."_cp437));
 #else
   try {
     exports::loadPdfWriter();

@@ -3,8 +3,8 @@
 #include "cli/arguments.h"
 #include "cli/value_ranges.h"
 #include "export/format/json_writer.h"
-#include "text/cp437.h"
 #include "model/yagi/yagi_inputs.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 

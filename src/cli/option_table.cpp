@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/value_ranges.h"
-#include "text/cp437.h"
 #include "model/yagi/yagi_inputs.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 
@@ -35,33 +35,61 @@ constexpr OptionSpec options[] = {
     {OptionId::version, "version", "", globalOption, "", "affiche la version et quitte", {}},
     {OptionId::terminal, "terminal", "", globalOption, "", "programme interactif dans le terminal", {}},
     {OptionId::window, "window", "", globalOption, "", "programme interactif dans une fenêtre"_cp437, {}},
-    {OptionId::frequency, "frequency", "MHZ", everyCommand, "fréquence"_cp437,
-     "fréquence centrale"_cp437, {}},
+    {OptionId::frequency, "frequency", "MHZ", everyCommand, "fréquence"_cp437, "fréquence centrale"_cp437, {}},
     {OptionId::elements, "elements", "N", design, "nombre d'éléments"_cp437, "nombre d'éléments"_cp437, {}},
-    {OptionId::elementDiameter, "element-diameter", "D", design, "diamètre des éléments"_cp437,
-     "diamètre des éléments"_cp437, {}},
-    {OptionId::boomDiameter, "boom-diameter", "D", design, "diamètre du boom"_cp437, "diamètre ou arête du boom"_cp437,
+    {OptionId::elementDiameter,
+     "element-diameter",
+     "D",
+     design,
+     "diamètre des éléments"_cp437,
+     "diamètre des éléments"_cp437,
+     {}},
+    {OptionId::boomDiameter,
+     "boom-diameter",
+     "D",
+     design,
+     "diamètre du boom"_cp437,
+     "diamètre ou arête du boom"_cp437,
      {}},
     // The help of the mounting is the choices with their descriptions.
     {OptionId::mounting, "mounting", "1|2|3", design, "montage", "", yagi::mountingChoices},
-    {OptionId::units, "units", "mm|inch", design, "unité"_cp437, "unité des diamètres (mm par défaut)"_cp437, unitChoices},
-    {OptionId::shoulder, "shoulder", "D", design, "longueur de l'épaulement"_cp437,
+    {OptionId::units, "units", "mm|inch", design, "unité"_cp437, "unité des diamètres (mm par défaut)"_cp437,
+     unitChoices},
+    {OptionId::shoulder,
+     "shoulder",
+     "D",
+     design,
+     "longueur de l'épaulement"_cp437,
      "ajoute la protubérance des éléments depuis\n"
      "l'épaulement du manchon (montage 1)"_cp437,
      {}},
-    {OptionId::format, "format", "FORMAT", everyCommand, "format",
+    {OptionId::format,
+     "format",
+     "FORMAT",
+     everyCommand,
+     "format",
      "résultats, JSON, tableau CSV des éléments,\n"
      "modèle NEC-2, plan d'atelier SVG ou PDF à\n"
      "imprimer (text par défaut)"_cp437,
      {}},
-    {OptionId::pattern, "pattern", "", design, "",
+    {OptionId::pattern,
+     "pattern",
+     "",
+     design,
+     "",
      "avec --format svg, pdf ou json : ajoute les\n"
      "diagrammes et le balayage en fréquence\n"
      "calculés par nec2c"_cp437,
      {}},
-    {OptionId::paper, "paper", "a4|letter", design, "papier", "papier du plan, en paysage (a4 par défaut)"_cp437, paperChoices},
-    {OptionId::velocityFactor, "velocity-factor", "V", yagi | balun | stack, "coefficient de vélocité"_cp437,
-     "coefficient de vélocité du câble"_cp437, {}},
+    {OptionId::paper, "paper", "a4|letter", design, "papier", "papier du plan, en paysage (a4 par défaut)"_cp437,
+     paperChoices},
+    {OptionId::velocityFactor,
+     "velocity-factor",
+     "V",
+     yagi | balun | stack,
+     "coefficient de vélocité"_cp437,
+     "coefficient de vélocité du câble"_cp437,
+     {}},
     {OptionId::count, "count", "2|4", stack, "nombre d'antennes"_cp437, "nombre d'antennes du groupement"_cp437,
      countChoices},
     {OptionId::layout, "layout", "horizontal|vertical|square", stack, "disposition",
@@ -69,11 +97,19 @@ constexpr OptionSpec options[] = {
      "ou en carré (à 4) ; horizontal à 2, square à 4\n"
      "par défaut"_cp437,
      layoutChoices},
-    {OptionId::distanceHorizontal, "distance-horizontal", "D", stack, "distance horizontale",
+    {OptionId::distanceHorizontal,
+     "distance-horizontal",
+     "D",
+     stack,
+     "distance horizontale",
      "distance entre booms le long des éléments\n"
      "(distance de couplage de l'antenne par défaut)"_cp437,
      {}},
-    {OptionId::distanceVertical, "distance-vertical", "D", stack, "distance verticale",
+    {OptionId::distanceVertical,
+     "distance-vertical",
+     "D",
+     stack,
+     "distance verticale",
      "distance entre booms l'un au-dessus de l'autre\n"
      "(distance de couplage de l'antenne par défaut)"_cp437,
      {}},
@@ -81,15 +117,28 @@ constexpr OptionSpec options[] = {
      "impédance des câbles d'alimentation (50 par\n"
      "défaut)"_cp437,
      lineImpedanceChoices},
-    {OptionId::dividerInner, "divider-inner", "D", stack, "diamètre du conducteur central"_cp437,
+    {OptionId::dividerInner,
+     "divider-inner",
+     "D",
+     stack,
+     "diamètre du conducteur central"_cp437,
      "diamètre du conducteur central du coupleur\n"
      "(12 mm par défaut)"_cp437,
      {}},
-    {OptionId::jobs, "jobs", "N", design, "nombre de calculs simultanés"_cp437,
+    {OptionId::jobs,
+     "jobs",
+     "N",
+     design,
+     "nombre de calculs simultanés"_cp437,
      "avec --pattern : calculs de nec2c menés en même\n"
      "temps (autant que de processeurs par défaut)"_cp437,
      {}},
-    {OptionId::output, "output", "FICHIER", everyCommand, "", "écrit dans FICHIER au lieu de la sortie standard"_cp437,
+    {OptionId::output,
+     "output",
+     "FICHIER",
+     everyCommand,
+     "",
+     "écrit dans FICHIER au lieu de la sortie standard"_cp437,
      {}},
 };
 
@@ -117,8 +166,8 @@ constexpr std::string_view yagiVelocityFactorHelp =
     "avec --format svg, pdf ou json : coefficient\n"
     "de vélocité du câble du balun 4:1,\n"_cp437;
 
-constexpr std::size_t optionColumn = 4;   // where an option starts in its command's list
-constexpr std::size_t helpColumn = 33;    // where the help of a command's option starts
+constexpr std::size_t optionColumn = 4;    // where an option starts in its command's list
+constexpr std::size_t helpColumn = 33;     // where the help of a command's option starts
 constexpr std::size_t summaryColumn = 18;  // where a command's summary, or a global option's help, starts
 
 std::string joined(std::span<const std::string_view> values, std::string_view separator) {
@@ -236,7 +285,8 @@ std::string usageText() {
   for (const CommandSpec& command : commands) text += commandLines(command);
   text += "\nOptions :\n";
   for (const OptionSpec& option : options)
-    if (option.commands == globalOption) text += optionLines("  --" + std::string(option.name), option.help, summaryColumn);
+    if (option.commands == globalOption)
+      text += optionLines("  --" + std::string(option.name), option.help, summaryColumn);
   return text + "\n" + std::string(optionsNote);
 }
 

@@ -56,15 +56,15 @@ struct OptionSpec {
   std::string_view name;       // without its "--"
   std::string_view valueName;  // as the help shows it; empty for an option without a value
   CommandSet commands;
-  std::string_view what;       // the value in a refusal (CP437): "fréquence"
-  std::string_view help;       // CP437, lines separated by '\n'
+  std::string_view what;                      // the value in a refusal (CP437): "fréquence"
+  std::string_view help;                      // CP437, lines separated by '\n'
   std::span<const std::string_view> choices;  // the accepted values, when the set is fixed
 };
 
 struct CommandSpec {
   CommandId id;
   std::string_view name;
-  std::string_view summary;  // CP437
+  std::string_view summary;               // CP437
   std::span<const OutputFormat> formats;  // --format's values, the default first
   std::span<const OptionId> required;
   std::string_view formatHelp = {};  // CP437; empty for the option's own help

@@ -13,7 +13,8 @@ namespace cli {
 const std::string& requiredOption(const Arguments& arguments, OptionId id) {
   const std::string* value = arguments.value(id);
   if (!value)
-    usageError(id, fr("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) + fr(" est obligatoire."_cp437));
+    usageError(id,
+               fr("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) + fr(" est obligatoire."_cp437));
   return *value;
 }
 
@@ -40,8 +41,8 @@ std::string choiceOption(const Arguments& arguments, OptionId id, std::span<cons
     if (value == c) return value;
   std::string list;
   for (std::string_view c : choices) list += (list.empty() ? "" : ", ") + std::string(c);
-  usageError(id, fr("valeur "_cp437) + quoteTyped(value) + fr(" de l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
-             fr(" inconnue (choix : "_cp437) + list + ").");
+  usageError(id, fr("valeur "_cp437) + quoteTyped(value) + fr(" de l'option "_cp437) +
+                     quoteTyped("--" + std::string(specOf(id).name)) + fr(" inconnue (choix : "_cp437) + list + ").");
 }
 
 OutputFormat formatOption(const Arguments& arguments, CommandId command) {

@@ -50,8 +50,8 @@ bool isDevice(const std::string& path) {
 
 std::optional<OutputFileFailure> writeOutputFile(const std::string& path, std::string_view bytes) {
   if (isDevice(path)) {
-    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr);
+    const HANDLE file =
+        ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return failedNow();
     const bool written = writeAll(file, bytes);
     const auto failure = written ? std::nullopt : failedNow();

@@ -41,12 +41,13 @@ std::string typedLength(const Arguments& arguments, OptionId id, model::LengthUn
 }
 
 yagi::StackLayout layoutOption(const Arguments& arguments, int count) {
-  const std::string layout = choiceOption(arguments, OptionId::layout, specOf(OptionId::layout).choices,
-                                          count == 4 ? "square" : "horizontal");
+  const std::string layout =
+      choiceOption(arguments, OptionId::layout, specOf(OptionId::layout).choices, count == 4 ? "square" : "horizontal");
   const bool square = layout == "square";
   if (square != (count == 4))
-    refusedValue(OptionId::layout, fr(square ? "disposition « square » refusée : elle demande 4 antennes (--count 4)."_cp437
-                                             : "disposition refusée : 4 antennes se groupent en carré (--layout square)."_cp437));
+    refusedValue(OptionId::layout,
+                 fr(square ? "disposition « square » refusée : elle demande 4 antennes (--count 4)."_cp437
+                           : "disposition refusée : 4 antennes se groupent en carré (--layout square)."_cp437));
   if (square) return yagi::StackLayout::square;
   return layout == "vertical" ? yagi::StackLayout::vertical : yagi::StackLayout::horizontal;
 }
@@ -59,11 +60,12 @@ void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::
   in.distanceVerticalMm = d.stackingVerticalMm;
   if (arguments.has(OptionId::distanceHorizontal)) {
     in.distanceHorizontalMm = lengthOption(arguments, OptionId::distanceHorizontal, unit);
-    const float longestMm = *std::max_element(d.elementLengthMm.begin(),
-                                              d.elementLengthMm.begin() + yagi::listedElementCount(d));
+    const float longestMm =
+        *std::max_element(d.elementLengthMm.begin(), d.elementLengthMm.begin() + yagi::listedElementCount(d));
     if (!(in.distanceHorizontalMm > longestMm))
       refusedValue(OptionId::distanceHorizontal,
-                   fr("distance horizontale refusée ("_cp437) + typedLength(arguments, OptionId::distanceHorizontal, unit) +
+                   fr("distance horizontale refusée ("_cp437) +
+                       typedLength(arguments, OptionId::distanceHorizontal, unit) +
                        fr(") : les éléments de deux antennes se toucheraient ; elle doit dépasser le plus long "
                           "élément, soit "_cp437) +
                        fr(lengthText(longestMm, unit)) + ".");
@@ -106,10 +108,9 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
   if (arguments.has(OptionId::dividerInner)) {
     in.dividerInnerMm = lengthOption(arguments, OptionId::dividerInner, design.inputs.units);
     if (!(in.dividerInnerMm > 0))
-      refusedValue(OptionId::dividerInner,
-                   fr("diamètre du conducteur central refusé ("_cp437) +
-                       typedLength(arguments, OptionId::dividerInner, design.inputs.units) +
-                       fr(") : il doit être supérieur à 0."_cp437));
+      refusedValue(OptionId::dividerInner, fr("diamètre du conducteur central refusé ("_cp437) +
+                                               typedLength(arguments, OptionId::dividerInner, design.inputs.units) +
+                                               fr(") : il doit être supérieur à 0."_cp437));
   }
   array.harness = yagi::computeHarness(in, design.inputs.centreFrequencyMhz);
 

@@ -6,14 +6,14 @@
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
 #include "cli/solver_door.h"
-#include "export/drawing/design_drawing.h"
-#include "export/solver/nec_deck.h"
-#include "export/solver/design_solver.h"
 #include "export/design_writers.h"
-#include "text/cp437.h"
+#include "export/drawing/design_drawing.h"
+#include "export/solver/design_solver.h"
+#include "export/solver/nec_deck.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/program_header.h"
 #include "model/yagi/result_lines.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 

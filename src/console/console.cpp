@@ -14,8 +14,7 @@ constexpr double toneQueueSeconds = 0.25;
 
 void Console::setColours(std::optional<int> foreground, std::optional<int> background, Location location) {
   checkStop();
-  if (!screen_.setColours(foreground, background))
-    raiseRuntimeError(RuntimeError::illegalFunctionCall, location);
+  if (!screen_.setColours(foreground, background)) raiseRuntimeError(RuntimeError::illegalFunctionCall, location);
 }
 
 void Console::setColours(const ColourPair& colours, Location location) {
@@ -32,8 +31,7 @@ void Console::clearScreen() {
 void Console::moveCursor(std::optional<int> row, std::optional<int> column, std::optional<int> showCursor,
                          Location location) {
   checkStop();
-  if (!screen_.moveCursor(row, column, showCursor))
-    raiseRuntimeError(RuntimeError::illegalFunctionCall, location);
+  if (!screen_.moveCursor(row, column, showCursor)) raiseRuntimeError(RuntimeError::illegalFunctionCall, location);
 }
 
 void Console::printText(std::string_view text, bool endLine) {

@@ -34,8 +34,8 @@ class Console {
                   Location location = Location::current());
   void setColours(const ColourPair& colours, Location location = Location::current());
   void clearScreen();
-  void moveCursor(std::optional<int> row, std::optional<int> column,
-                  std::optional<int> showCursor = std::nullopt, Location location = Location::current());
+  void moveCursor(std::optional<int> row, std::optional<int> column, std::optional<int> showCursor = std::nullopt,
+                  Location location = Location::current());
   void printText(std::string_view text, bool endLine = false);
   void printItem(std::string_view text);
   std::string tabTo(int column) const { return screen_.tabTo(column); }
@@ -43,9 +43,9 @@ class Console {
   void playTone(int frequencyHz, int durationTicks, Location location = Location::current());
 
   // Shorthands built on the operations above.
-  void printLine(std::string_view text = {});                 // one item, then a line end
-  void printNumber(float value);                              // free-format item: text and a space
-  void printPicture(std::string_view picture, float value);   // picture field, no fit rule
+  void printLine(std::string_view text = {});                // one item, then a line end
+  void printNumber(float value);                             // free-format item: text and a space
+  void printPicture(std::string_view picture, float value);  // picture field, no fit rule
 
   // ---- Keyboard ----
   std::optional<platform::Key> readKey();
@@ -67,8 +67,8 @@ class Console {
   const ReportFiles& files() const { return files_; }
 
   // ---- Clock ----
-  std::string dayFirstDateText(Location location = Location::current());   // DD-MM-YYYY
-  std::string currentTimeText(Location location = Location::current());    // HH:MM:SS
+  std::string dayFirstDateText(Location location = Location::current());  // DD-MM-YYYY
+  std::string currentTimeText(Location location = Location::current());   // HH:MM:SS
 
   // ---- Run-time errors and the end ----
   // Shows the Yes/No box; returns after Yes, ends the program after No.

@@ -94,17 +94,18 @@ std::string Console::readAnswer(Check check) {
         for (std::size_t count = tabWidth - answer.size() % tabWidth; count > 0; --count) typeCharacter(' ');
         break;
       // Line feed, vertical tab, form feed and the cursor-movement codes do nothing.
-      case platform::key::lineFeed: case platform::key::verticalTab: case platform::key::formFeed:
-      case platform::key::cursorRight: case platform::key::cursorLeft: case platform::key::cursorUp:
-      case platform::key::cursorDown:
-        break;
+      case platform::key::lineFeed:
+      case platform::key::verticalTab:
+      case platform::key::formFeed:
+      case platform::key::cursorRight:
+      case platform::key::cursorLeft:
+      case platform::key::cursorUp:
+      case platform::key::cursorDown: break;
       case platform::key::bell:
         platform_.present(screen_.frame());
         pauseForBell(platform_, keys_);
         break;
-      default:
-        typeCharacter(static_cast<char>(key.code));
-        break;
+      default: typeCharacter(static_cast<char>(key.code)); break;
     }
   }
 }

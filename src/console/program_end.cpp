@@ -1,6 +1,6 @@
 // The end of the program: the stop request and the closing "Press any key to continue".
-#include "console/console.h"
 #include "console/program_end.h"
+#include "console/console.h"
 
 namespace console {
 

@@ -11,29 +11,23 @@ namespace console {
 RuntimeError runtimeErrorForOpen(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
-    case ENOTDIR:
-      return RuntimeError::pathNotFound;
+    case ENOTDIR: return RuntimeError::pathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
-    case EBUSY:
-      return RuntimeError::permissionDenied;
+    case EBUSY: return RuntimeError::permissionDenied;
     case ENXIO:
-    case ENODEV:
-      return RuntimeError::deviceUnavailable;
-    default:
-      return RuntimeError::fileNotFound;
+    case ENODEV: return RuntimeError::deviceUnavailable;
+    default: return RuntimeError::fileNotFound;
   }
 }
 
 RuntimeError runtimeErrorForWrite(int errnoValue) {
   switch (errnoValue) {
     case EACCES:
-    case EPERM:
-      return RuntimeError::permissionDenied;
-    default:
-      return RuntimeError::pathFileAccessError;
+    case EPERM: return RuntimeError::permissionDenied;
+    default: return RuntimeError::pathFileAccessError;
   }
 }
 
@@ -93,8 +87,8 @@ void Console::openOutputFile(std::string_view name, int fileNumber, Location loc
   checkStop();
   // A name the locale's charset cannot spell is refused as one the file system rejects.
   const std::optional<std::string> systemName = platform_.fileSystemName(name);
-  reportFileResult(systemName ? files_.openOutputFile(*systemName, fileNumber) : ErrorResult{RuntimeError::fileNotFound},
-                   location);
+  reportFileResult(
+      systemName ? files_.openOutputFile(*systemName, fileNumber) : ErrorResult{RuntimeError::fileNotFound}, location);
 }
 
 bool Console::fileWriteText(int fileNumber, std::string_view text, Location location) {

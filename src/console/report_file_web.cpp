@@ -17,7 +17,8 @@ WebFiles& pageFiles() {
 
 // The page's script (Module.onResultsFileClosed) receives the file's name and a copy of its bytes.
 EM_JS(void, handClosedFileToPage, (const char* name, const char* bytes, int size), {
-  if (Module['onResultsFileClosed']) Module['onResultsFileClosed'](UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+  if (Module['onResultsFileClosed'])
+    Module['onResultsFileClosed'](UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
 
 }  // namespace

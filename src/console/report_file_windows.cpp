@@ -43,34 +43,28 @@ RuntimeError runtimeErrorForWindowsOpen(unsigned long errorCode, const std::wstr
     case ERROR_PATH_NOT_FOUND:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
-    case ERROR_DIRECTORY:
-      return namesMissingDrive(path) ? RuntimeError::deviceUnavailable : RuntimeError::pathNotFound;
+    case ERROR_DIRECTORY: return namesMissingDrive(path) ? RuntimeError::deviceUnavailable : RuntimeError::pathNotFound;
     case ERROR_INVALID_DRIVE:
     case ERROR_NOT_READY:
     case ERROR_DEV_NOT_EXIST:
     case ERROR_NO_MEDIA_IN_DRIVE:
-    case ERROR_UNRECOGNIZED_VOLUME:
-      return RuntimeError::deviceUnavailable;
+    case ERROR_UNRECOGNIZED_VOLUME: return RuntimeError::deviceUnavailable;
     case ERROR_ACCESS_DENIED:
       // A folder is a name the file system refuses as a file, as on other systems.
       return namesDirectory(path) ? RuntimeError::fileNotFound : RuntimeError::permissionDenied;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_WRITE_PROTECT:
-    case ERROR_NETWORK_ACCESS_DENIED:
-      return RuntimeError::permissionDenied;
-    default:
-      return RuntimeError::fileNotFound;
+    case ERROR_NETWORK_ACCESS_DENIED: return RuntimeError::permissionDenied;
+    default: return RuntimeError::fileNotFound;
   }
 }
 
 RuntimeError runtimeErrorForWindowsWrite(unsigned long errorCode) {
   switch (errorCode) {
     case ERROR_ACCESS_DENIED:
-    case ERROR_LOCK_VIOLATION:
-      return RuntimeError::permissionDenied;
-    default:
-      return RuntimeError::pathFileAccessError;
+    case ERROR_LOCK_VIOLATION: return RuntimeError::permissionDenied;
+    default: return RuntimeError::pathFileAccessError;
   }
 }
 
@@ -93,8 +87,8 @@ OpenResult openForOutput(const std::string& name) {
 WriteResult writeSome(FileHandle handle, const char* bytes, std::size_t size) {
   constexpr std::size_t largestWrite = 1u << 30;
   DWORD written = 0;
-  if (!::WriteFile(reinterpret_cast<HANDLE>(handle), bytes, static_cast<DWORD>(size < largestWrite ? size : largestWrite),
-                   &written, nullptr)) {
+  if (!::WriteFile(reinterpret_cast<HANDLE>(handle), bytes,
+                   static_cast<DWORD>(size < largestWrite ? size : largestWrite), &written, nullptr)) {
     return {0, runtimeErrorForWindowsWrite(::GetLastError())};
   }
   if (written == 0 && size != 0) return {0, RuntimeError::pathFileAccessError};

@@ -19,8 +19,7 @@ bool TextScreen::setColours(std::optional<int> foreground, std::optional<int> ba
   return true;
 }
 
-bool TextScreen::moveCursor(std::optional<int> row, std::optional<int> column,
-                            std::optional<int> showCursor) {
+bool TextScreen::moveCursor(std::optional<int> row, std::optional<int> column, std::optional<int> showCursor) {
   if (row && (*row < 1 || *row > rowCount)) return false;
   if (column && (*column < 1 || *column > columnCount)) return false;
   if (showCursor && (*showCursor < 0 || *showCursor > 1)) return false;
@@ -126,7 +125,8 @@ void TextScreen::nextZone() {
 
 std::string TextScreen::rowText(int row) const {
   std::string text(columnCount, ' ');
-  for (int c = 1; c <= columnCount; ++c) text[static_cast<std::size_t>(c - 1)] = static_cast<char>(cell(row, c).character);
+  for (int c = 1; c <= columnCount; ++c)
+    text[static_cast<std::size_t>(c - 1)] = static_cast<char>(cell(row, c).character);
   return text;
 }
 

@@ -30,8 +30,7 @@ class TextScreen {
 
   // Each returns false (changing nothing) when an argument is out of range.
   bool setColours(std::optional<int> foreground, std::optional<int> background);
-  bool moveCursor(std::optional<int> row, std::optional<int> column,
-                  std::optional<int> showCursor = std::nullopt);
+  bool moveCursor(std::optional<int> row, std::optional<int> column, std::optional<int> showCursor = std::nullopt);
 
   void clearScreen();
   void printText(std::string_view text, bool endLine);

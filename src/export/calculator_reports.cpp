@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "model/number_format.h"
 #include "export/format/json_writer.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/feed/folded_dipole_design.h"
 #include "model/feed/t_match_design.h"
+#include "model/number_format.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -95,13 +95,13 @@ std::string writeBalun(float frequencyMhz, float velocityFactor, CalculatorForma
                .close() +
            "\n";
   }
-  std::string text = std::string("BALUN EN CABLE COAXIAL 4:1 - "_cp437) + model::formatPlainNumber(frequencyMhz) +
-                     " MHz\n\n";
+  std::string text =
+      std::string("BALUN EN CABLE COAXIAL 4:1 - "_cp437) + model::formatPlainNumber(frequencyMhz) + " MHz\n\n";
   text += std::string("  Coefficient de vélocité du câble : "_cp437) +
           model::formatPicture(feed::velocityFactorPicture, velocityFactor) + "\n";
-  text += "  Longueur du balun demi-onde      : " +
-          model::formatPicture(feed::balunLengthMmPicture, r.halfWaveLengthMm) + " mm  ou " +
-          model::formatPicture(feed::balunLengthInchPicture, r.halfWaveLengthIn) + " pouces\n";
+  text +=
+      "  Longueur du balun demi-onde      : " + model::formatPicture(feed::balunLengthMmPicture, r.halfWaveLengthMm) +
+      " mm  ou " + model::formatPicture(feed::balunLengthInchPicture, r.halfWaveLengthIn) + " pouces\n";
   text += "  (longueur physique de la tresse)\n";
   return textToUtf8(text);
 }

@@ -25,7 +25,9 @@ std::string solverJson(const ComparedSolver& s) {
   JsonObject impedance(4);
   impedance.number("real", s.feedResistanceOhm).number("imaginary", s.feedReactanceOhm);
   JsonObject solver(3);
-  solver.number("gainDbi", s.gainDbi).number("frontToBackDb", s.frontToBackDb).raw("feedImpedanceOhm", impedance.close());
+  solver.number("gainDbi", s.gainDbi)
+      .number("frontToBackDb", s.frontToBackDb)
+      .raw("feedImpedanceOhm", impedance.close());
   finiteNumber(solver, "swr", s.swr);
   finiteNumber(solver, "worstSwr", s.worstSwr);
   return solver.close();
@@ -85,9 +87,8 @@ std::string writeComparisonJson(float frequencyMhz, const std::vector<ComparedCo
 }
 
 std::string writeComparisonCsv(const std::vector<ComparedCount>& counts) {
-  const bool solved = !counts.empty() && std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) {
-    return c.solver.has_value();
-  });
+  const bool solved = !counts.empty() && std::any_of(counts.begin(), counts.end(),
+                                                     [](const ComparedCount& c) { return c.solver.has_value(); });
   std::string csv =
       "elementCount,boomLengthMm,boomLengthWavelengths,gainDbd,beamWidthHorizontalDeg,beamWidthVerticalDeg,"
       "stackingHorizontalMm,stackingVerticalMm,bandwidthMhz";
@@ -108,8 +109,7 @@ std::string writeComparisonCsv(const std::vector<ComparedCount>& counts) {
         for (float value : {c.solver->gainDbi, c.solver->frontToBackDb, c.solver->feedResistanceOhm,
                             c.solver->feedReactanceOhm, c.solver->swr, c.solver->worstSwr})
           csv += "," + csvNumber(value);
-      else
-        csv += std::string(6, ',');
+      else csv += std::string(6, ',');
     }
     csv += "," + csvField(c.refusal) + "\n";
   }
@@ -118,9 +118,10 @@ std::string writeComparisonCsv(const std::vector<ComparedCount>& counts) {
 
 std::string writeComparisonText(const yagi::YagiInputs& inputs, const std::vector<ComparedCount>& counts) {
   const bool inches = inputs.units == model::LengthUnit::inches;
-  const bool solved = std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) { return c.solver.has_value(); });
-  std::string text = "COMPARAISON DES NOMBRES D'ÉLÉMENTS - " + model::formatPlainNumber(inputs.centreFrequencyMhz) +
-                     " MHz\n\n";
+  const bool solved =
+      std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) { return c.solver.has_value(); });
+  std::string text =
+      "COMPARAISON DES NOMBRES D'ÉLÉMENTS - " + model::formatPlainNumber(inputs.centreFrequencyMhz) + " MHz\n\n";
   text += "  éléments de " + model::formatPlainNumber(inputs.elementDiameter) + (inches ? " pouce(s)" : " mm") +
           ", boom de " + model::formatPlainNumber(inputs.boomDiameter) + (inches ? " pouce(s)" : " mm") + ", " +
           cp437::textToUtf8(yagi::mountingDescriptionOf(inputs.mounting)) + "\n\n";

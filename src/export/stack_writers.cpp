@@ -134,8 +134,8 @@ std::string writeStackText(const StackedArray& a) {
   text += "  Impédance ............................. " + std::to_string(in.lineImpedanceOhm) + " ohms\n";
   text += "  Coefficient de vélocité ............... " + figure(in.velocityFactor, "#.##") + "\n";
   text += "  Longueur de chaque câble .............. " + lengthText(h.lineLengthMm, inches) + "\n";
-  text += "  soit " + std::to_string(h.lineQuarterWaves) +
-          " quarts d'onde dans le câble (" + lengthText(h.reachMm, inches) + " jusqu'au centre)\n";
+  text += "  soit " + std::to_string(h.lineQuarterWaves) + " quarts d'onde dans le câble (" +
+          lengthText(h.reachMm, inches) + " jusqu'au centre)\n";
   text += "\n  COUPLEUR QUART D'ONDE DANS L'AIR\n";
   text += "  Impédance ............................. " + figure(h.dividerImpedanceOhm) + " ohms\n";
   text += "  Longueur .............................. " + lengthText(h.dividerLengthMm, inches) + "\n";

@@ -14,10 +14,10 @@ namespace exports {
 // The solver's figures of the array: its gain and the single Yagi's, its beam widths and
 // strongest side lobe, and the scan of the distance.
 struct ArrayScanPoint {
-  float distanceMm = 0;     // the scanned distance (horizontal or vertical)
-  bool vertical = false;    // which distance the point scans
+  float distanceMm = 0;   // the scanned distance (horizontal or vertical)
+  bool vertical = false;  // which distance the point scans
   float gainDbi = 0;
-  float sideLobeDb = 0;     // below the main lobe
+  float sideLobeDb = 0;  // below the main lobe
 };
 
 struct ArraySolver {

@@ -77,17 +77,16 @@ void printDiameterRow(console::Console& con, std::string_view label, std::string
 }
 
 std::string runDesign(console::Console& con) {
-  const TMatchResult r = computeTMatch(askCentreFrequency(con, printTitleBlock, "      Fréquence de l'antenne (MHz) "_cp437));
+  const TMatchResult r =
+      computeTMatch(askCentreFrequency(con, printTitleBlock, "      Fréquence de l'antenne (MHz) "_cp437));
   const TMatchDiameters diameters = r.bandIndex ? tMatchDiameters[*r.bandIndex] : TMatchDiameters{};
   con.printLine();
-  printLengthRow(con, "      Longueur d'onde               "_cp437, r.wavelengthMm, r.wavelengthIn,
-                 " pouces"_cp437);
+  printLengthRow(con, "      Longueur d'onde               "_cp437, r.wavelengthMm, r.wavelengthIn, " pouces"_cp437);
   printLengthRow(con, "      Longueur du dipôle            "_cp437, r.dipoleLengthMm, r.dipoleLengthIn,
                  " pouces"_cp437);
   con.printLine();
   printDiameterRow(con, "      Diamètre du dipôle            "_cp437, diameters.dipoleText);
-  printLengthRow(con, "      Longueur du bras              "_cp437, r.armLengthMm, r.armLengthIn,
-                 " pouce"_cp437);
+  printLengthRow(con, "      Longueur du bras              "_cp437, r.armLengthMm, r.armLengthIn, " pouce"_cp437);
   printDiameterRow(con, "      Diamètre du bras              "_cp437, diameters.armText);
   con.setColours(shell::colours::prompt);
   con.moveCursor(24, 14);

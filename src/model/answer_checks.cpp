@@ -85,8 +85,7 @@ std::optional<float> checkNumberAnswer(std::string_view answer) {
       if (integerDigits.size() + decimalDigits.size() > mostDigitsWithDecimals) return std::nullopt;
     } else {
       const auto firstNonZero = decimalDigits.find_first_not_of('0');
-      const std::size_t afterZeros =
-          firstNonZero == std::string::npos ? 0 : decimalDigits.size() - firstNonZero;
+      const std::size_t afterZeros = firstNonZero == std::string::npos ? 0 : decimalDigits.size() - firstNonZero;
       if (afterZeros > mostDigitsWithDecimals) return std::nullopt;
     }
   }
@@ -108,8 +107,8 @@ std::optional<float> checkNumberAnswer(std::string_view answer) {
 
   // The value of the completed form: an unfinished exponent or a final point is ignored.
   std::string complete(answer);
-  while (!complete.empty() && (complete.back() == 'E' || complete.back() == 'e' ||
-                               complete.back() == '-' || complete.back() == '+' || complete.back() == '.'))
+  while (!complete.empty() && (complete.back() == 'E' || complete.back() == 'e' || complete.back() == '-' ||
+                               complete.back() == '+' || complete.back() == '.'))
     complete.pop_back();
   if (complete.empty()) return answer.starts_with('-') ? -0.0f : 0.0f;
   const float value = std::strtof(complete.c_str(), nullptr);

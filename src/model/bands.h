@@ -13,7 +13,7 @@ inline constexpr std::size_t bandCount = 8;
 
 struct Band {
   float centreMhz;
-  float lowestMhz;   // recognition range, both ends included
+  float lowestMhz;  // recognition range, both ends included
   float highestMhz;
   std::string_view name;  // the band by its wavelength, as the antenna details name it
 };

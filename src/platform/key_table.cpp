@@ -9,11 +9,11 @@ namespace platform::keyboard {
 namespace {
 
 constexpr std::array<Key, 26> programKeys = {{
-    {key::enter, 0}, {key::backspace, 0}, {key::tab, 0}, {key::escape, 0},
-    {0, scan::f1}, {0, scan::f2}, {0, scan::f3}, {0, scan::f4}, {0, scan::f5}, {0, scan::f6},
-    {0, scan::f7}, {0, scan::f8}, {0, scan::f9}, {0, scan::f10}, {0, scan::f11}, {0, scan::f12},
-    {0, scan::up}, {0, scan::down}, {0, scan::left}, {0, scan::right}, {0, scan::home}, {0, scan::end},
-    {0, scan::pageUp}, {0, scan::pageDown}, {0, scan::insert}, {0, scan::del},
+    {key::enter, 0},   {key::backspace, 0}, {key::tab, 0},   {key::escape, 0}, {0, scan::f1},     {0, scan::f2},
+    {0, scan::f3},     {0, scan::f4},       {0, scan::f5},   {0, scan::f6},    {0, scan::f7},     {0, scan::f8},
+    {0, scan::f9},     {0, scan::f10},      {0, scan::f11},  {0, scan::f12},   {0, scan::up},     {0, scan::down},
+    {0, scan::left},   {0, scan::right},    {0, scan::home}, {0, scan::end},   {0, scan::pageUp}, {0, scan::pageDown},
+    {0, scan::insert}, {0, scan::del},
 }};
 static_assert(programKeys.size() == static_cast<std::size_t>(NamedKey::del) + 1);
 

@@ -13,9 +13,32 @@ namespace platform::keyboard {
 
 // The keys that are not characters, as both back-ends name them.
 enum class NamedKey : std::uint8_t {
-  enter, backspace, tab, escape,
-  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
-  up, down, left, right, home, end, pageUp, pageDown, insert, del,
+  enter,
+  backspace,
+  tab,
+  escape,
+  f1,
+  f2,
+  f3,
+  f4,
+  f5,
+  f6,
+  f7,
+  f8,
+  f9,
+  f10,
+  f11,
+  f12,
+  up,
+  down,
+  left,
+  right,
+  home,
+  end,
+  pageUp,
+  pageDown,
+  insert,
+  del,
 };
 
 // Enter, Backspace, Tab and Escape give their control codes, the others 0 + scan code.

@@ -8,8 +8,22 @@ namespace platform {
 
 // Palette order (not the ANSI order): the eight dark colours, then their bright forms.
 enum class Colour : std::uint8_t {
-  black, blue, green, cyan, red, magenta, brown, lightGrey,
-  darkGrey, lightBlue, lightGreen, lightCyan, lightRed, lightMagenta, yellow, white
+  black,
+  blue,
+  green,
+  cyan,
+  red,
+  magenta,
+  brown,
+  lightGrey,
+  darkGrey,
+  lightBlue,
+  lightGreen,
+  lightCyan,
+  lightRed,
+  lightMagenta,
+  yellow,
+  white
 };
 
 inline constexpr int colourCount = 16;
@@ -22,10 +36,21 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-inline constexpr std::array<Rgb, colourCount> paletteRgb = {{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}}};
+inline constexpr std::array<Rgb, colourCount> paletteRgb = {{{0x00, 0x00, 0x00},
+                                                             {0x00, 0x00, 0xAA},
+                                                             {0x00, 0xAA, 0x00},
+                                                             {0x00, 0xAA, 0xAA},
+                                                             {0xAA, 0x00, 0x00},
+                                                             {0xAA, 0x00, 0xAA},
+                                                             {0xAA, 0x55, 0x00},
+                                                             {0xAA, 0xAA, 0xAA},
+                                                             {0x55, 0x55, 0x55},
+                                                             {0x55, 0x55, 0xFF},
+                                                             {0x55, 0xFF, 0x55},
+                                                             {0x55, 0xFF, 0xFF},
+                                                             {0xFF, 0x55, 0x55},
+                                                             {0xFF, 0x55, 0xFF},
+                                                             {0xFF, 0xFF, 0x55},
+                                                             {0xFF, 0xFF, 0xFF}}};
 
 }  // namespace platform

@@ -80,10 +80,10 @@ inline constexpr std::uint8_t cursorRight = 28, cursorLeft = 29, cursorUp = 30, 
 
 // PC scan codes of the non-character keys.
 namespace scan {
-inline constexpr std::uint8_t f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66,
-                              f9 = 67, f10 = 68, f11 = 133, f12 = 134;
-inline constexpr std::uint8_t home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79,
-                              down = 80, pageDown = 81, insert = 82, del = 83;
+inline constexpr std::uint8_t f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66, f9 = 67, f10 = 68,
+                              f11 = 133, f12 = 134;
+inline constexpr std::uint8_t home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79, down = 80,
+                              pageDown = 81, insert = 82, del = 83;
 }  // namespace scan
 
 // Tone durations are counted in clock ticks of 1/18.2 second.
@@ -131,9 +131,7 @@ class Platform {
 
   // The name a CP437 file name has on disk; nothing when it cannot be spelt there. By
   // default the bytes themselves.
-  virtual std::optional<std::string> fileSystemName(std::string_view cp437Name) {
-    return std::string(cp437Name);
-  }
+  virtual std::optional<std::string> fileSystemName(std::string_view cp437Name) { return std::string(cp437Name); }
 };
 
 }  // namespace platform

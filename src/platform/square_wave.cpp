@@ -13,7 +13,8 @@ std::vector<std::int16_t> squareWave(int frequencyHz, int durationTicks, int sam
   const double cyclesPerSample = static_cast<double>(frequencyHz) / sampleRate;
   for (std::size_t i = 0; i < count; ++i) {
     const double phase = static_cast<double>(i) * cyclesPerSample;
-    samples[i] = phase - std::floor(phase) < 0.5 ? squareWaveAmplitude : static_cast<std::int16_t>(-squareWaveAmplitude);
+    samples[i] =
+        phase - std::floor(phase) < 0.5 ? squareWaveAmplitude : static_cast<std::int16_t>(-squareWaveAmplitude);
   }
   return samples;
 }

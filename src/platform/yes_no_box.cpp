@@ -26,7 +26,8 @@ void YesNoBox::draw(std::span<Cell, screenCellCount> cells) const {
   const int lineCount = std::min(static_cast<int>(lines_.size()), rows - 6);
 
   int inner = std::max(buttonsWidth, static_cast<int>(title_.size()) + 4);
-  for (int i = 0; i < lineCount; ++i) inner = std::max(inner, static_cast<int>(lines_[static_cast<std::size_t>(i)].size()));
+  for (int i = 0; i < lineCount; ++i)
+    inner = std::max(inner, static_cast<int>(lines_[static_cast<std::size_t>(i)].size()));
   inner = std::min(inner + 4, maxInner);
   const int width = inner + 2;
   const int height = lineCount + 5;
@@ -96,9 +97,14 @@ std::optional<bool> YesNoBox::press(Key key) {
     return std::nullopt;
   }
   switch (key.code) {
-    case 'Y': case 'y': case 'O': case 'o': return true;
-    case 'N': case 'n': return false;
-    case key::enter: case key::space: return yesSelected_;
+    case 'Y':
+    case 'y':
+    case 'O':
+    case 'o': return true;
+    case 'N':
+    case 'n': return false;
+    case key::enter:
+    case key::space: return yesSelected_;
     case key::tab: yesSelected_ = !yesSelected_; return std::nullopt;
     default: return std::nullopt;
   }

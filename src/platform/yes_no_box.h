@@ -15,8 +15,7 @@ namespace platform {
 class YesNoBox {
  public:
   // Title and lines are CP437 text.
-  YesNoBox(std::string title, std::vector<std::string> lines)
-      : title_(std::move(title)), lines_(std::move(lines)) {}
+  YesNoBox(std::string title, std::vector<std::string> lines) : title_(std::move(title)), lines_(std::move(lines)) {}
 
   // Draws the box, its frame and its shadow over the screen's cells.
   void draw(std::span<Cell, screenCellCount> cells) const;

@@ -20,13 +20,11 @@ constexpr int faxLabelColumn = 58;
 constexpr int telephoneHeadColumn = 68;
 constexpr int telephoneLastColumn = 76;
 
-constexpr std::string_view headRow =
-    "      COMMERCES                   MATÉRIELS                        TÉL#"_cp437;
+constexpr std::string_view headRow = "      COMMERCES                   MATÉRIELS                        TÉL#"_cp437;
 
 using Row = MaterialSourceRow;
 constexpr TelephonePlacement fax = TelephonePlacement::fax;
 constexpr TelephonePlacement underHead = TelephonePlacement::underHead;
-
 
 void printSourceRow(console::Console& con, const MaterialSourceRow& row) {
   const auto printAt = [&con](int column, std::string_view text) {
@@ -38,16 +36,12 @@ void printSourceRow(console::Console& con, const MaterialSourceRow& row) {
   if (!row.telephone.empty()) {
     const int telephoneColumn = telephoneLastColumn + 1 - static_cast<int>(row.telephone.size());
     switch (row.placement) {
-      case TelephonePlacement::rightAligned:
-        printAt(telephoneColumn, row.telephone);
-        break;
+      case TelephonePlacement::rightAligned: printAt(telephoneColumn, row.telephone); break;
       case TelephonePlacement::fax:
         printAt(faxLabelColumn, "FAX");
         printAt(telephoneColumn, row.telephone);
         break;
-      case TelephonePlacement::underHead:
-        printAt(telephoneHeadColumn, row.telephone);
-        break;
+      case TelephonePlacement::underHead: printAt(telephoneHeadColumn, row.telephone); break;
     }
   }
   con.printLine();

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "model/units.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
-#include "model/units.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -17,9 +17,8 @@ namespace reference {
 namespace {
 
 constexpr std::array<std::string_view, model::bandCount> bandLabels = {
-    "                  50 MHz          ", "                 144 MHz          ",
-    "                 222 MHz          ", "                 432 MHz          ",
-    "                 903 MHz          ", "                1296 MHz          ",
+    "                  50 MHz          ", "                 144 MHz          ", "                 222 MHz          ",
+    "                 432 MHz          ", "                 903 MHz          ", "                1296 MHz          ",
     "                1420 MHz          ", "                2304 MHz          ",
 };
 

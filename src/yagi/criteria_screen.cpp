@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "model/units.h"
+#include "model/yagi/criteria.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
-#include "model/units.h"
 #include "text/cp437.h"
-#include "model/yagi/criteria.h"
 
 using namespace cp437::literals;
 
@@ -95,8 +95,7 @@ shell::ResultsOutcome showCriteriaScreen(console::Console& con, const YagiInputs
   return shell::ResultsOutcome::proceed;
 }
 
-shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const DesignBasis& design,
-                                          float boomRemainingInches) {
+shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const DesignBasis& design, float boomRemainingInches) {
   con.clearScreen();
   con.printLine();
   if (design.boomCorrection.boomDiameterWl > boomLimitWl) {

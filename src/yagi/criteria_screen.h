@@ -2,9 +2,9 @@
 #pragma once
 
 #include "console/console_fwd.h"
-#include "shell/section_exit.h"
 #include "model/yagi/design.h"
 #include "model/yagi/yagi_inputs.h"
+#include "shell/section_exit.h"
 
 namespace yagi {
 
@@ -14,7 +14,6 @@ shell::ResultsOutcome showCriteriaScreen(console::Console& con, const YagiInputs
 
 // The maximum boom of every band; "O" goes back to the menu, anything else to the quit
 // confirmation. boomRemainingInches is the boom diameter as the criteria screen showed it.
-shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const DesignBasis& basis,
-                                          float boomRemainingInches);
+shell::ResultsOutcome showBoomLimitScreen(console::Console& con, const DesignBasis& basis, float boomRemainingInches);
 
 }  // namespace yagi

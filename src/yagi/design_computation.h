@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "console/console_fwd.h"
-#include "shell/section_exit.h"
 #include "model/yagi/design.h"
+#include "shell/section_exit.h"
 
 namespace yagi {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <variant>
 
+#include "model/yagi/design_checks.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"
-#include "model/yagi/design_checks.h"
 
 using namespace cp437::literals;
 
@@ -41,7 +41,8 @@ std::optional<DesignInputsOutcome> askDesignInputs(console::Console& con, YagiIn
   }
 
   con.printLine();
-  const auto count = acceptElementCount(con.askNumber("                 Combien d'éléments  (MAXI 48)            "_cp437));
+  const auto count =
+      acceptElementCount(con.askNumber("                 Combien d'éléments  (MAXI 48)            "_cp437));
   if (const auto* refused = std::get_if<DesignRefusal>(&count)) {
     if (refused->reason != RefusalReason::tooManyElements) return std::nullopt;
     con.clearScreen();

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "console/console_fwd.h"
-#include "shell/section_exit.h"
 #include "model/yagi/design.h"
+#include "shell/section_exit.h"
 
 namespace yagi {
 

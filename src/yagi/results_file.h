@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/console_fwd.h"
-#include "shell/section_exit.h"
 #include "model/yagi/result_line.h"
+#include "shell/section_exit.h"
 
 namespace yagi {
 

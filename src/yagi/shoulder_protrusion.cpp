@@ -2,11 +2,11 @@
 #include <string>
 
 #include "console/console.h"
+#include "model/yagi/design_checks.h"
+#include "model/yagi/result_lines.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
 #include "text/cp437.h"
-#include "model/yagi/design_checks.h"
-#include "model/yagi/result_lines.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "model/number_format.h"
 #include "model/feed/coax_balun_design.h"
+#include "model/number_format.h"
 
 namespace {
 
@@ -30,10 +30,9 @@ TEST(CoaxBalunCompute, PrintsTheWorkedExamples) {
 }
 
 TEST(CoaxBalunCompute, VelocityFactorMustLieStrictlyBetween0And1) {
-  const std::pair<float, bool> cases[] = {{0, false}, {-0.5f, false}, {1, false}, {1.5f, false},
-                                          {0.99f, true}, {0.01f, true}};
-  for (const auto& [factor, accepted] : cases)
-    EXPECT_EQ(feed::isAcceptedVelocityFactor(factor), accepted) << factor;
+  const std::pair<float, bool> cases[] = {{0, false},    {-0.5f, false}, {1, false},
+                                          {1.5f, false}, {0.99f, true},  {0.01f, true}};
+  for (const auto& [factor, accepted] : cases) EXPECT_EQ(feed::isAcceptedVelocityFactor(factor), accepted) << factor;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "model/number_format.h"
 #include "model/feed/folded_dipole_design.h"
+#include "model/number_format.h"
 
 namespace {
 

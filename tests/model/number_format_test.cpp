@@ -63,12 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FreeFormat,
     testing::Values(FreeCase{0.0f, " 0"}, FreeCase{-0.0f, " 0"}, FreeCase{12.0f, " 12"}, FreeCase{0.5f, " .5"},
                     FreeCase{-0.5f, "-.5"}, FreeCase{18.5f, " 18.5"}, FreeCase{100.0f, " 100"},
-                    FreeCase{0.001f, " .001"}, FreeCase{1234567.0f, " 1234567"},
-                    FreeCase{2.0818920135f, " 2.081892"}, FreeCase{12345678.0f, " 1.234568E+07"},
-                    FreeCase{1e-8f, " 1E-08"}, FreeCase{1.5e-7f, " 1.5E-07"}, FreeCase{1e20f, " 1E+20"},
-                    FreeCase{1e-7f, " .0000001"}, FreeCase{-3.0f, "-3"}, FreeCase{1e38f, " 1E+38"},
-                    FreeCase{1.401298e-45f, " 1.401298E-45"}, FreeCase{10000000.0f, " 1E+07"},
-                    FreeCase{9999999.0f, " 9999999"}),
+                    FreeCase{0.001f, " .001"}, FreeCase{1234567.0f, " 1234567"}, FreeCase{2.0818920135f, " 2.081892"},
+                    FreeCase{12345678.0f, " 1.234568E+07"}, FreeCase{1e-8f, " 1E-08"}, FreeCase{1.5e-7f, " 1.5E-07"},
+                    FreeCase{1e20f, " 1E+20"}, FreeCase{1e-7f, " .0000001"}, FreeCase{-3.0f, "-3"},
+                    FreeCase{1e38f, " 1E+38"}, FreeCase{1.401298e-45f, " 1.401298E-45"},
+                    FreeCase{10000000.0f, " 1E+07"}, FreeCase{9999999.0f, " 9999999"}),
     [](const testing::TestParamInfo<FreeCase>& info) { return testsupport::caseName(info, info.param.text); });
 
 TEST(FreeFormat, InfinityAndNanDoNotCrash) {

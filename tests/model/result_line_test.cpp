@@ -10,9 +10,9 @@ namespace {
 TEST(ResultLine, ColumnsZonesAndNumbersInTheFile) {
   yagi::ResultLine line;
   line.text("ABC").tab(10).text("X");
-  line.tab(2).tab(2);                 // behind the column: new line, then one space; then nothing
-  line.nextZone().text("Z");          // from 2 to 15, then column 16
-  line.nextZone().nextZone();         // to 29, then a whole zone to 43
+  line.tab(2).tab(2);          // behind the column: new line, then one space; then nothing
+  line.nextZone().text("Z");   // from 2 to 15, then column 16
+  line.nextZone().nextZone();  // to 29, then a whole zone to 43
   line.number(12);
   EXPECT_EQ(line.fileText(), "ABC      X\r\n " + std::string(13, ' ') + "Z" + std::string(27, ' ') + " 12 \r\n");
 

@@ -53,9 +53,9 @@ TEST(StackHarness, LinesReachTheCentreInOddQuarterWaves) {
     double reachMm;
     int quarterWaves;
   } cases[] = {
-      {yagi::StackLayout::horizontal, 2, 750, 7},                       // 6.55 quarter waves
-      {yagi::StackLayout::vertical, 2, 700, 7},                         // 6.11
-      {yagi::StackLayout::square, 4, std::hypot(750.0, 700.0), 9},      // 8.96
+      {yagi::StackLayout::horizontal, 2, 750, 7},                   // 6.55 quarter waves
+      {yagi::StackLayout::vertical, 2, 700, 7},                     // 6.11
+      {yagi::StackLayout::square, 4, std::hypot(750.0, 700.0), 9},  // 8.96
   };
   for (const auto& c : cases) {
     const yagi::Harness h = yagi::computeHarness(array(c.count, c.layout, 50), 432);

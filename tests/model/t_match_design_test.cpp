@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "model/number_format.h"
 #include "model/feed/t_match_design.h"
+#include "model/number_format.h"
 
 namespace {
 
 TEST(TMatchCompute, PrintsTheWorkedExamples) {
-  using model::formatPicture;
   using feed::tMatchInchPicture;
   using feed::tMatchMmPicture;
+  using model::formatPicture;
   const feed::TMatchResult r = feed::computeTMatch(432);
   EXPECT_EQ(formatPicture(tMatchMmPicture, r.wavelengthMm), "  693.96");
   EXPECT_EQ(formatPicture(tMatchInchPicture, r.wavelengthIn), "  27.321");
@@ -31,10 +31,22 @@ TEST(TMatchCompute, PrintsTheWorkedExamples) {
 
 TEST(TMatchCompute, BandLimitsAreInclusive) {
   const std::pair<float, std::optional<std::size_t>> cases[] = {
-      {49.99f, std::nullopt}, {50, 0},     {54, 0},     {54.01f, std::nullopt}, {100, std::nullopt},
-      {148, 1},               {222, 2},    {450, 3},    {902, 4},               {1300, 5},
-      {1301, std::nullopt},   {1399, std::nullopt},     {1400, 6},              {1440, 6},
-      {2299, std::nullopt},   {2310, 7},
+      {49.99f, std::nullopt},
+      {50, 0},
+      {54, 0},
+      {54.01f, std::nullopt},
+      {100, std::nullopt},
+      {148, 1},
+      {222, 2},
+      {450, 3},
+      {902, 4},
+      {1300, 5},
+      {1301, std::nullopt},
+      {1399, std::nullopt},
+      {1400, 6},
+      {1440, 6},
+      {2299, std::nullopt},
+      {2310, 7},
   };
   for (const auto& [frequencyMhz, band] : cases)
     EXPECT_EQ(feed::computeTMatch(frequencyMhz).bandIndex, band) << frequencyMhz;

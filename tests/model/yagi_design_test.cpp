@@ -119,8 +119,8 @@ TEST(YagiDesign, BeamWidthRowsIncludeTheirUpperBound) {
     float verticalDeg;
     float horizontalDeg;
   };
-  const Case cases[] = {{0.5f, 70, 52}, {1.0f, 70, 52}, {1.01f, 60, 46}, {1.33f, 60, 46},  {5.33f, 26, 23},
-                        {12.5f, 18.5f, 16.5f}, {18.0f, 18, 16}};
+  const Case cases[] = {{0.5f, 70, 52},  {1.0f, 70, 52},        {1.01f, 60, 46}, {1.33f, 60, 46},
+                        {5.33f, 26, 23}, {12.5f, 18.5f, 16.5f}, {18.0f, 18, 16}};
   for (const Case& c : cases) {
     const auto widths = yagi::beamWidthsOf(c.boomLengthWl);
     ASSERT_TRUE(widths) << c.boomLengthWl;
@@ -136,7 +136,8 @@ TEST(YagiDesign, GainIsCutNotRounded) {
 }
 
 yagi::BoomCorrection boomCorrected(float frequencyMhz, float boomDiameterMm, int mountingChoice) {
-  return yagi::designBasisOf(testsupport::yagiInputs(frequencyMhz, 10, 3, boomDiameterMm, mountingChoice)).boomCorrection;
+  return yagi::designBasisOf(testsupport::yagiInputs(frequencyMhz, 10, 3, boomDiameterMm, mountingChoice))
+      .boomCorrection;
 }
 
 TEST(YagiBoomCorrection, Examples) {
@@ -175,8 +176,8 @@ TEST(YagiBoomCorrection, FirstRowWhoseBoundIsAboveWins) {
     float boomDiameterMm;
     float correctionWl;
   };
-  const Case cases[] = {{4.9f, 0.0018f}, {5.0f, 0.003f}, {14.99f, 0.005f}, {49.0f, 0.032f}, {69.9f, 0.055f},
-                        {70.0f, 0.0f}};
+  const Case cases[] = {{4.9f, 0.0018f}, {5.0f, 0.003f},  {14.99f, 0.005f},
+                        {49.0f, 0.032f}, {69.9f, 0.055f}, {70.0f, 0.0f}};
   for (const Case& c : cases) {
     yagi::DesignBasis d;
     d.wavelengthM = 1;

@@ -8,9 +8,9 @@
 #include <random>
 #include <stdexcept>
 
-#include "text/cp437.h"
 #include "app/main_menu.h"
 #include "shell/colour_roles.h"
+#include "text/cp437.h"
 
 namespace testsupport {
 

@@ -79,7 +79,9 @@ void drawAxes(DrawingPage& page, const Plot& p) {
 
 struct LabelBox {
   double left, top, right, bottom;
-  bool overlaps(const LabelBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+  bool overlaps(const LabelBox& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
 };
 
 // A series of points joined by a line, each labelled with its count, above the point (the
@@ -91,8 +93,7 @@ void drawSeries(DrawingPage& page, const std::vector<std::pair<Point, int>>& poi
   for (const auto& [point, count] : points) line.push_back(point);
   if (line.size() > 1) page.polyline(line, stroke, std::string(cls) + "-line");
   for (const auto& [point, count] : points) {
-    if (above)
-      page.circle(point.x, point.y, pointRadiusMm, {0.5, stroke.colour}, std::string(cls) + "-point");
+    if (above) page.circle(point.x, point.y, pointRadiusMm, {0.5, stroke.colour}, std::string(cls) + "-point");
     else
       page.rect(point.x - pointRadiusMm, point.y - pointRadiusMm, 2 * pointRadiusMm, 2 * pointRadiusMm, nullptr,
                 &stroke, std::string(cls) + "-point");
@@ -164,11 +165,14 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
                 std::string(yagi::mountingDescriptionOf(inputs.mounting)) +
                 std::string(" - ronds : estimation de la méthode DL6WU"_cp437),
             {smallFontMm}, "subtitle");
-  const bool solved = std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) { return c.solver.has_value(); });
+  const bool solved =
+      std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) { return c.solver.has_value(); });
   if (solved)
-    page.text(marginMm, marginMm + 14.5,
-              std::string("carrés : gain calculé par le solveur nec2c, en dBd (dBi - 2.15) ; les nombres sont ceux des éléments"_cp437),
-              {smallFontMm}, "subtitle");
+    page.text(
+        marginMm, marginMm + 14.5,
+        std::string(
+            "carrés : gain calculé par le solveur nec2c, en dBd (dBi - 2.15) ; les nombres sont ceux des éléments"_cp437),
+        {smallFontMm}, "subtitle");
 
   double xTo = 0, yFrom = 1e9, yTo = -1e9;
   for (const ComparedCount& c : counts) {

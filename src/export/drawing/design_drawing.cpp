@@ -5,18 +5,18 @@
 #include <cmath>
 #include <ctime>
 #include <optional>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "export/drawing/drawing_layout.h"
 #include "export/drawing/drawing_numbers.h"
-#include "export/format/element_names.h"
 #include "export/drawing/solver_panels.h"
 #include "export/drawing/svg_writer.h"
+#include "export/format/element_names.h"
+#include "model/bands.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/feed/folded_dipole_design.h"
-#include "model/bands.h"
 #include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
 #include "version.h"
@@ -174,15 +174,16 @@ void drawTitleBlock(DrawingPage& page, double left, double top, double width, co
        "Longueur du boom : " + withInches(c, d.boomLengthMm),
        std::string("Boom à couper : "_cp437) + withInches(c, d.boomToCutMm)},
       {std::string("Gain estimé : "_cp437) + mmText(d.gainDbd) + " dBd",
-       std::string("Faisceau horizontal à -3 dB : "_cp437) + freeText(d.beamWidthHorizontalDeg) + std::string("°"_cp437),
+       std::string("Faisceau horizontal à -3 dB : "_cp437) + freeText(d.beamWidthHorizontalDeg) +
+           std::string("°"_cp437),
        std::string("Faisceau vertical à -3 dB : "_cp437) + freeText(d.beamWidthVerticalDeg) + std::string("°"_cp437),
        "Correction du boom : " + withInches(c, d.boomCorrection.correctionMm)},
   };
   const double columnWidth = width / 3;
   for (std::size_t col = 0; col < columns.size(); ++col)
     for (std::size_t row = 0; row < columns[col].size(); ++row)
-      page.text(left + titleInsetMm + double(col) * columnWidth, top + titleFieldsBaselineMm + double(row) * titleLineStepMm,
-                columns[col][row], {}, "title-field");
+      page.text(left + titleInsetMm + double(col) * columnWidth,
+                top + titleFieldsBaselineMm + double(row) * titleLineStepMm, columns[col][row], {}, "title-field");
   page.text(left + titleInsetMm, top + titleFootBaselineMm,
             "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(c.options.date) +
                 std::string(" - Échelle du plan 1:"_cp437) + wholeText(c.scale) +
@@ -198,12 +199,12 @@ void drawTitleBlock(DrawingPage& page, double left, double top, double width, co
 struct ViewRows {
   double boomStartMm;  // along the boom from the reflector: the boom's ends
   double boomEndMm;
-  double spanMm;       // of boom per row
+  double spanMm;  // of boom per row
   int count;
   double halfElementMm;  // half the longest element, on paper
   double boomDrawnMm;
-  double heightMm;       // of every row
-  double widthMm;        // of every row, its labels included
+  double heightMm;  // of every row
+  double widthMm;   // of every row, its labels included
 };
 
 ViewRows viewRowsOf(const Context& c, double contentWidth) {
@@ -332,8 +333,8 @@ double tableGroupWidthOf(const std::vector<TableColumn>& columns) {
   return width;
 }
 
-void drawTableGroup(DrawingPage& page, double left, double top, const Context& c, const std::vector<TableColumn>& columns,
-                    std::size_t first, std::size_t end) {
+void drawTableGroup(DrawingPage& page, double left, double top, const Context& c,
+                    const std::vector<TableColumn>& columns, std::size_t first, std::size_t end) {
   double x = left;
   page.beginGroup("table-head");
   for (std::size_t col = 0; col < columns.size(); ++col) {
@@ -379,16 +380,16 @@ struct DrivenBlock {
 std::vector<std::string> drivenFiguresOf(const Context& c) {
   const yagi::YagiDesign& d = c.d;
   const feed::FoldedDipoleResult folded = feed::computeFoldedDipole(d.inputs.centreFrequencyMhz);
-  const std::string spacingInches =
-      c.inches ? " (" + inchText(folded.smallestSpacingMm) + std::string(" à "_cp437) + inchText(folded.largestSpacingMm) + " pouces)"
-               : "";
+  const std::string spacingInches = c.inches ? " (" + inchText(folded.smallestSpacingMm) + std::string(" à "_cp437) +
+                                                   inchText(folded.largestSpacingMm) + " pouces)"
+                                             : "";
   std::vector<std::string> figures;
   figures.push_back("Longueur hors tout (L) : " + withInches(c, folded.overallLengthMm));
   figures.push_back(std::string("Écartement des branches d'axe à axe (e) : "_cp437) + mmText(folded.smallestSpacingMm) +
                     std::string(" à "_cp437) + mmText(folded.largestSpacingMm) + " mm" + spacingInches);
   if (d.protrusions)
-    figures.push_back(std::string("Protubérance depuis l'épaulement : "_cp437) + withInches(c, d.protrusions->protrusionMm[1]) +
-                      std::string(" de chaque côté"_cp437));
+    figures.push_back(std::string("Protubérance depuis l'épaulement : "_cp437) +
+                      withInches(c, d.protrusions->protrusionMm[1]) + std::string(" de chaque côté"_cp437));
   figures.push_back(std::string("Tolérance de coupe : ± "_cp437) + withInches(c, d.toleranceMm));
   figures.push_back(std::string("Boom à couper : "_cp437) + withInches(c, d.boomToCutMm));
   // The balun (at the middle of the cut branch, as the sketch shows) with the balun calculator's
@@ -467,7 +468,8 @@ void drawFoldedDipoleSketch(DrawingPage& page, double left, double top) {
 void drawDrivenBlock(DrawingPage& page, double left, double top, const DrivenBlock& b) {
   page.text(left, top + drivenTitleBaselineMm, drivenTitle, {textFontMm, TextAnchor::start, true}, "driven-title");
   const double sketchTop = top + drivenTitleBaselineMm + 2;
-  const double firstLine = b.sketchAbove ? sketchTop + drivenSketchHeightMm + drivenLineStepMm - 1 : top + drivenFirstLineMm;
+  const double firstLine =
+      b.sketchAbove ? sketchTop + drivenSketchHeightMm + drivenLineStepMm - 1 : top + drivenFirstLineMm;
   for (std::size_t i = 0; i < b.lines.size(); ++i) {
     const DrivenLine& line = b.lines[i];
     page.text(left + (line.continued ? drivenIndentMm : 0), firstLine + double(i) * drivenLineStepMm, line.text,
@@ -501,7 +503,8 @@ PlacedTable placeTable(Sheets& sheets, const Context& c, Placement after) {
   const double groupWidth = tableGroupWidthOf(columns);
   const std::size_t count = elementCountOf(c.d);
   const auto groupsAcross = [&](double width) {
-    return static_cast<std::size_t>(std::max(0.0, std::floor((width + tableGroupGapMm + 1e-9) / (groupWidth + tableGroupGapMm))));
+    return static_cast<std::size_t>(
+        std::max(0.0, std::floor((width + tableGroupGapMm + 1e-9) / (groupWidth + tableGroupGapMm))));
   };
   const auto rowsDown = [&](double height) {
     return static_cast<std::size_t>(std::max(0.0, std::floor((height - tableHeadHeightMm + 1e-9) / tableRowHeightMm)));
@@ -522,7 +525,8 @@ PlacedTable placeTable(Sheets& sheets, const Context& c, Placement after) {
     const std::size_t across = std::max<std::size_t>(1, groupsAcross(region.width));
     std::size_t taken = std::min(left, down * across);
     // Never a part of one or two rows left for later when fewer could go here.
-    if (taken < left && left - taken < fewestTableRowsPerPart && left - fewestTableRowsPerPart >= fewestTableRowsPerPart)
+    if (taken < left && left - taken < fewestTableRowsPerPart &&
+        left - fewestTableRowsPerPart >= fewestTableRowsPerPart)
       taken = left - fewestTableRowsPerPart;
     // The fewest groups that hold the rows, balanced: the rest of the width stays free.
     const std::size_t groups = (taken + down - 1) / down;
@@ -624,8 +628,8 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
     page.rect(drawingFrameInsetMm, drawingFrameInsetMm, paper.widthMm - 2 * drawingFrameInsetMm,
               paper.heightMm - 2 * drawingFrameInsetMm, nullptr, &frameStroke, "frame");
     page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - footerAboveFrameMm,
-              "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(options.date) + " - page " + std::to_string(i + 1) +
-                  " / " + std::to_string(document.pages.size()),
+              "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(options.date) + " - page " +
+                  std::to_string(i + 1) + " / " + std::to_string(document.pages.size()),
               {smallFontMm, TextAnchor::end}, "footer");
   }
   return {std::move(document), table.parts, rows.count, tableFirst};
@@ -649,7 +653,8 @@ std::vector<double> readableScalesOf(const yagi::YagiDesign& d) {
       if (n != std::floor(n)) continue;
       smallestDrawing = n;
       if (longestMm / n > longestElementDrawnMm) continue;
-      if (closestMm > 0 && closestMm / n < readableElementGapMm) return scales.empty() ? std::vector<double>{n} : scales;
+      if (closestMm > 0 && closestMm / n < readableElementGapMm)
+        return scales.empty() ? std::vector<double>{n} : scales;
       scales.push_back(n);
     }
   }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "export/drawing/drawing_page.h"
-#include "model/calendar_date.h"
 #include "export/solver/nec2c_output.h"
+#include "model/calendar_date.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/yagi/design.h"
 
@@ -22,7 +22,7 @@ inline constexpr double drawingFrameInsetMm = 10;
 struct DrawingOptions {
   model::CalendarDate date;  // in the title block and the footers
   Paper paper = a4Landscape;
-  const SolverResult* solver = nullptr;  // the solver's verdict, when asked for
+  const SolverResult* solver = nullptr;                          // the solver's verdict, when asked for
   float velocityFactor = feed::solidPolyethyleneVelocityFactor;  // of the balun's cable, accepted
 };
 

@@ -16,9 +16,22 @@ constexpr double boldFactor = 1.08;
 double advanceEm(unsigned char c) {
   if (c >= '0' && c <= '9') return digitEm;
   switch (c) {
-    case '.': case ',': case ':': case ';': case ' ': case 'i': case 'l': case 'j': case '\'': case '!': case '|':
-    case 'f': case 't': case 'r': case '(': case ')':
-      return narrowEm;
+    case '.':
+    case ',':
+    case ':':
+    case ';':
+    case ' ':
+    case 'i':
+    case 'l':
+    case 'j':
+    case '\'':
+    case '!':
+    case '|':
+    case 'f':
+    case 't':
+    case 'r':
+    case '(':
+    case ')': return narrowEm;
     default: break;
   }
   if (c >= 'A' && c <= 'Z') return upperEm;

@@ -124,7 +124,7 @@ class DrawingPage {
 
 struct DrawingDocument {
   Paper paper = a4Landscape;
-  std::string title;  // CP437, the document's title for viewers
+  std::string title;         // CP437, the document's title for viewers
   model::CalendarDate date;  // the drawing's date, in its metadata too
   std::vector<DrawingPage> pages;
 };

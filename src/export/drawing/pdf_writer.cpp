@@ -110,7 +110,8 @@ class PageDrawer {
 };
 
 [[noreturn]] void failWith(const CairoLibrary& c, cairo_status_t status) {
-  throw std::runtime_error(cp437::textToUtf8("cairo n'a pas pu écrire le PDF ("_cp437) + c.cairo_status_to_string(status) + ")");
+  throw std::runtime_error(cp437::textToUtf8("cairo n'a pas pu écrire le PDF ("_cp437) +
+                           c.cairo_status_to_string(status) + ")");
 }
 
 }  // namespace
@@ -129,7 +130,8 @@ std::string writeDrawingPdf(const DrawingDocument& document) {
   if (const cairo_status_t status = c.cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS)
     failWith(c, status);
   if (c.cairo_pdf_surface_set_metadata) {
-    c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, cp437::textToUtf8(document.title).c_str());
+    c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                     cp437::textToUtf8(document.title).c_str());
     c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
                                      ("YAGOPLAN " + std::string(programVersion)).c_str());
     // The drawing's own date, so that the same drawing gives the same file.

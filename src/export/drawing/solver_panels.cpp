@@ -28,7 +28,7 @@ constexpr double tickFontMm = 2.2;
 constexpr double largestRadiusMm = 38;
 constexpr double plotGapMm = 12;
 constexpr double titleAboveRingMm = 6;
-constexpr double centreBelowTopMm = 12;  // besides the radius
+constexpr double centreBelowTopMm = 12;    // besides the radius
 constexpr double polarExtraHeightMm = 16;  // besides the two radii
 constexpr double plotSideRoomMm = 4;       // the "0°" label right of the second plot
 // The figures beside the plots: their column, the estimate's and the solver's right edges.
@@ -70,8 +70,7 @@ const Stroke lightGridStroke{0.1, colours::lightGrid};
 const Stroke centreStroke{0.15, colours::gridGrey, 0.8};
 
 double radiusOf(double contentWidth) {
-  return std::min(largestRadiusMm,
-                  (contentWidth - figuresWidthMm - figuresGapMm - plotGapMm - plotSideRoomMm) / 4);
+  return std::min(largestRadiusMm, (contentWidth - figuresWidthMm - figuresGapMm - plotGapMm - plotSideRoomMm) / 4);
 }
 
 // ---- The rings' labels, where the pattern leaves room ----
@@ -225,7 +224,9 @@ void drawRingLabels(DrawingPage& page, double cx, double cy, double r, const std
   }
   for (const RingLabel& label : labels) {
     LabelPlace place = chosen;
-    const auto isClear = [&](LabelPlace p) { return clearanceOf(ringLabelBox(cx, cy, label, p), curve) > labelClearanceMm; };
+    const auto isClear = [&](LabelPlace p) {
+      return clearanceOf(ringLabelBox(cx, cy, label, p), curve) > labelClearanceMm;
+    };
     for (int step = 1; !isClear(place) && step <= 180; ++step) {
       for (int turn : {step, -step}) {
         if (const LabelPlace nearer{chosen.angleDeg + turn, chosen.side}; isClear(nearer)) {
@@ -336,8 +337,12 @@ void drawSweepPlot(DrawingPage& page, double left, double top, double width, con
   const Axis axis = axisOf(low, high, minimumSpan, lowest);
   const double firstMhz = s.sweep.front().frequencyMhz;
   const double lastMhz = s.sweep.back().frequencyMhz;
-  const auto xOf = [&](double mhz) { return lastMhz > firstMhz ? x0 + (mhz - firstMhz) / (lastMhz - firstMhz) * (x1 - x0) : (x0 + x1) / 2; };
-  const auto yOf = [&](double v) { return y1 - (std::min(v, axis.to()) - axis.from) / (axis.to() - axis.from) * (y1 - y0); };
+  const auto xOf = [&](double mhz) {
+    return lastMhz > firstMhz ? x0 + (mhz - firstMhz) / (lastMhz - firstMhz) * (x1 - x0) : (x0 + x1) / 2;
+  };
+  const auto yOf = [&](double v) {
+    return y1 - (std::min(v, axis.to()) - axis.from) / (axis.to() - axis.from) * (y1 - y0);
+  };
 
   for (int k = 0; k <= axis.steps; ++k) {
     const double v = axis.from + k * axis.step;
@@ -357,8 +362,10 @@ void drawSweepPlot(DrawingPage& page, double left, double top, double width, con
     page.polyline(points, one.stroke, one.cls);
     const Stroke markerStroke{curveLineMm, one.marker};
     for (const Point& p : points)
-      page.polygon({{p.x - markerHalfMm, p.y - markerHalfMm}, {p.x + markerHalfMm, p.y - markerHalfMm},
-                    {p.x + markerHalfMm, p.y + markerHalfMm}, {p.x - markerHalfMm, p.y + markerHalfMm}},
+      page.polygon({{p.x - markerHalfMm, p.y - markerHalfMm},
+                    {p.x + markerHalfMm, p.y - markerHalfMm},
+                    {p.x + markerHalfMm, p.y + markerHalfMm},
+                    {p.x - markerHalfMm, p.y + markerHalfMm}},
                    one.marker, 1, markerStroke);
   }
 }
@@ -384,9 +391,9 @@ void drawSweepTable(DrawingPage& page, double left, double top, const SolverResu
   double y = top + plotTitleBaselineMm + 5.5;
   for (const SweepPoint& p : s.sweep) {
     y += sweepTableRowMm;
-    const std::array<std::string, 5> cells = {megahertzText(static_cast<float>(p.frequencyMhz)), fixedText(p.gainDbi, 2),
-                                              fixedText(p.frontToBackDb, 2), fixedText(p.frontToRearDb, 2),
-                                              swrText(p.swr)};
+    const std::array<std::string, 5> cells = {megahertzText(static_cast<float>(p.frequencyMhz)),
+                                              fixedText(p.gainDbi, 2), fixedText(p.frontToBackDb, 2),
+                                              fixedText(p.frontToRearDb, 2), swrText(p.swr)};
     page.beginGroup("sweep-row");
     double cellX = left;
     for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -418,8 +425,10 @@ void drawPolarPanel(DrawingPage& page, double left, double top, double contentWi
   const SolverFigures solved = solverFiguresOf(d, s);
   const double x = left + 4 * r + plotGapMm + plotSideRoomMm + figuresGapMm;
   double y = top + 3.5;
-  page.text(x, y, std::string("Solveur NEC-2 (nec2c) à "_cp437) + megahertzText(static_cast<float>(s.centreFrequencyMhz)) + " MHz",
-            {textFontMm, TextAnchor::start, true});
+  page.text(
+      x, y,
+      std::string("Solveur NEC-2 (nec2c) à "_cp437) + megahertzText(static_cast<float>(s.centreFrequencyMhz)) + " MHz",
+      {textFontMm, TextAnchor::start, true});
   y += figureLineMm;
   page.text(x, y, std::string("Cercle extérieur : 0 dB = "_cp437) + fixedText(peak, 2) + " dBi", {smallFontMm},
             "pattern-peak");
@@ -444,14 +453,15 @@ void drawPolarPanel(DrawingPage& page, double left, double top, double contentWi
   figure("Avant/arrière, pire lobe (dB)"_cp437, "", fixedText(p.frontToRearDb, 2), "solver-front-rear");
   figure("Couplage horizontal (mm)", mmText(d.stackingHorizontalMm), mmText(solved.stackingHorizontalMm),
          "solver-stacking-h");
-  figure("Couplage vertical (mm)", mmText(d.stackingVerticalMm), mmText(solved.stackingVerticalMm), "solver-stacking-v");
+  figure("Couplage vertical (mm)", mmText(d.stackingVerticalMm), mmText(solved.stackingVerticalMm),
+         "solver-stacking-v");
   figure(std::string("Impédance au câble (Ω)"_cp437), "", impedanceText(s.feed), "solver-impedance");
   figure(std::string("ROS sur 50 Ω"_cp437), "", swrText(s.swr), "solver-swr");
   y += figureLineMm + 1;
   page.text(x, y, std::string("Espace libre, boom non modélisé."_cp437), {smallFontMm});
   page.text(x, y + figureLineMm, std::string("Avant à droite (0°), vers les directeurs."_cp437), {smallFontMm});
-  page.text(x, y + 2 * figureLineMm,
-            std::string("Avant/arrière à 180° : droit vers l'arrière ; pire lobe :"_cp437), {smallFontMm}, "front-rear-note");
+  page.text(x, y + 2 * figureLineMm, std::string("Avant/arrière à 180° : droit vers l'arrière ; pire lobe :"_cp437),
+            {smallFontMm}, "front-rear-note");
   page.text(x, y + 3 * figureLineMm, std::string("le plus fort de 90° à 270°, plans E et H."_cp437), {smallFontMm},
             "front-rear-note");
 }
@@ -471,7 +481,8 @@ void drawSweepPanel(DrawingPage& page, double left, double top, double contentWi
                  {&SweepPoint::frontToRearDb, rearCurveStroke, colours::estimateRed, "sweep-front-rear"}},
                 4, std::nullopt);
   const double legendBaseline = top + sweepPlotHeightMm - plotAreaBottomMm + 7.2;
-  drawLegend(page, ratiosLeft + plotAreaLeftMm, legendBaseline, curveStroke, std::string("à 180°"_cp437), TextAnchor::start);
+  drawLegend(page, ratiosLeft + plotAreaLeftMm, legendBaseline, curveStroke, std::string("à 180°"_cp437),
+             TextAnchor::start);
   drawLegend(page, ratiosLeft + plotWidth - 2, legendBaseline, rearCurveStroke, "pire lobe", TextAnchor::end);
   drawSweepPlot(page, left + 2 * (plotWidth + sweepGapMm), top, plotWidth, s, "ROS sur 50 Ω"_cp437,
                 {{&SweepPoint::swr, curveStroke, blue, "sweep-swr"}}, 0.5, 1);
@@ -481,8 +492,8 @@ void drawSweepPanel(DrawingPage& page, double left, double top, double contentWi
     return (percent > 0 ? "+" : "") + std::to_string(percent) + " %";
   };
   page.text(left, top + sweepNoteBaselineMm,
-            std::string("Balayage de nec2c de "_cp437) + percentOf(s.sweep.front().frequencyMhz) + std::string(" à "_cp437) +
-                percentOf(s.sweep.back().frequencyMhz) +
+            std::string("Balayage de nec2c de "_cp437) + percentOf(s.sweep.front().frequencyMhz) +
+                std::string(" à "_cp437) + percentOf(s.sweep.back().frequencyMhz) +
                 std::string(" de la fréquence centrale. ROS sur 50 Ω : impédance du dipôle alimenté donnée par nec2c, "
                             "que le dipôle replié multiplie par 4 et que le balun 4:1 divise par 4."_cp437),
             {smallFontMm}, "sweep-note");

@@ -104,10 +104,11 @@ void drawDivider(DrawingPage& page, double left, double top, const StackedArray&
   page.circle(c1, cy, ri, conductorStroke, "inner");
   page.rect(c2 - s / 2, cy - s / 2, s, s, nullptr, &conductorStroke, "outer-square");
   page.circle(c2, cy, ri, conductorStroke, "inner");
-  page.text(c1, cy + dividerBoxMm / 2 + 3, std::string("tube rond, diamètre int. "_cp437) + withInches(h.dividerRoundOuterMm, inches),
+  page.text(c1, cy + dividerBoxMm / 2 + 3,
+            std::string("tube rond, diamètre int. "_cp437) + withInches(h.dividerRoundOuterMm, inches),
             {smallFontMm, TextAnchor::middle}, "divider-figure");
-  page.text(c2, cy + dividerBoxMm / 2 + 3, std::string("tube carré, côté int. "_cp437) +
-                                               withInches(h.dividerSquareOuterMm, inches),
+  page.text(c2, cy + dividerBoxMm / 2 + 3,
+            std::string("tube carré, côté int. "_cp437) + withInches(h.dividerSquareOuterMm, inches),
             {smallFontMm, TextAnchor::middle}, "divider-figure");
 }
 
@@ -156,8 +157,8 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
     y += lineStepMm / 2;
     const ArraySolver& s = *a.solver;
     line(std::string("Calcul par nec2c"_cp437), true, "harness-title");
-    line("gain du groupement " + mmText(s.gainDbi) + " dBi, d'une antenne " + mmText(s.singleGainDbi) + " dBi",
-         false, "solver-figure");
+    line("gain du groupement " + mmText(s.gainDbi) + " dBi, d'une antenne " + mmText(s.singleGainDbi) + " dBi", false,
+         "solver-figure");
     line("gain de groupement " + mmText(s.stackingGainDb()) + " dB", false, "solver-figure");
   }
   y += lineStepMm;

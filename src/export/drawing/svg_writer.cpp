@@ -37,8 +37,7 @@ std::string strokeAttributes(const Stroke& s) {
 
 std::string pointsText(const std::vector<Point>& points, double top) {
   std::string text;
-  for (const Point& p : points)
-    text += (text.empty() ? "" : " ") + svgCoordinate(p.x) + "," + svgCoordinate(p.y + top);
+  for (const Point& p : points) text += (text.empty() ? "" : " ") + svgCoordinate(p.x) + "," + svgCoordinate(p.y + top);
   return text;
 }
 
@@ -73,9 +72,9 @@ class ItemWriter {
             attribute("y2", svgCoordinate(l.y2 + top_)) + strokeAttributes(l.stroke) + "/>\n";
   }
   void operator()(const DrawnRect& r) {
-    out_ += "<rect" + classAttribute(r.cls) + attribute("x", svgCoordinate(r.x)) + attribute("y", svgCoordinate(r.y + top_)) +
-            attribute("width", svgCoordinate(r.width)) + attribute("height", svgCoordinate(r.height)) +
-            attribute("fill", r.filled ? colourText(r.fill) : "none") +
+    out_ += "<rect" + classAttribute(r.cls) + attribute("x", svgCoordinate(r.x)) +
+            attribute("y", svgCoordinate(r.y + top_)) + attribute("width", svgCoordinate(r.width)) +
+            attribute("height", svgCoordinate(r.height)) + attribute("fill", r.filled ? colourText(r.fill) : "none") +
             (r.stroked ? strokeAttributes(r.stroke) : attribute("stroke", "none")) + "/>\n";
   }
   void operator()(const DrawnCircle& c) {

@@ -60,7 +60,8 @@ std::optional<float> strongestRearGainDbi(const Nec2cFrequency& f) {
                                                 {std::abs(y) < inPlane, std::atan2(z, x)}};
       for (std::size_t plane = 0; plane < 2; ++plane) {
         if (!planes[plane].first) continue;
-        const long degree = (std::lround(planes[plane].second * 180 / std::numbers::pi) + degreesPerTurn) % degreesPerTurn;
+        const long degree =
+            (std::lround(planes[plane].second * 180 / std::numbers::pi) + degreesPerTurn) % degreesPerTurn;
         if (degree < degreesPerTurn / 4 || degree > 3 * degreesPerTurn / 4) continue;
         seen[plane * rearDegrees + static_cast<std::size_t>(degree - degreesPerTurn / 4)] = true;
         strongest = std::max(strongest, row.totalGainDbi);
@@ -80,7 +81,8 @@ std::optional<PatternCut> cutOf(const std::vector<Nec2cFrequency::PatternRow>& r
   std::vector<bool> seen(degreesPerTurn, false);
   for (const auto& row : rows) {
     const long angle = std::lround(sweepsPhi ? row.phiDeg : row.thetaDeg);
-    const auto index = static_cast<std::size_t>(((angle - forwardDeg) % degreesPerTurn + degreesPerTurn) % degreesPerTurn);
+    const auto index =
+        static_cast<std::size_t>(((angle - forwardDeg) % degreesPerTurn + degreesPerTurn) % degreesPerTurn);
     cut.gainDbi[index] = row.totalGainDbi;
     seen[index] = true;
   }
@@ -113,8 +115,8 @@ std::vector<Nec2cFrequency> readNec2cFrequencies(std::string_view output) {
       bool complete = true;
       for (double& v : column) complete = complete && static_cast<bool>(fields >> v);
       if (complete)
-        current.feed = FeedImpedance{static_cast<float>(column[impedanceColumn]),
-                                     static_cast<float>(column[impedanceColumn + 1])};
+        current.feed =
+            FeedImpedance{static_cast<float>(column[impedanceColumn]), static_cast<float>(column[impedanceColumn + 1])};
       continue;
     }
     if (line.find(patternMark) != std::string::npos) {
@@ -151,7 +153,8 @@ std::optional<SolverResult> solverResultOf(const std::vector<Nec2cFrequency>& fr
   // Theta grows downwards from +z: seen from the side with forward to the right, that is clockwise.
   p.hPlane.gainDbi.assign(degreesPerTurn, 0);
   for (int i = 0; i < degreesPerTurn; ++i)
-    p.hPlane.gainDbi[static_cast<std::size_t>(i)] = xz->gainDbi[static_cast<std::size_t>((degreesPerTurn - i) % degreesPerTurn)];
+    p.hPlane.gainDbi[static_cast<std::size_t>(i)] =
+        xz->gainDbi[static_cast<std::size_t>((degreesPerTurn - i) % degreesPerTurn)];
   p.forwardGainDbi = p.ePlane.gainDbi[0];
   p.ePlaneWidthDeg = roundedTo(beamWidthDeg(p.ePlane), 0.1);
   p.hPlaneWidthDeg = roundedTo(beamWidthDeg(p.hPlane), 0.1);

@@ -47,9 +47,9 @@ struct SweepPoint {
 // The solver's verdict on a design.
 struct SolverResult {
   double centreFrequencyMhz = 0;
-  RadiationPattern pattern;  // at the centre frequency
-  FeedImpedance feed;        // at the centre frequency
-  float swr = 0;             // on feedLineImpedanceOhm
+  RadiationPattern pattern;       // at the centre frequency
+  FeedImpedance feed;             // at the centre frequency
+  float swr = 0;                  // on feedLineImpedanceOhm
   std::vector<SweepPoint> sweep;  // by increasing frequency, the centre among them
 };
 

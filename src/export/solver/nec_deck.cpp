@@ -97,10 +97,11 @@ std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
   card("CM Free space, boom not modelled: the wires carry the electrical lengths,");
   card("CM the boom correction of " + mm(d.boomCorrection.correctionMm) + " mm removed from the lengths to cut.");
   if (options.drivenElectricalLengthMm)
-    card("CM Driven element tuned by the solver to no reactance: wire " + mm(*options.drivenElectricalLengthMm) + " mm.");
+    card("CM Driven element tuned by the solver to no reactance: wire " + mm(*options.drivenElectricalLengthMm) +
+         " mm.");
   card("CM Estimated gain " + fixedText(d.gainDbd, 2) + " dBd = " + fixedText(gainDbi, 2) + " dBi");
-  card("CM Estimated -3 dB beam widths: horizontal " + shortestText(d.beamWidthHorizontalDeg) +
-       " deg, vertical " + shortestText(d.beamWidthVerticalDeg) + " deg");
+  card("CM Estimated -3 dB beam widths: horizontal " + shortestText(d.beamWidthHorizontalDeg) + " deg, vertical " +
+       shortestText(d.beamWidthVerticalDeg) + " deg");
   card("CM Horizontal beam width: XY plane (theta 90, phi swept), E-plane");
   card("CM Vertical beam width: XZ plane (phi 0, theta swept), H-plane");
   card("CM Forward is +x, from the reflector towards the directors.");
@@ -114,8 +115,9 @@ std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
   for (std::size_t i = 0; i < std::size_t(elementCount); ++i) {
     std::string name = elementKeyOf(static_cast<int>(i));
     name.resize(std::max<std::size_t>(name.size(), 12), ' ');
-    card("CM " + rightAligned(std::to_string(i + 1), 3) + "  " + name + rightAligned(fixedText(d.elementLengthMm[i], 2), 9) +
-         rightAligned(fixedText(wireMm[i], 2), 11) + rightAligned(fixedText(d.positionMm[i], 2), 13));
+    card("CM " + rightAligned(std::to_string(i + 1), 3) + "  " + name +
+         rightAligned(fixedText(d.elementLengthMm[i], 2), 9) + rightAligned(fixedText(wireMm[i], 2), 11) +
+         rightAligned(fixedText(d.positionMm[i], 2), 13));
     const int segments = segmentCountOf(d.electricalLengthMm[i], wavelengthMm);
     segmentCounts.push_back(segments);
     const double segmentMm = double(wireMm[i]) / segments;

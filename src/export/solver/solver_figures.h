@@ -9,7 +9,7 @@
 namespace exports {
 
 struct SolverFigures {
-  float gainDbd = 0;  // the solver's gain over a half-wave dipole, to 0.01 dB
+  float gainDbd = 0;               // the solver's gain over a half-wave dipole, to 0.01 dB
   float stackingHorizontalMm = 0;  // the stacking distances from the solver's beam widths
   float stackingVerticalMm = 0;
 };

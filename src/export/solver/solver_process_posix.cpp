@@ -94,8 +94,9 @@ void startRun(const std::string& nec2cPath, const std::string& folder, std::size
     if (nothing >= 0) ::dup2(nothing, STDIN_FILENO);
     const std::string input = name + ".nec";
     const std::string output = name + ".out";
-    char* const argv[] = {const_cast<char*>("nec2c"), const_cast<char*>("-i"), const_cast<char*>(input.c_str()),
-                          const_cast<char*>("-o"), const_cast<char*>(output.c_str()), nullptr};
+    char* const argv[] = {const_cast<char*>("nec2c"),        const_cast<char*>("-i"),
+                          const_cast<char*>(input.c_str()),  const_cast<char*>("-o"),
+                          const_cast<char*>(output.c_str()), nullptr};
     ::execv(nec2cPath.c_str(), argv);
     ::_exit(127);
   }

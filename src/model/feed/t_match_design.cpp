@@ -1,7 +1,7 @@
 #include "model/feed/t_match_design.h"
 
-#include "model/feed/dipole_lengths.h"
 #include "model/bands.h"
+#include "model/feed/dipole_lengths.h"
 #include "model/units.h"
 #include "text/cp437.h"
 

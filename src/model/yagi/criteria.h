@@ -34,14 +34,10 @@ struct BandTable {
   static constexpr std::size_t bandCount = model::bandCount;
   // The row labels of the boom-limit screen, 44 columns each (the last one reads "MHZ").
   static constexpr std::array<std::string_view, bandCount> boomLimitLabels = {
-      "            50 MHz           6 mètres       "_cp437,
-      "           144 MHz           2 mètres       "_cp437,
-      "           222 MHz           1.25 mètre     "_cp437,
-      "           432 MHz          70 cm           "_cp437,
-      "           903 MHz          33 cm           "_cp437,
-      "          1296 MHz          23 cm           "_cp437,
-      "          1420 MHz          21 cm           "_cp437,
-      "          2304 MHZ          13 cm           "_cp437};
+      "            50 MHz           6 mètres       "_cp437, "           144 MHz           2 mètres       "_cp437,
+      "           222 MHz           1.25 mètre     "_cp437, "           432 MHz          70 cm           "_cp437,
+      "           903 MHz          33 cm           "_cp437, "          1296 MHz          23 cm           "_cp437,
+      "          1420 MHz          21 cm           "_cp437, "          2304 MHZ          13 cm           "_cp437};
   static constexpr std::array<float, bandCount> wavelengthMm = band::forEachBand<model::wavelengthMmOf>();
   static constexpr std::array<float, bandCount> maxBoomMm = band::forEachBand<band::maxBoomMm>();
   static constexpr std::array<float, bandCount> maxBoomInch = band::forEachBand<band::maxBoomInch>();

@@ -12,9 +12,8 @@ namespace yagi {
 
 const SpacingTable referenceSpacingMm = [] {
   // Spacings of a design at 1296 MHz: the last one repeats to the end of the table.
-  constexpr float spacingAt1296MhzMm[] = {
-      42.794f, 18.274f, 41.638f, 49.965f, 58.293f, 65.001f, 69.859f, 73.329f, 76.567f, 80.037f,
-      83.276f, 86.514f, 88.365f, 89.984f, 91.603f, 92.991f};
+  constexpr float spacingAt1296MhzMm[] = {42.794f, 18.274f, 41.638f, 49.965f, 58.293f, 65.001f, 69.859f, 73.329f,
+                                          76.567f, 80.037f, 83.276f, 86.514f, 88.365f, 89.984f, 91.603f, 92.991f};
   SpacingTable spacings{};
   for (std::size_t k = 0; k < spacings.size(); ++k)
     spacings[k] = spacingAt1296MhzMm[std::min(k, std::size(spacingAt1296MhzMm) - 1)];
@@ -50,12 +49,11 @@ struct BeamWidthRow {
 constexpr float noLowerBound = -std::numeric_limits<float>::infinity();
 
 constexpr BeamWidthRow beamWidthTable[] = {
-    {noLowerBound, 1.0f, 70, 52}, {1.0f, 1.33f, 60, 46},   {1.33f, 1.67f, 50, 40}, {1.67f, 2.0f, 43, 36},
-    {2.0f, 2.33f, 38, 33},        {2.33f, 2.67f, 34, 30},  {2.67f, 3.0f, 32, 28},  {3.0f, 3.33f, 30, 27},
-    {3.33f, 3.67f, 29, 26},       {3.67f, 4.0f, 28, 25},   {4.0f, 4.33f, 27, 24},  {4.33f, 5.33f, 26, 23},
-    {5.33f, 7.0f, 24, 22},        {7.0f, 8.0f, 23, 21},    {8.0f, 9.0f, 22, 20},   {9.0f, 10.0f, 21, 19},
-    {10.0f, 11.0f, 20, 18},       {11.0f, 12.0f, 19, 17},  {12.0f, 15.0f, 18.5f, 16.5f},
-    {15.0f, 18.0f, 18, 16},
+    {noLowerBound, 1.0f, 70, 52}, {1.0f, 1.33f, 60, 46},  {1.33f, 1.67f, 50, 40},       {1.67f, 2.0f, 43, 36},
+    {2.0f, 2.33f, 38, 33},        {2.33f, 2.67f, 34, 30}, {2.67f, 3.0f, 32, 28},        {3.0f, 3.33f, 30, 27},
+    {3.33f, 3.67f, 29, 26},       {3.67f, 4.0f, 28, 25},  {4.0f, 4.33f, 27, 24},        {4.33f, 5.33f, 26, 23},
+    {5.33f, 7.0f, 24, 22},        {7.0f, 8.0f, 23, 21},   {8.0f, 9.0f, 22, 20},         {9.0f, 10.0f, 21, 19},
+    {10.0f, 11.0f, 20, 18},       {11.0f, 12.0f, 19, 17}, {12.0f, 15.0f, 18.5f, 16.5f}, {15.0f, 18.0f, 18, 16},
 };
 
 struct CorrectionRow {
@@ -65,9 +63,9 @@ struct CorrectionRow {
 
 // The first row whose bound the boom diameter is below gives the correction.
 constexpr CorrectionRow correctionTable[] = {
-    {0.005f, 0.0018f}, {0.010f, 0.003f},  {0.015f, 0.005f},  {0.020f, 0.0075f}, {0.025f, 0.012f},
-    {0.030f, 0.014f},  {0.035f, 0.018f},  {0.040f, 0.0225f}, {0.045f, 0.027f},  {0.050f, 0.032f},
-    {0.055f, 0.037f},  {0.060f, 0.043f},  {0.065f, 0.049f},  {0.070f, 0.055f},
+    {0.005f, 0.0018f}, {0.010f, 0.003f}, {0.015f, 0.005f},  {0.020f, 0.0075f}, {0.025f, 0.012f},
+    {0.030f, 0.014f},  {0.035f, 0.018f}, {0.040f, 0.0225f}, {0.045f, 0.027f},  {0.050f, 0.032f},
+    {0.055f, 0.037f},  {0.060f, 0.043f}, {0.065f, 0.049f},  {0.070f, 0.055f},
 };
 // Elements through the boom get half the correction.
 constexpr float throughBoomCorrectionShare = 0.5f;
@@ -133,7 +131,8 @@ void computeElementLengths(YagiDesign& d) {
   const double wavelengthM = double(d.wavelengthM);
   const double boomCorrectionMm = double(d.boomCorrection.correctionMm);
   for (std::size_t j = 2; j < std::size_t{maxElementCount}; ++j)
-    d.elementLengthMm[j] = static_cast<float>(wavelengthM * double(d.directorLengthWl[j - 2]) * 1000.0 + boomCorrectionMm);
+    d.elementLengthMm[j] =
+        static_cast<float>(wavelengthM * double(d.directorLengthWl[j - 2]) * 1000.0 + boomCorrectionMm);
   d.elementLengthMm[0] = isBoomCorrected(d.inputs.mounting)
                              ? add(d.electricalLengthMm[0], d.boomCorrection.correctionMm)
                              : d.electricalLengthMm[0];
@@ -179,8 +178,7 @@ DesignBasis designBasisOf(const YagiInputs& inputs) {
   const bool inches = inputs.units == model::LengthUnit::inches;
   basis.elementDiameterMm = inches ? model::millimetresOfInches(inputs.elementDiameter) : inputs.elementDiameter;
   basis.boomDiameterMm = inches ? model::millimetresOfInches(inputs.boomDiameter) : inputs.boomDiameter;
-  basis.elementRadiusWl =
-      static_cast<float>(double(basis.elementDiameterMm) / (2.0 * double(basis.wavelengthMm)));
+  basis.elementRadiusWl = static_cast<float>(double(basis.elementDiameterMm) / (2.0 * double(basis.wavelengthMm)));
   basis.boomCorrection = computeBoomCorrection(basis);
   return basis;
 }
@@ -195,7 +193,8 @@ BoomCorrection computeBoomCorrection(const DesignBasis& basis) {
       break;
     }
   }
-  const double share = basis.inputs.mounting == Mounting::insulatedThroughBoom ? double(throughBoomCorrectionShare) : 1.0;
+  const double share =
+      basis.inputs.mounting == Mounting::insulatedThroughBoom ? double(throughBoomCorrectionShare) : 1.0;
   c.correctionMm = static_cast<float>(double(c.correctionWl) * share * double(basis.wavelengthM) * 1000.0);
   c.correctionInch = static_cast<float>(double(c.correctionMm) / double(model::mmPerInch));
   return c;
@@ -274,8 +273,6 @@ float gainDbdOf(float boomLengthWl) {
   return static_cast<float>(double(gain) / 100.0);
 }
 
-int listedElementCount(const YagiDesign& design) {
-  return std::clamp(design.inputs.elementCount, 0, maxElementCount);
-}
+int listedElementCount(const YagiDesign& design) { return std::clamp(design.inputs.elementCount, 0, maxElementCount); }
 
 }  // namespace yagi

@@ -72,14 +72,14 @@ struct YagiDesign : DesignBasis {
   float boomLengthWl = 0;
   float beamWidthHorizontalDeg = 0;
   float beamWidthVerticalDeg = 0;
-  float gainDbd = 0;  // cut, not rounded, to two decimals
+  float gainDbd = 0;                 // cut, not rounded, to two decimals
   DirectorTable directorLengthWl{};  // corrected for the element radius
   // Every one of the 48 is computed whatever the count; the lists show the first elementCount.
-  ElementTable elementLengthMm{};      // to cut: reflector and directors with the boom correction
-  ElementTable electricalLengthMm{};   // without the boom correction
-  ElementTable positionMm{};           // from the reflector
-  ElementTable boomPositionMm{};       // from the reflector's end of the boom (the progressive list)
-  float boomToCutMm = 0;               // the boom to build: both end margins included
+  ElementTable elementLengthMm{};     // to cut: reflector and directors with the boom correction
+  ElementTable electricalLengthMm{};  // without the boom correction
+  ElementTable positionMm{};          // from the reflector
+  ElementTable boomPositionMm{};      // from the reflector's end of the boom (the progressive list)
+  float boomToCutMm = 0;              // the boom to build: both end margins included
 
   // Derived figures of the antenna details, each rounded once to single precision.
   float wavelengthInch = 0;
@@ -93,7 +93,7 @@ struct YagiDesign : DesignBasis {
   float stackingVerticalMm = 0;
   float stackingVerticalInch = 0;
   float toleranceMm = 0;
-  float toleranceInch = 0;  // with the factor 0.039
+  float toleranceInch = 0;          // with the factor 0.039
   std::optional<std::size_t> band;  // index in model::bands
 
   std::optional<Protrusions> protrusions;  // when the inputs give a shoulder

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "model/number_format.h"
 #include "model/bands.h"
+#include "model/number_format.h"
+#include "model/yagi/criteria.h"
 #include "text/cp437.h"
 #include "text/trim.h"
-#include "model/yagi/criteria.h"
 
 using namespace cp437::literals;
 
@@ -85,7 +85,8 @@ std::string elementNameOf(int element) {
 // A length given in mm in the unit the design was typed in: two decimals in mm, three in inches.
 std::string lengthText(float millimetres, model::LengthUnit unit) {
   if (unit == model::LengthUnit::inches)
-    return std::string(text::trimSpaces(model::formatPicture("######.###", model::inchesOf(millimetres)))) + " pouce(s)";
+    return std::string(text::trimSpaces(model::formatPicture("######.###", model::inchesOf(millimetres)))) +
+           " pouce(s)";
   return std::string(text::trimSpaces(model::formatPicture("##########.##", millimetres))) + " mm";
 }
 

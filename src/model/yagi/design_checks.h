@@ -16,28 +16,28 @@ namespace yagi {
 enum class DesignField { frequency, elementCount, elementDiameter, boomDiameter, mounting, shoulder };
 
 enum class RefusalReason {
-  frequencyOutOfRange,       // below the lowest or above the highest frequency the program takes
-  tooManyElements,           // above maxElementCount
-  elementCountNotWhole,      // below 2 or with a fractional part
-  notPositive,               // a diameter of 0 or less
-  elementTooThick,           // the diameter correction needs less than thickestElementWl
-  directorNotPositive,       // so thick an element that a director would have no length
-  boomDiameterTooLarge,      // no single-precision value in mm
-  boomWiderThanElements,     // a boom at least as wide as the shortest element is long
-  boomTooThickForCorrection, // at boomLimitWl or more, for a corrected mounting
-  boomTooLong,               // beyond longestBoomWl
-  negativeShoulder,          // a shoulder below 0
-  protrusionNotPositive,     // a shoulder so long that an element would not stand out of it
+  frequencyOutOfRange,        // below the lowest or above the highest frequency the program takes
+  tooManyElements,            // above maxElementCount
+  elementCountNotWhole,       // below 2 or with a fractional part
+  notPositive,                // a diameter of 0 or less
+  elementTooThick,            // the diameter correction needs less than thickestElementWl
+  directorNotPositive,        // so thick an element that a director would have no length
+  boomDiameterTooLarge,       // no single-precision value in mm
+  boomWiderThanElements,      // a boom at least as wide as the shortest element is long
+  boomTooThickForCorrection,  // at boomLimitWl or more, for a corrected mounting
+  boomTooLong,                // beyond longestBoomWl
+  negativeShoulder,           // a shoulder below 0
+  protrusionNotPositive,      // a shoulder so long that an element would not stand out of it
 };
 
 struct DesignRefusal {
   RefusalReason reason;
   DesignField field;
-  float value = 0;      // the value refused, in the unit it was typed in
+  float value = 0;  // the value refused, in the unit it was typed in
   model::LengthUnit unit = model::LengthUnit::millimetres;
-  float limitMm = 0;    // the limit it breaks in mm, where one applies
-  float frequencyMhz = 0;  // the design frequency the limit belongs to
-  int element = 0;         // the element concerned (0 the reflector), where one is
+  float limitMm = 0;        // the limit it breaks in mm, where one applies
+  float frequencyMhz = 0;   // the design frequency the limit belongs to
+  int element = 0;          // the element concerned (0 the reflector), where one is
   float consequenceMm = 0;  // what that element's length or protrusion would be
 };
 

@@ -62,11 +62,11 @@ std::vector<DesignWarning> designWarnings(const YagiDesign& d) {
   for (int i = 2; i < listedElementCount(d); ++i) {
     const float directorMm = d.electricalLengthMm[static_cast<std::size_t>(i)];
     if (directorMm < drivenMm) continue;
-    warnings.push_back({WarningCode::directorNotShorter,
-                        directorName(i) + " (" + lengthText(directorMm, unit) +
-                            std::string(") est au moins aussi long que l'élément alimenté ("_cp437) +
-                            lengthText(drivenMm, unit) +
-                            std::string(") : un directeur doit être plus court ; revoyez le diamètre des éléments."_cp437)});
+    warnings.push_back(
+        {WarningCode::directorNotShorter,
+         directorName(i) + " (" + lengthText(directorMm, unit) +
+             std::string(") est au moins aussi long que l'élément alimenté ("_cp437) + lengthText(drivenMm, unit) +
+             std::string(") : un directeur doit être plus court ; revoyez le diamètre des éléments."_cp437)});
     break;
   }
   return warnings;

@@ -1,7 +1,7 @@
 #include "model/yagi/result_line.h"
 
-#include "model/number_format.h"
 #include "model/file_columns.h"
+#include "model/number_format.h"
 
 namespace yagi {
 
@@ -59,8 +59,6 @@ std::string fileTextOf(const ResultLines& lines) {
   return text;
 }
 
-std::string dashLine(int indent) {
-  return std::string(static_cast<std::size_t>(indent), ' ') + std::string(72, '-');
-}
+std::string dashLine(int indent) { return std::string(static_cast<std::size_t>(indent), ' ') + std::string(72, '-'); }
 
 }  // namespace yagi

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "model/bands.h"
-#include "text/cp437.h"
 #include "model/yagi/criteria.h"
+#include "text/cp437.h"
 
 using namespace cp437::literals;
 
@@ -26,8 +26,7 @@ constexpr std::string_view mountingLineOf(Mounting mounting) {
   switch (mounting) {
     case Mounting::insulatedOnBoom:
       return "  *** Éléments ISOLÉS, FIXÉS SUR le boom, séparés par un diamètre de boom ***"_cp437;
-    case Mounting::notInsulatedOnBoom:
-      return "                 *** Éléments NON ISOLÉS, FIXÉS sur le boom ***"_cp437;
+    case Mounting::notInsulatedOnBoom: return "                 *** Éléments NON ISOLÉS, FIXÉS sur le boom ***"_cp437;
     case Mounting::insulatedThroughBoom: break;
   }
   return "                   *** Éléments ISOLÉS, A TRAVERS le boom ***"_cp437;
@@ -76,18 +75,21 @@ ResultLines antennaDetailsLines(const YagiDesign& d) {
                                 .text("   MHz")));
   if (d.band) lines.push_back(std::move(ResultLine("      BANDE").tab(42).text(bandTextOf(model::bands[*d.band]))));
   lines.push_back(lengthRow("      LAMBDA (Longueur d'onde)          ", d.wavelengthMm, d.wavelengthInch));
-  lines.push_back(
-      std::move(ResultLine("      GAIN (avec -15 dB de lobes latéraux) "_cp437).picture(small, d.gainDbd).text("   dBd")));
   lines.push_back(std::move(
-      ResultLine("      NOMBRE D'ÉLÉMENTS"_cp437).nextZone().tab(43).number(static_cast<float>(d.inputs.elementCount))));
-  lines.push_back(lengthRow("      DIAMèTRE DES ÉLÉMENTS             "_cp437, d.elementDiameterMm,
-                            lengthToFeetAndInches(d.elementDiameterMm, model::LengthUnit::millimetres).remainingInches));
+      ResultLine("      GAIN (avec -15 dB de lobes latéraux) "_cp437).picture(small, d.gainDbd).text("   dBd")));
+  lines.push_back(std::move(ResultLine("      NOMBRE D'ÉLÉMENTS"_cp437)
+                                .nextZone()
+                                .tab(43)
+                                .number(static_cast<float>(d.inputs.elementCount))));
+  lines.push_back(
+      lengthRow("      DIAMèTRE DES ÉLÉMENTS             "_cp437, d.elementDiameterMm,
+                lengthToFeetAndInches(d.elementDiameterMm, model::LengthUnit::millimetres).remainingInches));
   lines.push_back(lengthRow("      DIAMèTRE DU BOOM  (O.D.)          "_cp437, d.boomDiameterMm,
                             lengthToFeetAndInches(d.boomDiameterMm, model::LengthUnit::millimetres).remainingInches));
   lines.push_back(lengthRow("      LONGUEUR DU BOOM                  ", d.boomLengthShownMm, d.boomLengthInch));
   lines.push_back(std::move(ResultLine("      LONGUEUR D'ONDE DU BOOM  ").tab(42).picture(frequency, d.boomLengthWl)));
-  lines.push_back(
-      lengthRow("      FACTEUR DE CORRECTION DU BOOM     ", d.boomCorrection.correctionMm, d.boomCorrection.correctionInch));
+  lines.push_back(lengthRow("      FACTEUR DE CORRECTION DU BOOM     ", d.boomCorrection.correctionMm,
+                            d.boomCorrection.correctionInch));
   lines.push_back(
       std::move(ResultLine("      LARGEUR DE BANDE TYPIQUE ").tab(44).picture(small, d.bandwidthMhz).text("   MHz")));
   lines.push_back(std::move(ResultLine("      FAISCEAU HORIZONTAL à - 3dB  "_cp437)
@@ -209,15 +211,21 @@ ResultLines elementSpacingLines(const YagiDesign& d) {
   // Spacing k (from 1) joins directors k-2 and k-1.
   for (int k = 3; k <= listedElementCount(d) - 1; ++k) {
     ResultLine row("   DIR");
-    row.number(static_cast<float>(k - 2)).tab(19).text(" à"_cp437).tab(25).text("DIR").number(static_cast<float>(k - 1));
+    row.number(static_cast<float>(k - 2))
+        .tab(19)
+        .text(" à"_cp437)
+        .tab(25)
+        .text("DIR")
+        .number(static_cast<float>(k - 1));
     spacingRow(row, d.spacingMm[static_cast<std::size_t>(k - 1)]);
     if (spacingPauses.pausesAfter(k)) row.pauseAfter();
     lines.push_back(std::move(row));
   }
   lines.push_back(ResultLine(dashLine(3)));
-  lines.push_back(std::move(
-      ResultLine("           L'ESPACEMENT PROGRESSIF doit être inclus dans vos calculs"_cp437).to(LineOutput::screenOnly)));
-  lines.push_back(std::move(ResultLine("           afin d'avoir la longueur correcte de boom.").to(LineOutput::screenOnly)));
+  lines.push_back(std::move(ResultLine("           L'ESPACEMENT PROGRESSIF doit être inclus dans vos calculs"_cp437)
+                                .to(LineOutput::screenOnly)));
+  lines.push_back(
+      std::move(ResultLine("           afin d'avoir la longueur correcte de boom.").to(LineOutput::screenOnly)));
   return lines;
 }
 
@@ -227,8 +235,7 @@ ResultLines progressiveSpacingLines(const YagiDesign& d) {
   };
   ResultLines lines;
   lines.push_back(ResultLine());
-  lines.push_back(
-      ResultLine("ESPACEMENT PROGRESSIF (d'un bout à l'autre du boom, à partir du côté réflecteur)"_cp437));
+  lines.push_back(ResultLine("ESPACEMENT PROGRESSIF (d'un bout à l'autre du boom, à partir du côté réflecteur)"_cp437));
   lines.push_back(ResultLine());
   lines.push_back(std::move(ResultLine().tab(46).text("mm").tab(63).text(" pouces")));
   lines.push_back(ResultLine("   DU BOOM"));

@@ -37,11 +37,11 @@ struct StackPosition {
 std::vector<StackPosition> stackPositionsOf(const StackInputs& inputs);
 
 struct Harness {
-  float reachMm = 0;            // from a boom's feed point to the array's centre
-  int lineQuarterWaves = 0;     // odd
-  float lineLengthMm = 0;       // each line, in the cable
+  float reachMm = 0;         // from a boom's feed point to the array's centre
+  int lineQuarterWaves = 0;  // odd
+  float lineLengthMm = 0;    // each line, in the cable
   float dividerImpedanceOhm = 0;
-  float dividerLengthMm = 0;    // a quarter wave in air
+  float dividerLengthMm = 0;  // a quarter wave in air
   float dividerInnerMm = 0;
   float dividerRoundOuterMm = 0;   // inside diameter of a round outer tube
   float dividerSquareOuterMm = 0;  // inside side of a square one

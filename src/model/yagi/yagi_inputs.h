@@ -59,8 +59,8 @@ struct YagiInputs {
   float centreFrequencyMhz = 0;
   int elementCount = 0;
   model::LengthUnit units = model::LengthUnit::millimetres;  // millimetres or inches
-  float elementDiameter = 0;  // in `units`
-  float boomDiameter = 0;     // in `units`
+  float elementDiameter = 0;                                 // in `units`
+  float boomDiameter = 0;                                    // in `units`
   Mounting mounting = Mounting::insulatedThroughBoom;
   std::optional<Shoulder> shoulder;  // for the protrusion list (mounting through the boom)
 };

@@ -18,9 +18,7 @@ void Headless::typeKeys(std::string_view utf8) {
 
 void Headless::pressKey(Key key) { script_.push_back(Step{Step::Kind::key, {key}}); }
 
-void Headless::typeAhead(std::string_view utf8) {
-  script_.push_back(Step{Step::Kind::typeAhead, keysOf(utf8)});
-}
+void Headless::typeAhead(std::string_view utf8) { script_.push_back(Step{Step::Kind::typeAhead, keysOf(utf8)}); }
 
 void Headless::paste(std::string_view utf8) {
   std::vector<Key> keys = keysOf(utf8);

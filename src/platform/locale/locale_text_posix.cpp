@@ -47,7 +47,8 @@ char lineDrawingOf(std::uint8_t byte) {
     case 243: return 'y';  // less or equal
     case 248: return 'f';  // degree
     case 241: return 'g';  // plus or minus
-    case 249: case 250: return '~';  // bullet
+    case 249:
+    case 250: return '~';  // bullet
     case 254: return '0';  // block
     default: return 0;
   }
@@ -81,10 +82,19 @@ LocaleText::Decoded decodeUtf8(std::string_view bytes) {
   int extra = 0;
   char32_t codePoint = 0;
   char32_t smallest = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; codePoint = lead & 0x1Fu; smallest = 0x80; }
-  else if ((lead & 0xF0) == 0xE0) { extra = 2; codePoint = lead & 0x0Fu; smallest = 0x800; }
-  else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; codePoint = lead & 0x07u; smallest = 0x10000; }
-  else return {std::nullopt, 1};
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1;
+    codePoint = lead & 0x1Fu;
+    smallest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    codePoint = lead & 0x0Fu;
+    smallest = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3;
+    codePoint = lead & 0x07u;
+    smallest = 0x10000;
+  } else return {std::nullopt, 1};
   for (int i = 1; i <= extra; ++i) {
     if (static_cast<std::size_t>(i) >= bytes.size()) return {std::nullopt, 0};
     const auto next = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);

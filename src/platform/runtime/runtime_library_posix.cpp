@@ -32,7 +32,8 @@ RuntimeLibraryLoad openRuntimeLibrary(const char* soname, RuntimeSymbols require
 
 std::string describeFailure(const char* soname, const RuntimeLibraryLoad& load) {
   if (load.loaded) return {};
-  if (load.missing == nullptr || std::strcmp(load.missing, soname) == 0) return std::string(soname) + " est introuvable";
+  if (load.missing == nullptr || std::strcmp(load.missing, soname) == 0)
+    return std::string(soname) + " est introuvable";
   return std::string(soname) + " est trop ancienne (il lui manque " + load.missing + ")";
 }
 

@@ -26,7 +26,7 @@ RuntimeLibrary<symbolCount> library("libSDL2-2.0.so.0", {
 #define RUNTIME_FUNCTION(result, name, parameters, arguments) #name,
 #include "platform/sdl/sdl_functions.h"
 #undef RUNTIME_FUNCTION
-});
+                                                        });
 
 // ALSA's error handler. The library opened for it is the one SDL uses, which keeps the handler.
 void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -62,8 +62,10 @@ void silenceSoundStack() {
 }  // namespace platform::sdl
 
 extern "C" {
-#define RUNTIME_FUNCTION(result, name, parameters, arguments) \
-  result name parameters { return reinterpret_cast<decltype(&name)>(platform::sdl::library.address(platform::sdl::symbol_##name)) arguments; }
+#define RUNTIME_FUNCTION(result, name, parameters, arguments)                                                         \
+  result name parameters {                                                                                            \
+    return reinterpret_cast<decltype(&name)>(platform::sdl::library.address(platform::sdl::symbol_##name)) arguments; \
+  }
 #include "platform/sdl/sdl_functions.h"
 #undef RUNTIME_FUNCTION
 }

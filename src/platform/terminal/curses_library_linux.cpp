@@ -5,8 +5,8 @@
 #endif
 #include <curses.h>
 
-#include "platform/terminal/curses_library.h"
 #include "platform/runtime/runtime_library.h"
+#include "platform/terminal/curses_library.h"
 
 namespace platform::curses {
 
@@ -28,7 +28,7 @@ RuntimeLibrary<symbolCount> library("libncursesw.so.6", {
 #include "platform/terminal/curses_functions.h"
 #undef RUNTIME_VARIABLE
 #undef RUNTIME_FUNCTION
-});
+                                                        });
 
 }  // namespace
 
@@ -46,10 +46,10 @@ std::string loadFailure() { return library.failure(); }
 }  // namespace platform::curses
 
 extern "C" {
-#define RUNTIME_FUNCTION(result, name, parameters, arguments)                                                       \
-  result name parameters {                                                                                          \
+#define RUNTIME_FUNCTION(result, name, parameters, arguments)                                                    \
+  result name parameters {                                                                                       \
     return reinterpret_cast<decltype(&name)>(platform::curses::library.address(platform::curses::symbol_##name)) \
-        arguments;                                                                                                  \
+        arguments;                                                                                               \
   }
 #define RUNTIME_VARIABLE(type, name)
 #include "platform/terminal/curses_functions.h"

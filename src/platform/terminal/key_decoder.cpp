@@ -9,8 +9,7 @@ namespace platform {
 namespace {
 
 constexpr char escape = 0x1B;
-constexpr char32_t c1Csi = 0x9B, c1Ss3 = 0x8F, c1Dcs = 0x90, c1Sos = 0x98, c1Osc = 0x9D, c1Pm = 0x9E,
-                   c1Apc = 0x9F;
+constexpr char32_t c1Csi = 0x9B, c1Ss3 = 0x8F, c1Dcs = 0x90, c1Sos = 0x98, c1Osc = 0x9D, c1Pm = 0x9E, c1Apc = 0x9F;
 constexpr std::size_t maxStringLength = 1024;
 
 bool isParameterOrIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
@@ -38,16 +37,24 @@ std::optional<Key> letterKey(char final) {
 // The key of "CSI n ~" (vt220 and xterm numbering).
 std::optional<Key> tildeKey(int number) {
   switch (number) {
-    case 1: case 7: return scanKey(scan::home);
+    case 1:
+    case 7: return scanKey(scan::home);
     case 2: return scanKey(scan::insert);
     case 3: return scanKey(scan::del);
-    case 4: case 8: return scanKey(scan::end);
+    case 4:
+    case 8: return scanKey(scan::end);
     case 5: return scanKey(scan::pageUp);
     case 6: return scanKey(scan::pageDown);
-    case 11: case 12: case 13: case 14: case 15:
-      return scanKey(static_cast<std::uint8_t>(scan::f1 + (number - 11)));
-    case 17: case 18: case 19: case 20: case 21:
-      return scanKey(static_cast<std::uint8_t>(scan::f6 + (number - 17)));
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return scanKey(static_cast<std::uint8_t>(scan::f1 + (number - 11)));
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return scanKey(static_cast<std::uint8_t>(scan::f6 + (number - 17)));
     case 23: return scanKey(scan::f11);
     case 24: return scanKey(scan::f12);
     default: return std::nullopt;
@@ -117,15 +124,17 @@ void KeyDecoder::feedByte(char byte, std::int64_t nowMilliseconds, std::vector<K
     return;
   }
   switch (state_) {
-    case State::ground:
-      groundByte(byte, keys);
-      return;
+    case State::ground: groundByte(byte, keys); return;
     case State::escape:
       sequence_.clear();
       switch (byte) {
         case '[': state_ = State::csi; return;
         case 'O': state_ = State::ss3; return;
-        case ']': case 'P': case '_': case '^': case 'X': state_ = State::string; return;
+        case ']':
+        case 'P':
+        case '_':
+        case '^':
+        case 'X': state_ = State::string; return;
         default: break;
       }
       state_ = State::ground;
@@ -205,15 +214,11 @@ void KeyDecoder::groundByte(char byte, std::vector<Key>& keys) {
     }
     switch (value) {
       case 0: return;
-      case '\r': case '\n':
-        emit(Key{key::enter, 0}, keys);
-        return;
-      case key::del: case key::backspace:
-        emit(Key{key::backspace, 0}, keys);
-        return;
-      default:
-        emit(Key{value, 0}, keys);
-        return;
+      case '\r':
+      case '\n': emit(Key{key::enter, 0}, keys); return;
+      case key::del:
+      case key::backspace: emit(Key{key::backspace, 0}, keys); return;
+      default: emit(Key{value, 0}, keys); return;
     }
   }
   character_.push_back(byte);
@@ -234,9 +239,22 @@ void KeyDecoder::groundByte(char byte, std::vector<Key>& keys) {
 
 void KeyDecoder::emitCharacter(char32_t codePoint, std::vector<Key>& keys) {
   switch (codePoint) {
-    case c1Csi: state_ = State::csi; sequence_.clear(); return;
-    case c1Ss3: state_ = State::ss3; sequence_.clear(); return;
-    case c1Dcs: case c1Sos: case c1Osc: case c1Pm: case c1Apc: state_ = State::string; sequence_.clear(); return;
+    case c1Csi:
+      state_ = State::csi;
+      sequence_.clear();
+      return;
+    case c1Ss3:
+      state_ = State::ss3;
+      sequence_.clear();
+      return;
+    case c1Dcs:
+    case c1Sos:
+    case c1Osc:
+    case c1Pm:
+    case c1Apc:
+      state_ = State::string;
+      sequence_.clear();
+      return;
     default: break;
   }
   if (codePoint < 0x80) {

@@ -52,8 +52,8 @@ class KeyDecoder {
   const LocaleText& text_;
   std::int64_t escapeDelayMilliseconds_;
   State state_ = State::ground;
-  std::string sequence_;    // parameter and intermediate bytes of the current sequence
-  std::string character_;   // bytes of an unfinished multibyte character
+  std::string sequence_;   // parameter and intermediate bytes of the current sequence
+  std::string character_;  // bytes of an unfinished multibyte character
   std::int64_t escapeAt_ = 0;
   std::int64_t now_ = 0;
   bool pasting_ = false;

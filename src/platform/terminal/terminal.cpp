@@ -1,7 +1,9 @@
 #include "platform/terminal/terminal.h"
 
 #include "platform/terminal/terminal_mapping.h"  // includes curses.h, without its function-like macros
-#include "platform/terminal/curses_library.h"   // after curses.h
+
+#include "platform/terminal/curses_library.h"  // after curses.h
+
 #include "platform/stop_signals.h"
 #include "platform/terminal/terminal_notice.h"
 #include "platform/yes_no_box.h"
@@ -88,8 +90,8 @@ void onFatalSignal(int signalNumber) {
 }
 
 // Every signal the terminal handles, and what they did before it took them.
-constexpr int handledSignals[] = {SIGINT, SIGHUP, SIGTERM, SIGWINCH, SIGTSTP, SIGCONT,
-                                  SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+constexpr int handledSignals[] = {SIGINT,  SIGHUP,  SIGTERM, SIGWINCH, SIGTSTP, SIGCONT,
+                                  SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,   SIGILL,  SIGQUIT};
 struct sigaction previousActions[std::size(handledSignals)];
 
 const struct sigaction& previousActionOf(int signalNumber) {
@@ -99,7 +101,8 @@ const struct sigaction& previousActionOf(int signalNumber) {
 }
 
 void installSignalHandlers() {
-  for (std::size_t i = 0; i < std::size(handledSignals); ++i) sigaction(handledSignals[i], nullptr, &previousActions[i]);
+  for (std::size_t i = 0; i < std::size(handledSignals); ++i)
+    sigaction(handledSignals[i], nullptr, &previousActions[i]);
 
   signals::takeStopSignals(false);
   struct sigaction action {};
@@ -119,15 +122,15 @@ void installSignalHandlers() {
   sigemptyset(&fatal.sa_mask);
   fatal.sa_flags = 0;
   fatal.sa_handler = onFatalSignal;
-  for (int signalNumber : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT})
-    sigaction(signalNumber, &fatal, nullptr);
+  for (int signalNumber : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT}) sigaction(signalNumber, &fatal, nullptr);
 }
 
 // Puts back what the signals did before and the C locale, when the terminal cannot be used
 // after all: the window opened instead then starts as when it is asked for (in the C locale,
 // since SDL 2.26 reads X11 key releases past the end of a buffer under a UTF-8 one).
 void undoStartUp() {
-  for (std::size_t i = 0; i < std::size(handledSignals); ++i) sigaction(handledSignals[i], &previousActions[i], nullptr);
+  for (std::size_t i = 0; i < std::size(handledSignals); ++i)
+    sigaction(handledSignals[i], &previousActions[i], nullptr);
   for (volatile sig_atomic_t* flag : {&stopSignal, &hangupSignal, &resizeSignal, &suspendSignal, &continueSignal})
     *flag = 0;
   std::setlocale(LC_ALL, "C");
@@ -138,8 +141,7 @@ void restoreAtExit() {
 }
 
 std::int64_t nowMilliseconds() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -252,8 +254,7 @@ Terminal::Terminal() {
     delscreen(screen_);
     screen_ = nullptr;
     undoStartUp();
-    throw TerminalUnavailable(std::string("le terminal ") + terminalType +
-                              " ne sait pas placer le curseur");
+    throw TerminalUnavailable(std::string("le terminal ") + terminalType + " ne sait pas placer le curseur");
   }
 
   cbreak();
@@ -438,7 +439,8 @@ void Terminal::drawCells() {
           const Rendition rendition = renditionOf(*text_, cell, boldForBright());
           const int pair = colourMode_ == ColourMode::none ? 0 : pairOf(cell.foreground, cell.background);
           const wchar_t text[2] = {rendition.character, 0};
-          setcchar(&run[static_cast<std::size_t>(length)], text, rendition.attributes, static_cast<short>(pair), nullptr);
+          setcchar(&run[static_cast<std::size_t>(length)], text, rendition.attributes, static_cast<short>(pair),
+                   nullptr);
         }
         drawn_[index] = cell;
         ++length;
@@ -483,7 +485,8 @@ void Terminal::refreshCurses() {
 void Terminal::handCursorBackToCurses() {
   // ncurses moves the cursor from where it believes it stands.
   if (!terminalCursor_ || *terminalCursor_ == cursesCursor_) return;
-  if (const auto move = capability("cup")) writeToTerminal(tgoto(move->c_str(), cursesCursor_.column, cursesCursor_.row));
+  if (const auto move = capability("cup"))
+    writeToTerminal(tgoto(move->c_str(), cursesCursor_.column, cursesCursor_.row));
   terminalCursor_ = cursesCursor_;
 }
 
@@ -695,9 +698,7 @@ bool Terminal::stopRequested() {
   return stopSignal != 0;
 }
 
-std::optional<std::string> Terminal::fileSystemName(std::string_view cp437Name) {
-  return text_->encode(cp437Name);
-}
+std::optional<std::string> Terminal::fileSystemName(std::string_view cp437Name) { return text_->encode(cp437Name); }
 
 // ---- Sound ----
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/key_decoder.h"
 #include "platform/locale/locale_text.h"
 #include "platform/platform.h"
 #include "platform/sdl/tone_player.h"
+#include "platform/terminal/key_decoder.h"
 
 struct screen;
 
@@ -75,8 +75,8 @@ class Terminal : public Platform {
 
   struct screen* screen_ = nullptr;
   bool active_ = false;
-  HeldFrame frame_;    // what is shown
-  Cells drawn_;        // what has been handed to ncurses
+  HeldFrame frame_;  // what is shown
+  Cells drawn_;      // what has been handed to ncurses
   bool drawnValid_ = false;
   // Where the terminal's cursor stands, and where ncurses believes it stands: a small change
   // written directly leaves ncurses's belief behind until its next refresh. Row, column from 0.

@@ -17,8 +17,8 @@ namespace platform::terminal {
 // palette runs black, blue, green, cyan, red, magenta, brown, light grey, then the bright
 // ones; ANSI swaps blue with red and cyan with brown).
 inline int ansiColourOf(int paletteColour) {
-  static constexpr int ansiOrder[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                       COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  static constexpr int ansiOrder[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                       COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
   return ansiOrder[paletteColour & 7] + (paletteColour & 8);
 }
 

@@ -9,8 +9,8 @@ namespace platform {
 std::vector<std::wstring> noticeLines(int width, int columnCount, int lineCount) {
   wchar_t text[160];
   std::swprintf(text, sizeof text / sizeof text[0],
-                L"Agrandissez le terminal \u00E0 80 colonnes sur 25 lignes (actuellement %dx%d).",
-                columnCount, lineCount);
+                L"Agrandissez le terminal \u00E0 80 colonnes sur 25 lignes (actuellement %dx%d).", columnCount,
+                lineCount);
   std::vector<std::wstring> lines;
   std::wstring line;
   std::wstring word;

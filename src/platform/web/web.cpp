@@ -22,11 +22,11 @@ using window::pictureHeight;
 using window::pictureWidth;
 
 // The page's script, Module.page in web/page.js.
-EM_JS(void, drawOnCanvas, (const std::uint32_t* pixels, int imageWidth, int imageHeight, int x, int y, int width,
-                           int height), {
-  const picture = new Uint8ClampedArray(HEAPU8.buffer, pixels, imageWidth * imageHeight * 4);
-  Module.page.drawPicture(new ImageData(picture, imageWidth, imageHeight), x, y, width, height);
-});
+EM_JS(void, drawOnCanvas,
+      (const std::uint32_t* pixels, int imageWidth, int imageHeight, int x, int y, int width, int height), {
+        const picture = new Uint8ClampedArray(HEAPU8.buffer, pixels, imageWidth * imageHeight * 4);
+        Module.page.drawPicture(new ImageData(picture, imageWidth, imageHeight), x, y, width, height);
+      });
 EM_JS(void, setScreenRowText, (int row, const char* utf8), { Module.page.setScreenRow(row, UTF8ToString(utf8)); });
 // The next keydown or paste: its key value or pasted text into `buffer`, and the bits of
 // keyEventBit.
@@ -38,9 +38,8 @@ EM_JS(int, takeKeyEvent, (char* buffer, int size), {
 });
 EM_ASYNC_JS(void, waitForPageEvent, (double milliseconds), { await Module.page.waitForEvent(milliseconds); });
 EM_JS(int, soundSampleRate, (), { return Module.page.soundSampleRate(); });
-EM_JS(void, playSamples, (const std::int16_t* samples, int count), {
-  Module.page.playSamples(HEAP16.subarray(samples >> 1, (samples >> 1) + count));
-});
+EM_JS(void, playSamples, (const std::int16_t* samples, int count),
+      { Module.page.playSamples(HEAP16.subarray(samples >> 1, (samples >> 1) + count)); });
 EM_JS(double, queuedSoundSeconds, (), { return Module.page.queuedSoundSeconds(); });
 EM_JS(void, endInPage, (const char* utf8), { Module.page.end(UTF8ToString(utf8)); });
 
@@ -112,7 +111,8 @@ void Web::takeKeyEvents() {
 }
 
 void Web::processEvents(int milliseconds, bool untilKey) {
-  const double deadline = milliseconds < 0 ? std::numeric_limits<double>::infinity() : emscripten_get_now() + milliseconds;
+  const double deadline =
+      milliseconds < 0 ? std::numeric_limits<double>::infinity() : emscripten_get_now() + milliseconds;
   for (;;) {
     takeKeyEvents();
     if (screen_.blinkTurned(phaseNow())) draw();

@@ -17,11 +17,11 @@ struct NamedKeyName {
 // The browser's names of the keys that are not characters. Without Num Lock the keypad's keys
 // already come as ArrowUp, Home, Delete...
 constexpr NamedKeyName namedKeyNames[] = {
-    {"Enter", NamedKey::enter},     {"Backspace", NamedKey::backspace}, {"Tab", NamedKey::tab},
-    {"Escape", NamedKey::escape},   {"ArrowUp", NamedKey::up},          {"ArrowDown", NamedKey::down},
-    {"ArrowLeft", NamedKey::left},  {"ArrowRight", NamedKey::right},    {"Home", NamedKey::home},
-    {"End", NamedKey::end},         {"PageUp", NamedKey::pageUp},       {"PageDown", NamedKey::pageDown},
-    {"Insert", NamedKey::insert},   {"Delete", NamedKey::del},
+    {"Enter", NamedKey::enter},    {"Backspace", NamedKey::backspace}, {"Tab", NamedKey::tab},
+    {"Escape", NamedKey::escape},  {"ArrowUp", NamedKey::up},          {"ArrowDown", NamedKey::down},
+    {"ArrowLeft", NamedKey::left}, {"ArrowRight", NamedKey::right},    {"Home", NamedKey::home},
+    {"End", NamedKey::end},        {"PageUp", NamedKey::pageUp},       {"PageDown", NamedKey::pageDown},
+    {"Insert", NamedKey::insert},  {"Delete", NamedKey::del},
 };
 
 std::optional<NamedKey> namedKeyOf(std::string_view name) {

@@ -73,8 +73,8 @@ Window::Window() {
   window_ = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, pictureWidth * scale,
                              pictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window_ != nullptr)
-    picture_ = SDL_CreateRGBSurfaceWithFormatFrom(screen_.pixels(), pictureWidth, pictureHeight, 32,
-                                                  pictureWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+    picture_ = SDL_CreateRGBSurfaceWithFormatFrom(screen_.pixels(), pictureWidth, pictureHeight, 32, pictureWidth * 4,
+                                                  SDL_PIXELFORMAT_ARGB8888);
   if (window_ == nullptr || picture_ == nullptr) {
     const std::string reason = SDL_GetError();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -136,8 +136,7 @@ void Window::showPicture(const SDL_Rect& area) {
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     auto* base = static_cast<std::uint8_t*>(surface->pixels);
     for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
-      const std::uint32_t* source =
-          screen_.pixels() + static_cast<std::size_t>((y - offsetY) / scale) * pictureWidth;
+      const std::uint32_t* source = screen_.pixels() + static_cast<std::size_t>((y - offsetY) / scale) * pictureWidth;
       auto* line = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch);
       for (int x = clipped.x; x < clipped.x + clipped.w; ++x) line[x] = source[(x - offsetX) / scale];
     }
@@ -166,9 +165,7 @@ void Window::present(const Frame& frame) {
 
 void Window::handleEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      stop_ = true;
-      break;
+    case SDL_QUIT: stop_ = true; break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         stop_ = true;
@@ -185,7 +182,8 @@ void Window::handleEvent(const SDL_Event& event) {
       const bool alt = (pressed.mod & KMOD_ALT) != 0;
       if (alt && (pressed.sym == SDLK_RETURN || pressed.sym == SDLK_KP_ENTER)) {
         if (event.key.repeat == 0) toggleFullScreen();
-      } else if ((control && !alt && pressed.sym == SDLK_c) || window::isBreakKey(pressed.sym, pressed.scancode, pressed.mod)) {
+      } else if ((control && !alt && pressed.sym == SDLK_c) ||
+                 window::isBreakKey(pressed.sym, pressed.scancode, pressed.mod)) {
         stop_ = true;  // Ctrl+C, Ctrl+Break
       } else if (window::isPasteKey(pressed.sym, pressed.mod)) {
         if (event.key.repeat == 0) paste(SDL_GetClipboardText());
@@ -201,8 +199,7 @@ void Window::handleEvent(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_MIDDLE && desktop_->middleButtonPastes())
         paste(SDL_GetPrimarySelectionText());
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -7,10 +7,10 @@ namespace {
 using keyboard::NamedKey;
 
 std::optional<NamedKey> namedKeyOf(SDL_Keycode keycode) {
-  if (keycode >= SDLK_F1 && keycode <= SDLK_F12)
-    return keyboard::functionKey(static_cast<int>(keycode - SDLK_F1) + 1);
+  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return keyboard::functionKey(static_cast<int>(keycode - SDLK_F1) + 1);
   switch (keycode) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return NamedKey::enter;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return NamedKey::enter;
     case SDLK_BACKSPACE: return NamedKey::backspace;
     case SDLK_TAB: return NamedKey::tab;
     case SDLK_ESCAPE: return NamedKey::escape;

@@ -39,13 +39,9 @@ void chooseVideoDrivers() {
   if (display != nullptr) {
     switch (x11::probeDisplay(display, displayAnswerMilliseconds)) {
       case x11::DisplayAnswer::answers:
-      case x11::DisplayAnswer::unknown:
-        drivers = "x11";
-        break;
+      case x11::DisplayAnswer::unknown: drivers = "x11"; break;
       case x11::DisplayAnswer::absent:
-      case x11::DisplayAnswer::silent:
-        silentDisplay = display;
-        break;
+      case x11::DisplayAnswer::silent: silentDisplay = display; break;
     }
   }
   if (environmentValue("WAYLAND_DISPLAY") != nullptr) drivers += drivers.empty() ? "wayland" : ",wayland";

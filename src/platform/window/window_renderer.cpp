@@ -11,12 +11,12 @@ void renderCell(const Frame& frame, int row, int column, BlinkPhase phase, Pictu
   const std::uint32_t background = palette[cell.background % backgroundColourCount];
   const std::uint32_t foreground = palette[cell.foreground & (colourCount - 1)];
   const bool characterShown = !cell.blink || phase == BlinkPhase::shown;
-  const bool cursorShown = frame.cursorVisible && phase == BlinkPhase::shown &&
-                           frame.cursorRow == row && frame.cursorColumn == column;
+  const bool cursorShown =
+      frame.cursorVisible && phase == BlinkPhase::shown && frame.cursorRow == row && frame.cursorColumn == column;
   const auto& glyph = glyphRows[cell.character];
 
-  std::uint32_t* line = picture.data() + static_cast<std::size_t>((row - 1) * glyphHeight * pictureWidth +
-                                                                   (column - 1) * glyphWidth);
+  std::uint32_t* line =
+      picture.data() + static_cast<std::size_t>((row - 1) * glyphHeight * pictureWidth + (column - 1) * glyphWidth);
   for (int y = 0; y < glyphHeight; ++y, line += pictureWidth) {
     std::uint8_t bits = characterShown ? glyph[static_cast<std::size_t>(y)] : 0;
     if (cursorShown && y >= cursorFirstPixelRow && y <= cursorLastPixelRow) bits = 0xFF;
@@ -35,14 +35,15 @@ std::optional<CellArea> renderChanges(const Frame& shown, const Frame* drawn, Bl
   const auto isCursorCell = [](const Frame& frame, int row, int column) {
     return frame.cursorVisible && frame.cursorRow == row && frame.cursorColumn == column;
   };
-  const bool cursorMoved = drawn != nullptr && (shown.cursorVisible != drawn->cursorVisible ||
-                                                shown.cursorRow != drawn->cursorRow ||
-                                                shown.cursorColumn != drawn->cursorColumn);
+  const bool cursorMoved =
+      drawn != nullptr && (shown.cursorVisible != drawn->cursorVisible || shown.cursorRow != drawn->cursorRow ||
+                           shown.cursorColumn != drawn->cursorColumn);
   CellArea area{screenRows + 1, screenColumns + 1, 0, 0};
   for (int row = 1; row <= screenRows; ++row)
     for (int column = 1; column <= screenColumns; ++column) {
       const Cell& cell = shown.cell(row, column);
-      const bool cursorHere = isCursorCell(shown, row, column) || (drawn != nullptr && isCursorCell(*drawn, row, column));
+      const bool cursorHere =
+          isCursorCell(shown, row, column) || (drawn != nullptr && isCursorCell(*drawn, row, column));
       const bool changed = drawn == nullptr || cell != drawn->cell(row, column) || (phaseTurned && cell.blink) ||
                            (cursorHere && (phaseTurned || cursorMoved));
       if (!changed) continue;

@@ -14,8 +14,8 @@
 
 namespace platform::window {
 
-inline constexpr int pictureWidth = screenColumns * glyphWidth;   // 640
-inline constexpr int pictureHeight = screenRows * glyphHeight;    // 400
+inline constexpr int pictureWidth = screenColumns * glyphWidth;  // 640
+inline constexpr int pictureHeight = screenRows * glyphHeight;   // 400
 inline constexpr int picturePixelCount = pictureWidth * pictureHeight;
 
 // Pixels as 0xAARRGGBB, row by row from the top left.

@@ -100,8 +100,6 @@ bool Desktop::stopRequested() const { return state_->breakPressed; }
 
 bool Desktop::middleButtonPastes() const { return false; }
 
-std::optional<std::string> Desktop::fileSystemName(std::string_view cp437Name) const {
-  return std::string(cp437Name);
-}
+std::optional<std::string> Desktop::fileSystemName(std::string_view cp437Name) const { return std::string(cp437Name); }
 
 }  // namespace platform::window

@@ -82,7 +82,8 @@ DisplayAnswer probeUnix(const std::string& path, bool abstract, Clock::time_poin
   const std::size_t offset = abstract ? 1 : 0;  // an abstract name starts with a 0 byte
   if (path.size() + offset >= sizeof address.sun_path) return DisplayAnswer::absent;
   std::memcpy(address.sun_path + offset, path.data(), path.size());
-  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
+  const auto length =
+      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
   const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
   if (socket.get() < 0) return DisplayAnswer::unknown;
   switch (connectBy(socket.get(), reinterpret_cast<const sockaddr*>(&address), length, deadline)) {
@@ -99,7 +100,8 @@ DisplayAnswer probeTcp(const std::string& host, int port, Clock::time_point dead
   addrinfo* found = nullptr;
   if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return DisplayAnswer::absent;
   DisplayAnswer answer = DisplayAnswer::absent;
-  for (const addrinfo* address = found; address != nullptr && answer == DisplayAnswer::absent; address = address->ai_next) {
+  for (const addrinfo* address = found; address != nullptr && answer == DisplayAnswer::absent;
+       address = address->ai_next) {
     const Socket socket(::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (socket.get() < 0) continue;
     switch (connectBy(socket.get(), address->ai_addr, address->ai_addrlen, deadline)) {

@@ -12,7 +12,7 @@ namespace platform::x11 {
 // host. Nothing for a form the probe does not know (DECnet "host::0"), left to Xlib.
 struct DisplayAddress {
   bool local = true;
-  std::string host;        // TCP only
+  std::string host;  // TCP only
   int displayNumber = 0;
   std::string socketPath;  // a DISPLAY that is itself a socket path ("/tmp/launch-x/org.x:0")
 };
