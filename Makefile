@@ -17,7 +17,7 @@ build: deps
 run: build
 	@./$(BUILD)/yagoplan
 
-# The daily loop: the unit and screen tests only (about a minute).
+# The daily loop: the unit and screen tests and the format of the code (about a minute).
 check: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target yagoplan_tests yagoplan_model_tests

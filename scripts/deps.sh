@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian packages the build needs; installs the missing ones when run as root.
 set -eu
-packages=(g++ make cmake pkg-config libncurses-dev libsdl2-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
+packages=(g++ make cmake pkg-config clang-format libncurses-dev libsdl2-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
   x11-utils locales ncurses-term  # luit (in x11-utils), localedef charmaps, more terminal types
   unifont xvfb xdotool xfonts-base openbox x11-xkb-utils xkb-data)  # the window: glyphs, X server, keys
 # The command line's checks: the NEC-2 solver and the Debian package tools.
