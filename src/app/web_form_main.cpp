@@ -1,6 +1,7 @@
 // The design form's module (calcul.html): the command line run in memory on the arguments the
 // page hands in; the page reads its status, output, message and the option a refusal is about.
-#ifdef __EMSCRIPTEN__
+// A command that asks the solver ends first with statusSolverPending and its decks; the page runs
+// them (nec2c in Web Workers), hands their outputs back and runs the command again.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -9,11 +10,37 @@
 
 #include "cli/command_line.h"
 #include "cli/form_fields.h"
+#include "export/solver/solver_runner.h"
 
 namespace {
 
+// The outputs the page has for the decks it was last given: the same decks get them, any other
+// are pending.
+class PageRunner : public exports::SolverRunner {
+ public:
+  std::vector<std::string> run(const std::vector<std::string>& decks) override {
+    if (decks != decks_ || outputs_.size() != decks.size()) {
+      decks_ = decks;
+      outputs_.clear();
+      throw exports::SolverDecksPending{decks};
+    }
+    return outputs_;
+  }
+  void addOutput(std::string output) { outputs_.push_back(std::move(output)); }
+  void forget() {
+    decks_.clear();
+    outputs_.clear();
+  }
+  const std::vector<std::string>& decks() const { return decks_; }
+
+ private:
+  std::vector<std::string> decks_;
+  std::vector<std::string> outputs_;
+};
+
 cli::CommandResult lastRun;
 std::string formFields;
+PageRunner pageRunner;
 
 }  // namespace
 
@@ -28,7 +55,7 @@ EMSCRIPTEN_KEEPALIVE int yagoplan_form_run(const char* arguments, int size) {
     args.push_back(arg);
     at += static_cast<int>(arg.size()) + 1;
   }
-  const auto result = cli::runCommand(args);
+  const auto result = cli::runCommand(args, nullptr, &pageRunner);
   lastRun = result ? *result : cli::CommandResult{};
   if (!result) {
     lastRun.status = 2;
@@ -42,6 +69,20 @@ EMSCRIPTEN_KEEPALIVE int yagoplan_form_output_size() { return static_cast<int>(l
 EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_message() { return lastRun.errorMessage.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_refused_option() { return lastRun.refusedOption.c_str(); }
 
+// The decks of the last run that ended pending, one by one (NUL-ended text).
+EMSCRIPTEN_KEEPALIVE int yagoplan_form_deck_count() { return static_cast<int>(lastRun.solverDecks.size()); }
+EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_deck(int index) {
+  return index >= 0 && index < yagoplan_form_deck_count() ? lastRun.solverDecks[static_cast<std::size_t>(index)].c_str()
+                                                          : "";
+}
+
+// nec2c's output of the pending decks, one call each in the decks' order, before the command is
+// run again; forgotten when the page gives up a computation.
+EMSCRIPTEN_KEEPALIVE void yagoplan_form_add_solver_output(const char* output, int size) {
+  pageRunner.addOutput(std::string(output, static_cast<std::size_t>(size)));
+}
+EMSCRIPTEN_KEEPALIVE void yagoplan_form_forget_solver_outputs() { pageRunner.forget(); }
+
 // The ranges, mountings and units beside the fields (JSON).
 EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_fields() {
   if (formFields.empty()) formFields = cli::yagiFormFieldsJson();
@@ -49,4 +90,3 @@ EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_fields() {
 }
 
 }  // extern "C"
-#endif

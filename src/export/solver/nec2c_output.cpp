@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdlib>
 #include <limits>
-#include <locale>
 #include <numbers>
-#include <sstream>
 #include <string>
 
 namespace exports {
@@ -23,14 +22,38 @@ constexpr int impedanceColumn = 6;     // tag, segment, voltage (2), current (2)
 constexpr float halfPowerDb = 3;
 constexpr double matchingFraction = 1e-4;  // nec2c prints frequencies to five digits
 
-// Numbers in nec2c's own notation, whatever the user's locale.
-std::istringstream fieldsOf(const std::string& line) {
-  std::istringstream fields(line);
-  fields.imbue(std::locale::classic());
-  return fields;
+// The output's lines one by one, each without its line end (LF, or CR LF as on Windows).
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : rest_(text) {}
+  bool next(std::string_view& line) {
+    if (rest_.empty()) return false;
+    const std::size_t end = rest_.find('\n');
+    line = rest_.substr(0, end);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+// The first numbers of a line, in nec2c's notation (the program keeps LC_NUMERIC at "C"): false
+// when the line holds fewer.
+bool readNumbers(std::string_view line, std::span<double> values) {
+  const std::string text(line);
+  const char* at = text.c_str();
+  for (double& value : values) {
+    char* end = nullptr;
+    value = std::strtod(at, &end);
+    if (end == at) return false;
+    at = end;
+  }
+  return true;
 }
 
-bool isBlank(const std::string& line) { return line.find_first_not_of(" \r") == std::string::npos; }
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \r") == std::string_view::npos; }
 
 float roundedTo(double value, double step) { return static_cast<float>(std::round(value / step) * step); }
 
@@ -94,40 +117,34 @@ std::optional<PatternCut> cutOf(const std::vector<Nec2cFrequency::PatternRow>& r
 }  // namespace
 
 std::vector<Nec2cFrequency> readNec2cFrequencies(std::string_view output) {
-  std::istringstream lines{std::string(output)};
+  Lines lines(output);
   std::vector<Nec2cFrequency> frequencies;
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (const std::size_t at = line.find(frequencyMark); at != std::string::npos) {
+  std::string_view line;
+  while (lines.next(line)) {
+    if (const std::size_t at = line.find(frequencyMark); at != std::string_view::npos) {
       Nec2cFrequency f;
-      std::istringstream value = fieldsOf(line.substr(at + frequencyMark.size()));
-      if (!(value >> f.frequencyMhz)) f.frequencyMhz = 0;
+      double value[1] = {};
+      f.frequencyMhz = readNumbers(line.substr(at + frequencyMark.size()), value) ? value[0] : 0;
       frequencies.push_back(f);
       continue;
     }
     if (frequencies.empty()) continue;
     Nec2cFrequency& current = frequencies.back();
-    if (line.find(inputMark) != std::string::npos && !current.feed) {
-      for (int i = 0; i < inputHeaderLines; ++i) std::getline(lines, line);
-      if (!std::getline(lines, line)) break;
-      std::istringstream fields = fieldsOf(line);
+    if (line.find(inputMark) != std::string_view::npos && !current.feed) {
+      for (int i = 0; i < inputHeaderLines; ++i) lines.next(line);
+      if (!lines.next(line)) break;
       double column[impedanceColumn + 2] = {};
-      bool complete = true;
-      for (double& v : column) complete = complete && static_cast<bool>(fields >> v);
-      if (complete)
+      if (readNumbers(line, column))
         current.feed =
             FeedImpedance{static_cast<float>(column[impedanceColumn]), static_cast<float>(column[impedanceColumn + 1])};
       continue;
     }
-    if (line.find(patternMark) != std::string::npos) {
-      for (int i = 0; i < patternHeaderLines; ++i) std::getline(lines, line);
+    if (line.find(patternMark) != std::string_view::npos) {
+      for (int i = 0; i < patternHeaderLines; ++i) lines.next(line);
       std::vector<Nec2cFrequency::PatternRow> rows;
-      while (std::getline(lines, line) && !isBlank(line)) {
-        std::istringstream fields = fieldsOf(line);
+      while (lines.next(line) && !isBlank(line)) {
         double column[5] = {};
-        bool complete = true;
-        for (double& v : column) complete = complete && static_cast<bool>(fields >> v);
-        if (!complete) break;
+        if (!readNumbers(line, column)) break;
         rows.push_back({static_cast<float>(column[0]), static_cast<float>(column[1]), static_cast<float>(column[4])});
       }
       current.patterns.push_back(std::move(rows));
