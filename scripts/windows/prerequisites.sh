@@ -2,7 +2,7 @@
 # Builds the libraries the Windows build links, once per machine, with the MinGW-w64 cross
 # compiler: SDL2 from Debian's own source package of the version the Linux build uses, fetched
 # with a private apt source list and state under BUILD_DIR (the machine's apt setup is left
-# alone), and GoogleTest from /usr/src/googletest. Each is installed in a cache folder outside
+# alone: scripts/debian_source.bash), and GoogleTest from /usr/src/googletest. Each is installed in a cache folder outside
 # the clone ($XDG_CACHE_HOME/yagoplan/windows, else ~/.cache/...), named after its version and
 # the compiler's, so that every clone on the machine reuses it. Writes the CMake prefix path of
 # the build to BUILD_DIR/prefix-path.
@@ -20,25 +20,7 @@ mkdir -p "$cache"
 exec 9>"$cache/.lock"
 flock 9
 
-# The deb-src twin of every enabled Debian source of this machine, in a private apt tree.
-private_apt() {
-  local dir=$build/apt file
-  rm -rf "$dir"
-  mkdir -p "$dir/sources.list.d" "$dir/state/lists/partial" "$dir/cache/archives/partial"
-  : > "$dir/sources.list"
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$file" ] || continue
-    sed 's/^Types:.*/Types: deb-src/' "$file" > "$dir/sources.list.d/$(basename "$file")"
-  done
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -e "$file" ] || continue
-    sed -n 's/^deb \(.*\)/deb-src \1/p' "$file" >> "$dir/sources.list"
-  done
-  apt_options=(-o "Dir::Etc::SourceList=$dir/sources.list" -o "Dir::Etc::SourceParts=$dir/sources.list.d"
-    -o "Dir::State=$dir/state" -o "Dir::State::status=/var/lib/dpkg/status" -o "Dir::Cache=$dir/cache"
-    -o "APT::Sandbox::User=$(id -un)" -o "Acquire::Retries=3")
-  apt-get "${apt_options[@]}" -qq update
-}
+source "$root/scripts/debian_source.bash"
 
 # A library counts as built once its folder holds the stamp written after a complete install.
 build_sdl2() {
@@ -46,11 +28,9 @@ build_sdl2() {
   [ -e "$prefix/.complete" ] && return 0
   rm -rf "$prefix"
   echo "SDL2 $version for Windows: fetching Debian's source package"
-  private_apt
   rm -rf "$build/sdl2-source" "$build/sdl2-build"
   mkdir -p "$build/sdl2-source"
-  (cd "$build/sdl2-source" && apt-get "${apt_options[@]}" -qq --download-only source "libsdl2=$version" &&
-    dpkg-source --no-check -x ./*.dsc src >/dev/null)
+  debian_source libsdl2 "$version" "$build" "$build/sdl2-source/src"
   echo "SDL2 $version for Windows: building (static)"
   nice -n 19 cmake -S "$build/sdl2-source/src" -B "$build/sdl2-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
