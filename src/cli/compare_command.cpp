@@ -1,11 +1,18 @@
 // yagoplan compare: every count of a range designed with the same options, side by side.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "cli/command_runs.h"
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
+#include "cli/solver_door.h"
 #include "export/compare_writers.h"
 #include "export/drawing/compare_drawing.h"
+#include "export/solver/design_solver.h"
 #include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
 
@@ -38,18 +45,58 @@ std::vector<exports::ComparedCount> compareCounts(const Arguments& arguments, co
   return counts;
 }
 
+// The solver's figures of every design, their runs all at once: each design's frequencies shared
+// among as many runs as the jobs leave it (one when there are more designs than jobs).
+void solveCounts(SolverDoor& door, std::vector<exports::ComparedCount>& counts) {
+  std::size_t designs = 0;
+  for (const exports::ComparedCount& c : counts) designs += c.design ? 1 : 0;
+  if (designs == 0) return;
+  const int runs = std::max(1, door.jobs() / static_cast<int>(designs));
+  std::vector<std::string> decks;
+  std::vector<std::size_t> firstDeck;
+  for (const exports::ComparedCount& c : counts) {
+    firstDeck.push_back(decks.size());
+    if (!c.design) continue;
+    for (std::string& deck : exports::solverDecksOf(*c.design, runs)) decks.push_back(std::move(deck));
+  }
+  firstDeck.push_back(decks.size());
+  try {
+    const std::vector<std::string> outputs = door.runner().run(decks);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      if (!counts[i].design) continue;
+      const std::span<const std::string> own(outputs.begin() + static_cast<std::ptrdiff_t>(firstDeck[i]),
+                                             outputs.begin() + static_cast<std::ptrdiff_t>(firstDeck[i + 1]));
+      const exports::SolverResult verdict = exports::solverResultOf(*counts[i].design, own);
+      exports::ComparedSolver figures{verdict.pattern.forwardGainDbi,
+                                      verdict.pattern.frontToBackDb,
+                                      verdict.feed.realOhm,
+                                      verdict.feed.imaginaryOhm,
+                                      verdict.swr,
+                                      0};
+      for (const exports::SweepPoint& point : verdict.sweep)
+        figures.worstSwr = std::isfinite(point.swr) && std::isfinite(figures.worstSwr)
+                               ? std::max(figures.worstSwr, point.swr)
+                               : std::numeric_limits<float>::infinity();
+      counts[i].solver = figures;
+    }
+  } catch (const std::runtime_error& error) {
+    throw OutputFailure{error.what()};
+  }
+}
+
 }  // namespace
 
 CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext& context) {
   const OutputFormat format = formatOption(arguments, CommandId::compare);
   const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
-  if (arguments.has(OptionId::pattern))
-    usageError(OptionId::pattern, fr("l'option « --pattern » de « compare » demande le solveur en parallèle, "
-                                     "pas encore disponible."_cp437));
   const exports::Paper paper = paperOption(arguments, format);
   const DesignOptions options = readDesignOptions(arguments, true);
   if (format == OutputFormat::pdf) requirePdfWriter();
-  const std::vector<exports::ComparedCount> counts = compareCounts(arguments, options);
+  std::vector<exports::ComparedCount> counts = compareCounts(arguments, options);
+  if (arguments.has(OptionId::pattern)) {
+    SolverDoor door(arguments, context);
+    solveCounts(door, counts);
+  }
   switch (format) {
     case OutputFormat::json: return {exports::writeComparisonJson(options.inputs.centreFrequencyMhz, counts)};
     case OutputFormat::csv: return {exports::writeComparisonCsv(counts)};

@@ -133,6 +133,14 @@ constexpr OptionSpec options[] = {
      "avec --pattern : calculs de nec2c menés en même\n"
      "temps (autant que de processeurs par défaut)"_cp437,
      {}},
+    {OptionId::tune,
+     "tune",
+     "",
+     yagi,
+     "",
+     "avec --pattern, ou --format nec : accorde\n"
+     "l'élément alimenté par nec2c (réactance nulle)"_cp437,
+     {}},
     {OptionId::output,
      "output",
      "FICHIER",

@@ -40,6 +40,7 @@ enum class OptionId {
   lineImpedance,
   dividerInner,
   jobs,
+  tune,
   output,
 };
 

@@ -9,6 +9,7 @@
 #include "export/design_writers.h"
 #include "export/drawing/design_drawing.h"
 #include "export/solver/design_solver.h"
+#include "export/solver/driven_tuning.h"
 #include "export/solver/nec_deck.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/program_header.h"
@@ -29,31 +30,52 @@ std::string resultsText(const yagi::YagiDesign& design) {
   return text;
 }
 
-// The solver's verdict, or an OutputFailure with its reason.
-exports::SolverResult solved(SolverDoor& door, const yagi::YagiDesign& design) {
+// What the solver is asked: its verdict (--pattern), the driven element tuned (--tune).
+struct SolverAsk {
+  SolverDoor* door = nullptr;
+  bool pattern = false;
+  bool tune = false;
+};
+
+// The solver's work, an OutputFailure with its reason when it fails.
+template <typename Work>
+auto solving(Work work) {
   try {
-    return exports::solveDesign(door.runner(), design, door.jobs());
+    return work();
   } catch (const std::runtime_error& error) {
     throw OutputFailure{error.what()};
   }
 }
 
-CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverDoor* door, const exports::Paper& paper,
+CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk ask, const exports::Paper& paper,
                        float velocityFactor) {
   const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
   if (format == OutputFormat::csv) return {exports::writeDesignCsv(d)};
-  if (format == OutputFormat::nec) return {exports::writeNecDeck(d)};
+  std::optional<exports::TunedDriven> tuned;
+  if (ask.tune) {
+    tuned = solving([&] {
+      return exports::tuneDrivenElement(ask.door->runner(), d, ask.door->jobs(), format != OutputFormat::nec);
+    });
+  }
+  if (format == OutputFormat::nec) {
+    exports::DeckOptions deck;
+    if (tuned) deck.drivenElectricalLengthMm = tuned->wireMm;
+    return {exports::writeNecDeck(d, deck)};
+  }
   if (format == OutputFormat::pdf) requirePdfWriter();
   const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
   std::optional<exports::SolverResult> solver;
-  if (door) solver = solved(*door, d);
-  if (format == OutputFormat::json) return {exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor)};
+  if (ask.pattern) solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
+  const exports::TunedDriven* tunedDriven = tuned ? &*tuned : nullptr;
+  if (format == OutputFormat::json)
+    return {exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor, tunedDriven)};
   if (!drawing) return {resultsText(d)};
   exports::DrawingOptions options;
   options.date = date;
   options.paper = paper;
   options.solver = solver ? &*solver : nullptr;
   options.velocityFactor = velocityFactor;
+  options.tuned = tunedDriven;
   return drawingOutput(exports::layOutDesignDrawing(d, options), format);
 }
 
@@ -72,10 +94,14 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
                fr("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »."_cp437));
   const yagi::YagiDesign d = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
   const float velocityFactor = velocityFactorOption(arguments, feed::solidPolyethyleneVelocityFactor);
+  // --tune with the verdict, or for the deck alone.
+  const bool tune = arguments.has(OptionId::tune);
+  if (tune && !pattern && format != OutputFormat::nec)
+    usageError(OptionId::tune, fr("l'option « --tune » demande « --pattern » ou « --format nec »."_cp437));
   std::optional<SolverDoor> door;
-  if (pattern && format == OutputFormat::pdf) requirePdfWriter();
-  if (pattern) door.emplace(arguments, context);
-  CommandOutput output = outputOf(d, format, door ? &*door : nullptr, paper, velocityFactor);
+  if ((pattern || tune) && format == OutputFormat::pdf) requirePdfWriter();
+  if (pattern || tune) door.emplace(arguments, context);
+  CommandOutput output = outputOf(d, format, {door ? &*door : nullptr, pattern, tune}, paper, velocityFactor);
   output.warnings = warningTextsOf(d);
   return output;
 }

@@ -19,13 +19,11 @@ JsonObject& finiteNumber(JsonObject& object, std::string_view name, float value)
   return std::isfinite(value) ? object.number(name, value) : object.null(name);
 }
 
-std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s) {
-  const SolverFigures figures = solverFiguresOf(d, s);
-  JsonObject impedance(2);
-  impedance.number("real", s.feed.realOhm).number("imaginary", s.feed.imaginaryOhm);
-  JsonArray sweep(2);
+// The sweep's points, at `depth`.
+std::string sweepJson(const SolverResult& s, int depth) {
+  JsonArray sweep(depth);
   for (const SweepPoint& point : s.sweep) {
-    JsonObject entry(3);
+    JsonObject entry(depth + 1);
     entry.number("frequencyMhz", static_cast<float>(point.frequencyMhz))
         .number("gainDbi", point.gainDbi)
         .number("frontToBackDb", point.frontToBackDb)
@@ -33,6 +31,26 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s) {
     finiteNumber(entry, "swr", point.swr);
     sweep.raw(entry.close());
   }
+  return sweep.close();
+}
+
+// The driven element as the solver tuned it, with its own sweep.
+std::string tunedJson(const TunedDriven& t) {
+  JsonObject impedance(3);
+  impedance.number("real", t.feed.realOhm).number("imaginary", t.feed.imaginaryOhm);
+  JsonObject tuned(2);
+  tuned.number("drivenLengthMm", t.drivenLengthMm)
+      .number("wireLengthMm", t.wireMm)
+      .raw("feedImpedanceOhm", impedance.close());
+  finiteNumber(tuned, "swr", t.swr);
+  tuned.raw("sweep", sweepJson(t.verdict, 3));
+  return tuned.close();
+}
+
+std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s, const TunedDriven* tuned) {
+  const SolverFigures figures = solverFiguresOf(d, s);
+  JsonObject impedance(2);
+  impedance.number("real", s.feed.realOhm).number("imaginary", s.feed.imaginaryOhm);
   JsonObject solver(1);
   solver.number("frequencyMhz", static_cast<float>(s.centreFrequencyMhz))
       .number("gainDbi", s.pattern.forwardGainDbi)
@@ -45,13 +63,15 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s) {
       .number("stackingVerticalMm", figures.stackingVerticalMm)
       .raw("feedImpedanceOhm", impedance.close());
   finiteNumber(solver, "swr", s.swr);
-  solver.raw("sweep", sweep.close());
+  solver.raw("sweep", sweepJson(s, 2));
+  if (tuned) solver.raw("tuned", tunedJson(*tuned));
   return solver.close();
 }
 
 }  // namespace
 
-std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solver, float velocityFactor) {
+std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solver, float velocityFactor,
+                            const TunedDriven* tuned) {
   JsonArray elements(1);
   for (int i = 0; i < yagi::listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -100,7 +120,7 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
   }
   design.raw("warnings", warnings.close());
   design.raw("elements", elements.close());
-  if (solver) design.raw("solver", solverJson(d, *solver));
+  if (solver) design.raw("solver", solverJson(d, *solver, tuned));
   return design.close() + "\n";
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "export/solver/driven_tuning.h"
 #include "export/solver/nec2c_output.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/yagi/design.h"
@@ -15,7 +16,8 @@ const char* unitNameOf(model::LengthUnit unit);
 // One JSON object with the design's figures, its balun's length for a cable of that (accepted)
 // velocity factor and one entry per element, and the solver's verdict when there is one.
 std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* solver = nullptr,
-                            float velocityFactor = feed::solidPolyethyleneVelocityFactor);
+                            float velocityFactor = feed::solidPolyethyleneVelocityFactor,
+                            const TunedDriven* tuned = nullptr);
 
 // A header row, then one row per element: name, length to cut in mm and inches, electrical
 // length, position from the reflector, spacing from the previous element, protrusion from the

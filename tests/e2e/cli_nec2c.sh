@@ -32,4 +32,31 @@ for design in "144 10 6 20 3" "432 17 4 15 1" "1296 25 3 15 1"; do
     cmp -s "$work/one.json" "$work/many.json" || fail "$design: --jobs $jobs differs: $(diff "$work/one.json" "$work/many.json" | head -5)"
   done
 done
+# The comparison's solver figures are the yagi command's for each count.
+compare=(--frequency 432 --element-diameter 4 --boom-diameter 15 --mounting 1)
+"$yagoplan" compare "${compare[@]}" --elements 5:7 --format json --pattern >"$work/compare.json" || fail "compare --pattern"
+for count in 5 6 7; do
+  "$yagoplan" yagi "${compare[@]}" --elements "$count" --format json --pattern >"$work/single.json" || fail "yagi $count"
+  got=$(jq -c ".designs[] | select(.elementCount == $count) | .solver | {gainDbi, frontToBackDb, feedImpedanceOhm, swr}" "$work/compare.json")
+  want=$(jq -c '.solver | {gainDbi, frontToBackDb, feedImpedanceOhm, swr}' "$work/single.json")
+  [ "$got" = "$want" ] || fail "compare $count: $got, yagi: $want"
+  worst=$(jq '[.solver.sweep[].swr] | max' "$work/single.json")
+  [ "$(jq ".designs[] | select(.elementCount == $count) | .solver.worstSwr" "$work/compare.json")" = "$worst" ] ||
+    fail "compare $count: worst SWR, the sweep's is $worst"
+done
+
+# The driven element tuned by the solver: its deck, run by nec2c, has no reactance (within 1 ohm).
+for design in "144 10 6 20 3" "432 17 4 15 1" "1296 25 3 15 1"; do
+  read -r frequency elements element boom mounting <<<"$design"
+  args=(yagi --frequency "$frequency" --elements "$elements" --element-diameter "$element"
+        --boom-diameter "$boom" --mounting "$mounting")
+  "$yagoplan" "${args[@]}" --format nec --tune --output "$work/tuned.nec" || fail "$design: no tuned deck"
+  nec2c -i "$work/tuned.nec" -o "$work/tuned.out" >/dev/null 2>&1 || fail "$design: nec2c refused the tuned deck"
+  reactance=$(awk '/ANTENNA INPUT PARAMETERS/ { getline; getline; getline; print $8 + 0; exit }' "$work/tuned.out")
+  awk -v x="$reactance" 'BEGIN { exit !(x < 1 && x > -1) }' || fail "$design: tuned reactance $reactance ohm"
+  "$yagoplan" "${args[@]}" --format json --pattern --tune >"$work/tuned.json" || fail "$design: --pattern --tune"
+  [ "$(jq '.solver.tuned.feedImpedanceOhm.imaginary' "$work/tuned.json" | awk '{ printf "%.2f", $1 }')" = \
+    "$(awk -v x="$reactance" 'BEGIN { printf "%.2f", x }')" ] || fail "$design: JSON and re-run reactance differ"
+  echo "$design: tuned, reactance $reactance ohm"
+done
 echo "cli_nec2c: passed"

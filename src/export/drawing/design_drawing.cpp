@@ -385,6 +385,10 @@ std::vector<std::string> drivenFiguresOf(const Context& c) {
                                              : "";
   std::vector<std::string> figures;
   figures.push_back("Longueur hors tout (L) : " + withInches(c, folded.overallLengthMm));
+  // The solver's length sits beside the method's: where the adjustment procedure starts from.
+  if (c.options.tuned)
+    figures.push_back(std::string("Longueur accordée par nec2c (réactance nulle), départ du réglage : "_cp437) +
+                      withInches(c, c.options.tuned->drivenLengthMm));
   figures.push_back(std::string("Écartement des branches d'axe à axe (e) : "_cp437) + mmText(folded.smallestSpacingMm) +
                     std::string(" à "_cp437) + mmText(folded.largestSpacingMm) + " mm" + spacingInches);
   if (d.protrusions)
