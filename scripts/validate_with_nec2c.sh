@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Designs a table of Yagis with the command line, runs each NEC-2 deck through nec2c and writes
-# doc/validation.md: the program's estimates against the solver's figures, and the estimated beam
-# widths against the solver's for booms of 2 to 5 wavelengths.
+# doc/validation.md: the program's estimates against the solver's figures, the estimated beam
+# widths against the solver's for booms of 2 to 5 wavelengths, the method's driven element against
+# the one the solver tunes, and arrays of two and four Yagis at the program's stacking distances.
 # Usage: scripts/validate_with_nec2c.sh [path/to/yagoplan]   (default: build/yagoplan)
 set -euo pipefail
 export LC_ALL=C
@@ -68,6 +69,38 @@ for elements in "${width_designs[@]}"; do
 done
 range() { printf '%s\n' "${differences[@]}" | awk -v k="$1" 'NR == 1 || $k < lo { lo = $k } NR == 1 || $k > hi { hi = $k } END { printf "%.1f to %.1f", lo, hi }'; }
 
+# The method's driven element against the solver's tuned one (no reactance at the centre).
+tune_rows=()
+for design in "${designs[@]}"; do
+  read -r frequency elements element boom mounting <<<"$design"
+  args=(yagi --frequency "$frequency" --elements "$elements" --element-diameter "$element"
+        --boom-diameter "$boom" --mounting "$mounting" --format json --pattern)
+  "$yagoplan" "${args[@]}" --tune --output "$work/tuned.json"
+  read -r method_wire method_r method_x method_swr tuned_length tuned_wire tuned_r tuned_x tuned_swr < <(jq -r \
+    '[(.elements[1].electricalLengthMm), .solver.feedImpedanceOhm.real, .solver.feedImpedanceOhm.imaginary, .solver.swr,
+      .solver.tuned.drivenLengthMm, .solver.tuned.wireLengthMm, .solver.tuned.feedImpedanceOhm.real,
+      .solver.tuned.feedImpedanceOhm.imaginary, .solver.tuned.swr] | @tsv' "$work/tuned.json")
+  method_length=$(jq -r '.elements[1].lengthMm' "$work/tuned.json")
+  tune_rows+=("| $frequency MHz, $elements el., ${element} mm, mounting $mounting | $(printf '%.2f' "$method_length") | $(printf '%.2f' "$tuned_length") | $(awk -v t="$tuned_wire" -v m="$method_wire" 'BEGIN { printf "%+.2f", (t / m - 1) * 100 }') | $(printf '%.1f %+.1f' "$method_r" "$method_x") | $method_swr | $(printf '%.1f %+.2f' "$tuned_r" "$tuned_x") | $tuned_swr |")
+  echo "done: $frequency MHz, $elements elements (tuned)" >&2
+done
+
+# Arrays at the program's own stacking distances: the solver's stacking gain over one Yagi.
+array_designs=("144 10 6 20 3" "432.1 17 4 20 2" "1296 12 3 15 1")
+array_rows=()
+for design in "${array_designs[@]}"; do
+  read -r frequency elements element boom mounting <<<"$design"
+  row="| $frequency MHz, $elements el., ${element} mm, mounting $mounting"
+  for layout in "--count 2 --layout horizontal" "--count 2 --layout vertical" "--count 4"; do
+    # shellcheck disable=SC2086
+    "$yagoplan" stack --frequency "$frequency" --elements "$elements" --element-diameter "$element" \
+      --boom-diameter "$boom" --mounting "$mounting" $layout --format json --pattern --output "$work/array.json"
+    row+=" | $(jq -r '.solver.stackingGainDb | . * 100 | round / 100' "$work/array.json")"
+  done
+  array_rows+=("$row | $(jq -r '.solver.singleGainDbi' "$work/array.json") |")
+  echo "done: $frequency MHz, $elements elements (arrays)" >&2
+done
+
 version=$(nec2c -v 2>&1 | head -n 1)
 {
   echo "# The DL6WU estimates against a NEC-2 solver"
@@ -102,5 +135,26 @@ version=$(nec2c -v 2>&1 | head -n 1)
   echo "| Elements | Boom (wavelengths) | Estimated H / V (deg) | Solver E / H plane (deg) | Solver - estimate (deg) |"
   echo "| ---: | ---: | ---: | ---: | ---: |"
   printf '%s\n' "${width_rows[@]}"
+  echo
+  echo "## The driven element: the method's length and the solver's tuned one"
+  echo
+  echo "\`yagi --pattern --tune\` lets the solver find the length of the model's straight dipole for which the"
+  echo "feed has no reactance at the centre frequency (under 0.5 ohm, by the secant method on runs of the"
+  echo "centre alone); the folded dipole's cut length is scaled from the method's by the same ratio. The"
+  echo "standing-wave ratios are on 50 ohms through the 4:1 balun, as \`--pattern\` gives them."
+  echo
+  echo "| Design | Method's driven element (mm) | Tuned (mm) | Tuned - method (%) | Method's feed R, X (ohm) | Method's SWR | Tuned feed R, X (ohm) | Tuned SWR |"
+  echo "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"
+  printf '%s\n' "${tune_rows[@]}"
+  echo
+  echo "## Arrays of two and four Yagis"
+  echo
+  echo "\`yagoplan stack ... --pattern\` at the program's own stacking distances: the solver's gain of the"
+  echo "array over one Yagi (the array's deck, each Yagi as the single deck describes it, fed in phase)."
+  echo "Two Yagis gain 2 to 3.3 dB over one, four 4.5 to 6.4 dB (the tests hold the program to these)."
+  echo
+  echo "| Design | 2 side by side (dB) | 2 one above the other (dB) | 4 in a square (dB) | One Yagi (dBi) |"
+  echo "| --- | ---: | ---: | ---: | ---: |"
+  printf '%s\n' "${array_rows[@]}"
 } > "$root/doc/validation.md"
 echo "wrote $root/doc/validation.md" >&2

@@ -1,12 +1,16 @@
 // yagoplan stack: two or four Yagis of one design, their distances and their feed harness.
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "cli/command_runs.h"
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
+#include "cli/solver_door.h"
 #include "export/design_writers.h"
 #include "export/drawing/stack_drawing.h"
+#include "export/solver/array_solver.h"
+#include "export/solver/nec_deck.h"
 #include "export/stack_writers.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/number_format.h"
@@ -84,11 +88,11 @@ void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::
 
 CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& context) {
   const OutputFormat format = formatOption(arguments, CommandId::stack);
-  if (arguments.has(OptionId::pattern))
-    usageError(OptionId::pattern, fr("l'option « --pattern » de « stack » demande le solveur en parallèle, "
-                                     "pas encore disponible."_cp437));
-  if (format == OutputFormat::nec)
-    usageError(OptionId::format, fr("le modèle NEC-2 du groupement n'est pas encore disponible."_cp437));
+  const bool pattern = arguments.has(OptionId::pattern);
+  if (pattern && format != OutputFormat::svg && format != OutputFormat::pdf && format != OutputFormat::json &&
+      format != OutputFormat::text)
+    usageError(OptionId::pattern,
+               fr("l'option « --pattern » demande « --format text », « json », « svg » ou « pdf »."_cp437));
   const exports::Paper paper = paperOption(arguments, format);
   const int count = choiceOption(arguments, OptionId::count, specOf(OptionId::count).choices, "2") == "4" ? 4 : 2;
   const yagi::StackLayout layout = layoutOption(arguments, count);
@@ -113,6 +117,19 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
                                                fr(") : il doit être supérieur à 0."_cp437));
   }
   array.harness = yagi::computeHarness(in, design.inputs.centreFrequencyMhz);
+  if (format == OutputFormat::nec) {
+    CommandOutput deck{exports::necArrayDeck(design, yagi::stackPositionsOf(in))};
+    deck.warnings = warningTextsOf(design);
+    return deck;
+  }
+  if (pattern) {
+    SolverDoor door(arguments, context);
+    try {
+      array.solver = exports::solveArray(door.runner(), design, in);
+    } catch (const std::runtime_error& error) {
+      throw OutputFailure{error.what()};
+    }
+  }
 
   CommandOutput output;
   switch (format) {

@@ -6,29 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "export/solver/array_solver.h"
 #include "model/yagi/design.h"
 #include "model/yagi/stacking.h"
 
 namespace exports {
-
-// The solver's figures of the array: its gain and the single Yagi's, its beam widths and
-// strongest side lobe, and the scan of the distance.
-struct ArrayScanPoint {
-  float distanceMm = 0;   // the scanned distance (horizontal or vertical)
-  bool vertical = false;  // which distance the point scans
-  float gainDbi = 0;
-  float sideLobeDb = 0;  // below the main lobe
-};
-
-struct ArraySolver {
-  float gainDbi = 0;
-  float singleGainDbi = 0;
-  float beamWidthEDeg = 0;
-  float beamWidthHDeg = 0;
-  float sideLobeDb = 0;
-  std::vector<ArrayScanPoint> scan;
-  float stackingGainDb() const { return gainDbi - singleGainDbi; }
-};
 
 struct StackedArray {
   yagi::YagiDesign design;

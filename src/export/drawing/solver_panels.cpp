@@ -406,6 +406,18 @@ void drawSweepTable(DrawingPage& page, double left, double top, const SolverResu
 
 }  // namespace
 
+double patternPairWidthMm(double radiusMm) { return 4 * radiusMm + plotGapMm + plotSideRoomMm; }
+double patternPairHeightMm(double radiusMm) { return 2 * radiusMm + polarExtraHeightMm; }
+
+void drawPatternPair(DrawingPage& page, double left, double top, double r, const RadiationPattern& p) {
+  const double cy = top + r + centreBelowTopMm;
+  double peak = -1e9;
+  for (float g : p.ePlane.gainDbi) peak = std::max(peak, double(g));
+  for (float g : p.hPlane.gainDbi) peak = std::max(peak, double(g));
+  drawPolar(page, left + r, cy, r, p.ePlane, peak, "Plan E (horizontal, plan des éléments)"_cp437, "pattern-e");
+  drawPolar(page, left + 3 * r + plotGapMm, cy, r, p.hPlane, peak, "Plan H (vertical)", "pattern-h");
+}
+
 PanelSize polarPanelSize(double contentWidth) {
   const double r = radiusOf(contentWidth);
   return {4 * r + plotGapMm + plotSideRoomMm + figuresGapMm + figuresWidthMm, 2 * r + polarExtraHeightMm};
@@ -415,12 +427,10 @@ void drawPolarPanel(DrawingPage& page, double left, double top, double contentWi
                     const SolverResult& s) {
   const double r = radiusOf(contentWidth);
   const RadiationPattern& p = s.pattern;
-  const double cy = top + r + centreBelowTopMm;
+  drawPatternPair(page, left, top, r, p);
   double peak = -1e9;
   for (float g : p.ePlane.gainDbi) peak = std::max(peak, double(g));
   for (float g : p.hPlane.gainDbi) peak = std::max(peak, double(g));
-  drawPolar(page, left + r, cy, r, p.ePlane, peak, "Plan E (horizontal, plan des éléments)"_cp437, "pattern-e");
-  drawPolar(page, left + 3 * r + plotGapMm, cy, r, p.hPlane, peak, "Plan H (vertical)", "pattern-h");
 
   const SolverFigures solved = solverFiguresOf(d, s);
   const double x = left + 4 * r + plotGapMm + plotSideRoomMm + figuresGapMm;

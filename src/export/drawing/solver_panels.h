@@ -15,6 +15,12 @@ struct PanelSize {
   double height;
 };
 
+// The E- and H-plane polar plots side by side, each of radius `radiusMm`, 0 dB at the stronger
+// peak of the two.
+double patternPairWidthMm(double radiusMm);
+double patternPairHeightMm(double radiusMm);
+void drawPatternPair(DrawingPage& page, double left, double top, double radiusMm, const RadiationPattern& pattern);
+
 PanelSize polarPanelSize(double contentWidth);
 void drawPolarPanel(DrawingPage& page, double left, double top, double contentWidth, const yagi::YagiDesign& design,
                     const SolverResult& solver);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "export/drawing/drawing_numbers.h"
+#include "export/drawing/solver_panels.h"
 #include "text/cp437.h"
 #include "version.h"
 
@@ -29,6 +31,11 @@ const Stroke boomStroke{0.4};
 const Stroke lineStroke{0.35, colours::curveBlue, 1.2};
 const Stroke dimensionStroke{0.2, colours::gridGrey};
 const Stroke conductorStroke{0.4};
+
+std::string fixedOne(float value) {
+  std::string text = mmText(value);
+  return text.substr(0, text.size() - 1);
+}
 
 std::string withInches(float mm, bool inches) {
   return mmText(mm) + " mm" + (inches ? " = " + inchText(mm) + " pouces" : "");
@@ -112,6 +119,88 @@ void drawDivider(DrawingPage& page, double left, double top, const StackedArray&
             {smallFontMm, TextAnchor::middle}, "divider-figure");
 }
 
+// The scan: the array's gain against each distance scanned, and the table of its points.
+void drawScan(DrawingPage& page, double left, double top, double width, double height, const ArraySolver& s,
+              bool inches) {
+  page.text(left, top + 4, std::string("Balayage de la distance entre booms (nec2c)"_cp437),
+            {textFontMm, TextAnchor::start, true}, "scan-title");
+  const double plotLeft = left + 12, plotTop = top + 10, plotWidth = width * 0.55 - 14, plotHeight = height - 24;
+  double lowMm = 1e300, highMm = -1e300, lowDb = 1e300, highDb = -1e300;
+  for (const ArrayScanPoint& p : s.scan) {
+    lowMm = std::min(lowMm, double(p.distanceMm)), highMm = std::max(highMm, double(p.distanceMm));
+    lowDb = std::min(lowDb, double(p.gainDbi)), highDb = std::max(highDb, double(p.gainDbi));
+  }
+  lowDb = std::floor(lowDb - 0.5), highDb = std::ceil(highDb + 0.5);
+  const auto x = [&](double mm) { return plotLeft + (mm - lowMm) / std::max(highMm - lowMm, 1.0) * plotWidth; };
+  const auto y = [&](double db) { return plotTop + plotHeight - (db - lowDb) / (highDb - lowDb) * plotHeight; };
+  page.rect(plotLeft, plotTop, plotWidth, plotHeight, nullptr, &dimensionStroke, "scan-frame");
+  for (double db = lowDb; db <= highDb + 1e-9; db += 1) {
+    page.line(plotLeft, y(db), plotLeft + plotWidth, y(db), {0.1, colours::lightGrid});
+    page.text(plotLeft - 1.5, y(db) + 0.8, wholeText(db), {smallFontMm, TextAnchor::end});
+  }
+  page.text(plotLeft + plotWidth / 2, plotTop + plotHeight + 8, "distance entre booms (mm)",
+            {smallFontMm, TextAnchor::middle});
+  page.text(plotLeft - 8, plotTop + plotHeight / 2, "gain (dBi)", {smallFontMm, TextAnchor::middle, false, -90});
+  for (const bool vertical : {false, true}) {
+    std::vector<Point> line;
+    for (const ArrayScanPoint& p : s.scan)
+      if (p.vertical == vertical) line.push_back({x(p.distanceMm), y(p.gainDbi)});
+    if (line.empty()) continue;
+    const Stroke stroke{0.35, vertical ? colours::estimateRed : colours::curveBlue};
+    page.polyline(line, stroke, vertical ? "scan-vertical" : "scan-horizontal");
+    for (const Point& point : line) page.circle(point.x, point.y, 0.7, stroke);
+  }
+  // The table beside it.
+  const double tableLeft = left + width * 0.55 + 4;
+  double row = top + 10;
+  const double columns[] = {0, 18, 44, 62, 80};
+  const char* heads[] = {"plan", "distance", "gain dBi", "lobe dB"};
+  for (int c = 0; c < 4; ++c)
+    page.text(tableLeft + columns[c + 1], row, heads[c], {smallFontMm, TextAnchor::end, true}, "scan-head");
+  for (const ArrayScanPoint& p : s.scan) {
+    row += 3.6;
+    page.beginGroup("scan-row");
+    page.text(tableLeft + columns[1], row, p.vertical ? "vert." : "horiz.", {smallFontMm, TextAnchor::end});
+    page.text(tableLeft + columns[2], row, inches ? inchText(p.distanceMm) : mmText(p.distanceMm),
+              {smallFontMm, TextAnchor::end});
+    page.text(tableLeft + columns[3], row, mmText(p.gainDbi), {smallFontMm, TextAnchor::end});
+    page.text(tableLeft + columns[4], row, mmText(p.sideLobeDb), {smallFontMm, TextAnchor::end});
+    page.endGroup();
+  }
+  page.text(tableLeft, row + 5, std::string("lobe : lobe secondaire le plus fort, sous le lobe principal"_cp437),
+            {smallFontMm}, "scan-note");
+}
+
+// The solver's page: the array's patterns and figures, then the scan.
+DrawingPage solverPage(const StackedArray& a, const Paper& paper) {
+  const ArraySolver& s = *a.solver;
+  DrawingPage page;
+  page.rect(frameInsetMm, frameInsetMm, paper.widthMm - 2 * frameInsetMm, paper.heightMm - 2 * frameInsetMm, nullptr,
+            &frameStroke, "frame");
+  page.text(marginMm, marginMm + 5, std::string("Le groupement calculé par nec2c"_cp437),
+            {titleFontMm, TextAnchor::start, true}, "title");
+  const double radius = 30;
+  drawPatternPair(page, marginMm, marginMm + 10, radius, s.pattern);
+  const double x = marginMm + patternPairWidthMm(radius) + 8;
+  double y = marginMm + 16;
+  const auto line = [&](const std::string& text, std::string_view cls) {
+    page.text(x, y, text, {textFontMm}, cls);
+    y += lineStepMm;
+  };
+  line("gain du groupement : " + mmText(s.gainDbi) + " dBi", "solver-gain");
+  line("gain d'une antenne seule : " + mmText(s.singleGainDbi) + " dBi", "solver-single-gain");
+  line("gain de groupement : " + mmText(s.stackingGainDb()) + " dB", "solver-stacking-gain");
+  line(std::string("ouverture à -3 dB, plan E : "_cp437) + fixedOne(s.beamWidthEDeg) + std::string("°"_cp437),
+       "solver-width-e");
+  line(std::string("ouverture à -3 dB, plan H : "_cp437) + fixedOne(s.beamWidthHDeg) + std::string("°"_cp437),
+       "solver-width-h");
+  line("lobe secondaire le plus fort : " + mmText(s.sideLobeDb) + " dB sous le principal", "solver-side-lobe");
+  const double scanTop = marginMm + 10 + patternPairHeightMm(radius) + 6;
+  drawScan(page, marginMm, scanTop, paper.widthMm - 2 * marginMm, paper.heightMm - scanTop - marginMm - 6, s,
+           a.design.inputs.units == model::LengthUnit::inches);
+  return page;
+}
+
 }  // namespace
 
 DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& options) {
@@ -167,6 +256,11 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
             "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(options.date),
             {smallFontMm, TextAnchor::end}, "footer");
   document.pages.push_back(std::move(page));
+  if (a.solver) document.pages.push_back(solverPage(a, paper));
+  for (std::size_t i = 0; i < document.pages.size(); ++i)
+    document.pages[i].text(marginMm, paper.heightMm - frameInsetMm - 2,
+                           "page " + std::to_string(i + 1) + "/" + std::to_string(document.pages.size()), {smallFontMm},
+                           "page-number");
   return document;
 }
 

@@ -153,19 +153,13 @@ std::vector<Nec2cFrequency> readNec2cFrequencies(std::string_view output) {
   return frequencies;
 }
 
-std::optional<SolverResult> solverResultOf(const std::vector<Nec2cFrequency>& frequencies,
-                                           std::span<const double> requestedMhz) {
-  if (frequencies.size() != requestedMhz.size() || frequencies.empty()) return std::nullopt;
-  const Nec2cFrequency& centre = frequencies.front();
+std::optional<RadiationPattern> centrePatternOf(const Nec2cFrequency& centre) {
   if (centre.patterns.size() < 2) return std::nullopt;
   // The XY cut sweeps phi, forward at 0; the XZ cut sweeps theta, forward at 90.
   const auto xy = cutOf(centre.patterns[0], true, 0);
   const auto xz = cutOf(centre.patterns[1], false, 90);
   if (!xy || !xz) return std::nullopt;
-
-  SolverResult result;
-  result.centreFrequencyMhz = requestedMhz.front();
-  RadiationPattern& p = result.pattern;
+  RadiationPattern p;
   p.ePlane = *xy;
   // Theta grows downwards from +z: seen from the side with forward to the right, that is clockwise.
   p.hPlane.gainDbi.assign(degreesPerTurn, 0);
@@ -176,6 +170,18 @@ std::optional<SolverResult> solverResultOf(const std::vector<Nec2cFrequency>& fr
   p.ePlaneWidthDeg = roundedTo(beamWidthDeg(p.ePlane), 0.1);
   p.hPlaneWidthDeg = roundedTo(beamWidthDeg(p.hPlane), 0.1);
   p.frontToBackDb = roundedTo(double(p.ePlane.gainDbi[0]) - double(p.ePlane.gainDbi[degreesPerTurn / 2]), 0.01);
+  return p;
+}
+
+std::optional<SolverResult> solverResultOf(const std::vector<Nec2cFrequency>& frequencies,
+                                           std::span<const double> requestedMhz) {
+  if (frequencies.size() != requestedMhz.size() || frequencies.empty()) return std::nullopt;
+  const auto pattern = centrePatternOf(frequencies.front());
+  if (!pattern) return std::nullopt;
+  SolverResult result;
+  result.centreFrequencyMhz = requestedMhz.front();
+  result.pattern = *pattern;
+  RadiationPattern& p = result.pattern;
 
   for (std::size_t i = 0; i < frequencies.size(); ++i) {
     const Nec2cFrequency& f = frequencies[i];
@@ -219,6 +225,21 @@ float beamWidthDeg(const PatternCut& cut) {
     }
   }
   return static_cast<float>(width);
+}
+
+float strongestSideLobeDb(const PatternCut& cut) {
+  const auto count = static_cast<int>(cut.gainDbi.size());
+  if (count < 3) return 0;
+  const auto at = [&](int i) { return double(cut.gainDbi[static_cast<std::size_t>((i % count + count) % count)]); };
+  // The main lobe reaches on each side down to the first minimum.
+  int right = 1, left = -1;
+  while (right < count && at(right + 1) < at(right)) ++right;
+  while (-left < count && at(left - 1) < at(left)) --left;
+  double strongest = -std::numeric_limits<double>::infinity();
+  for (int i = right; i <= count + left; ++i)
+    if (at(i) >= at(i - 1) && at(i) >= at(i + 1)) strongest = std::max(strongest, at(i));
+  if (!std::isfinite(strongest)) return 0;
+  return roundedTo(at(0) - strongest, 0.01);
 }
 
 float standingWaveRatioOf(FeedImpedance feed) {

@@ -75,6 +75,13 @@ std::vector<Nec2cFrequency> readNec2cFrequencies(std::string_view output);
 std::optional<SolverResult> solverResultOf(const std::vector<Nec2cFrequency>& frequencies,
                                            std::span<const double> requestedMhz);
 
+// The two cuts of the centre frequency, with their widths and the front-to-back ratio; nothing
+// when the frequency lacks either.
+std::optional<RadiationPattern> centrePatternOf(const Nec2cFrequency& centre);
+
+// How far below forward the strongest lobe beyond the main lobe lies, in dB (0 with none).
+float strongestSideLobeDb(const PatternCut& cut);
+
 // Width between the -3 dB points around forward, interpolated linearly between whole degrees.
 float beamWidthDeg(const PatternCut& cut);
 

@@ -76,6 +76,30 @@ int segmentCountOf(double lengthMm, double wavelengthMm) {
 
 namespace {
 
+// The design's wires, their tags from `firstTag` + 1, the boom along x at (y, z) in mm.
+std::string wireCards(const yagi::YagiDesign& d, const yagi::ElementTable& wireMm, int firstTag, double yMm,
+                      double zMm) {
+  const double radiusMm = double(d.elementDiameterMm) / 2.0;
+  std::string cards;
+  for (std::size_t i = 0; i < std::size_t(yagi::listedElementCount(d)); ++i) {
+    const std::string x = metres(d.positionMm[i]);
+    const double halfMm = double(wireMm[i]) / 2.0;
+    const std::string z = zMm == 0 ? "0.0" : metres(zMm);
+    cards += "GW " + std::to_string(firstTag + int(i) + 1) + " " +
+             std::to_string(segmentCountOf(d.electricalLengthMm[i], d.wavelengthMm)) + " " + x + " " +
+             metres(yMm - halfMm) + " " + z + " " + x + " " + metres(yMm + halfMm) + " " + z + " " +
+             fixedText(radiusMm / 1000.0, 7) + "\n";
+  }
+  return cards;
+}
+
+// The source at the middle of the driven element, its tag after `firstTag`.
+std::string feedCard(const yagi::YagiDesign& d, int firstTag) {
+  const int segments =
+      yagi::listedElementCount(d) > 1 ? segmentCountOf(d.electricalLengthMm[1], d.wavelengthMm) : fewestSegments;
+  return "EX 0 " + std::to_string(firstTag + 2) + " " + std::to_string(segments / 2 + 1) + " 0 1.0 0.0";
+}
+
 // The comments, the wires and the feed: every deck of the design starts with them.
 std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
   const double radiusMm = double(d.elementDiameterMm) / 2.0;
@@ -110,7 +134,6 @@ std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
   card("CM (phi 0) and back (phi 180), over the rear half of the XY and XZ planes");
   card("CM (90 to 270 deg off forward) and the feed impedance at each frequency.");
   card("CM Tag  element         cut mm    wire mm  position mm");
-  std::vector<int> segmentCounts;
   bool warned = false;
   for (std::size_t i = 0; i < std::size_t(elementCount); ++i) {
     std::string name = elementKeyOf(static_cast<int>(i));
@@ -119,7 +142,6 @@ std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
          rightAligned(fixedText(d.elementLengthMm[i], 2), 9) + rightAligned(fixedText(wireMm[i], 2), 11) +
          rightAligned(fixedText(d.positionMm[i], 2), 13));
     const int segments = segmentCountOf(d.electricalLengthMm[i], wavelengthMm);
-    segmentCounts.push_back(segments);
     const double segmentMm = double(wireMm[i]) / segments;
     if (!warned && segmentMm < shortestSegmentInRadii * radiusMm) {
       warned = true;
@@ -129,15 +151,9 @@ std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
   }
   card("CE");
 
-  for (std::size_t i = 0; i < std::size_t(elementCount); ++i) {
-    const std::string x = metres(d.positionMm[i]);
-    const double halfMm = double(wireMm[i]) / 2.0;
-    card("GW " + std::to_string(i + 1) + " " + std::to_string(segmentCounts[i]) + " " + x + " " + metres(-halfMm) +
-         " 0.0 " + x + " " + metres(halfMm) + " 0.0 " + fixedText(radiusMm / 1000.0, 7));
-  }
+  deck += wireCards(d, wireMm, 0, 0, 0);
   card("GE 0");
-  const int drivenSegments = segmentCounts.size() > 1 ? segmentCounts[1] : fewestSegments;
-  card("EX 0 2 " + std::to_string(drivenSegments / 2 + 1) + " 0 1.0 0.0");
+  card(feedCard(d, 0));
   return deck;
 }
 
@@ -191,6 +207,31 @@ std::vector<double> necDeckFrequenciesMhz(const yagi::YagiDesign& d) {
   std::vector<double> frequencies = {writtenMhz(d.inputs.centreFrequencyMhz)};
   for (const double mhz : sweepFrequenciesOf(d)) frequencies.push_back(mhz);
   return frequencies;
+}
+
+std::string necCentreDeck(const yagi::YagiDesign& d) { return deckHead(d, {}) + centreCards(d) + "EN\n"; }
+
+std::string necArrayDeck(const yagi::YagiDesign& d, const std::vector<yagi::StackPosition>& positions) {
+  const int elementCount = yagi::listedElementCount(d);
+  std::string deck;
+  const auto card = [&deck](const std::string& text) { deck += text + "\n"; };
+  card("CM YAGOPLAN " + std::string(programVersion) + " - array of " + std::to_string(positions.size()) +
+       " DL6WU long-boom Yagis");
+  card("CM Frequency " + shortestText(d.inputs.centreFrequencyMhz) + " MHz, " + std::to_string(elementCount) +
+       " elements each, element diameter " + mm(d.elementDiameterMm) + " mm");
+  card("CM Each Yagi as the single deck describes it (electrical lengths, free space), fed in phase.");
+  card("CM Booms along +x; their centres across (y along the elements, z up), in mm:");
+  for (std::size_t k = 0; k < positions.size(); ++k)
+    card("CM   Yagi " + std::to_string(k + 1) + ": tags " + std::to_string(k * std::size_t(elementCount) + 1) + " to " +
+         std::to_string((k + 1) * std::size_t(elementCount)) + ", y " + mm(positions[k].yMm) + ", z " +
+         mm(positions[k].zMm));
+  card("CM XY plane (theta 90, phi swept): E-plane; XZ plane (phi 0, theta swept): H-plane.");
+  card("CE");
+  for (std::size_t k = 0; k < positions.size(); ++k)
+    deck += wireCards(d, d.electricalLengthMm, static_cast<int>(k) * elementCount, positions[k].yMm, positions[k].zMm);
+  card("GE 0");
+  for (std::size_t k = 0; k < positions.size(); ++k) card(feedCard(d, static_cast<int>(k) * elementCount));
+  return deck + centreCards(d) + "EN\n";
 }
 
 }  // namespace exports

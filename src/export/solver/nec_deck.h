@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/yagi/design.h"
+#include "model/yagi/stacking.h"
 
 namespace exports {
 
@@ -20,6 +21,13 @@ std::string writeNecDeck(const yagi::YagiDesign& design, const DeckOptions& opti
 // The same deck cut into `runs` decks (at most one a frequency), its frequencies in order: the
 // solver runs them at once, each giving what the whole deck gives of its frequencies.
 std::vector<std::string> necDecksForRuns(const yagi::YagiDesign& design, int runs, const DeckOptions& options = {});
+
+// The centre frequency alone with both pattern cuts.
+std::string necCentreDeck(const yagi::YagiDesign& design);
+
+// The deck of an array of the design's Yagis at those positions, fed in phase: the centre
+// frequency with both pattern cuts.
+std::string necArrayDeck(const yagi::YagiDesign& design, const std::vector<yagi::StackPosition>& positions);
 
 // A deck of the centre frequency alone, for its feed impedance.
 std::string necFeedDeck(const yagi::YagiDesign& design, const DeckOptions& options);
