@@ -36,6 +36,17 @@ for _ in $(seq "$runs"); do
   measure "$work/jobs2" "$yagoplan" "${design[@]}" --format json --pattern --jobs 2
   measure "$work/jobs5" "$yagoplan" "${design[@]}" --format json --pattern --jobs 5
 done
+# The comparison of every count from 2 to 48 with and without the solver, and the array of four
+# 17-element Yagis with its scan against one nec2c run of the array's deck.
+compare=(compare --frequency 432.1 --elements 2:48 --element-diameter 4 --boom-diameter 20 --mounting 2 --format json)
+array=(stack --frequency 432.1 --elements 17 --element-diameter 4 --boom-diameter 20 --mounting 2 --count 4)
+"$yagoplan" "${array[@]}" --format nec --output "$work/array.nec"
+for _ in $(seq 3); do
+  measure "$work/compare" "$yagoplan" "${compare[@]}"
+  measure "$work/compare-pattern" "$yagoplan" "${compare[@]}" --pattern
+  measure "$work/array-floor" nec2c -i "$work/array.nec" -o "$work/array.out"
+  measure "$work/array" "$yagoplan" "${array[@]}" --format json --pattern
+done
 median() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { print v[int((NR + 1) / 2)] }'; }
 floor_cpu=$(median "$work/floor" 2)
 program_cpu=$(median "$work/program" 2)
@@ -52,3 +63,10 @@ printf '| nec2c once on the whole 48-element deck, wall | %s s | |\n' "$whole_wa
 printf '| --pattern --jobs 2 / that run, wall (%s processors) | %s | <= 0.6 |\n' "$(nproc)" \
   "$(ratio "$(median "$work/jobs2" 1)" "$whole_wall")"
 printf '| --pattern --jobs 5 / that run, wall | %s | |\n' "$(ratio "$(median "$work/jobs5" 1)" "$whole_wall")"
+printf '| compare 2:48, JSON, wall (median of 3) | %s s | |\n' "$(median "$work/compare" 1)"
+printf '| compare 2:48 --pattern, wall (47 designs, %s processors) | %s s | |\n' "$(nproc)" \
+  "$(median "$work/compare-pattern" 1)"
+array_floor=$(median "$work/array-floor" 1)
+printf '| nec2c once on the 4 x 17-element array deck, wall | %s s | |\n' "$array_floor"
+printf '| stack --count 4 --pattern (array, single, 18-point scan) / that run, wall | %s | |\n' \
+  "$(ratio "$(median "$work/array" 1)" "$array_floor")"
