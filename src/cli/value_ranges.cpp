@@ -11,22 +11,13 @@ using namespace cp437::literals;
 
 namespace cli {
 
-namespace {
-
-// "0.1" rather than the free format's ".1".
-std::string numberText(float value) {
-  std::string text = model::formatPlainNumber(value);
-  if (text.starts_with('.')) text.insert(0, "0");
-  return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string rangeTextOf(OptionId id) {
   switch (id) {
     case OptionId::frequency:
-      return std::string("de "_cp437) + numberText(model::lowestFrequencyMhz) + std::string(" à "_cp437) +
-             numberText(model::highestFrequencyMhz) + " MHz";
+      return std::string("de "_cp437) + model::formatNumberForText(model::lowestFrequencyMhz) +
+             std::string(" à "_cp437) + model::formatNumberForText(model::highestFrequencyMhz) + " MHz";
     case OptionId::elements:
       return std::string("de "_cp437) + std::to_string(yagi::fewestElements) + std::string(" à "_cp437) +
              std::to_string(yagi::maxElementCount);
@@ -34,14 +25,15 @@ std::string rangeTextOf(OptionId id) {
     case OptionId::boomDiameter: return std::string("plus de 0"_cp437);
     case OptionId::shoulder: return std::string("0 ou plus"_cp437);
     case OptionId::velocityFactor:
-      return std::string("plus de "_cp437) + numberText(feed::velocityFactorFloor) + " et moins de " +
-             numberText(feed::velocityFactorCeiling);
+      return std::string("plus de "_cp437) + model::formatNumberForText(feed::velocityFactorFloor) + " et moins de " +
+             model::formatNumberForText(feed::velocityFactorCeiling);
     default: return {};
   }
 }
 
 std::string defaultTextOf(OptionId id) {
-  return id == OptionId::velocityFactor ? numberText(feed::solidPolyethyleneVelocityFactor) : std::string();
+  return id == OptionId::velocityFactor ? model::formatNumberForText(feed::solidPolyethyleneVelocityFactor)
+                                        : std::string();
 }
 
 }  // namespace cli

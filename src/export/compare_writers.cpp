@@ -16,11 +16,6 @@ namespace exports {
 
 namespace {
 
-// A number, or null where it has no finite value (the standing-wave ratio of a pure reactance).
-JsonObject& finiteNumber(JsonObject& object, std::string_view name, float value) {
-  return std::isfinite(value) ? object.number(name, value) : object.null(name);
-}
-
 std::string solverJson(const ComparedSolver& s) {
   JsonObject impedance(4);
   impedance.number("real", s.feedResistanceOhm).number("imaginary", s.feedReactanceOhm);
@@ -28,8 +23,8 @@ std::string solverJson(const ComparedSolver& s) {
   solver.number("gainDbi", s.gainDbi)
       .number("frontToBackDb", s.frontToBackDb)
       .raw("feedImpedanceOhm", impedance.close());
-  finiteNumber(solver, "swr", s.swr);
-  finiteNumber(solver, "worstSwr", s.worstSwr);
+  solver.finiteNumber("swr", s.swr);
+  solver.finiteNumber("worstSwr", s.worstSwr);
   return solver.close();
 }
 

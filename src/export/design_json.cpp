@@ -14,11 +14,6 @@ const char* unitNameOf(model::LengthUnit unit) { return unit == model::LengthUni
 
 namespace {
 
-// A number, or null where it has no finite value (the standing-wave ratio of a pure reactance).
-JsonObject& finiteNumber(JsonObject& object, std::string_view name, float value) {
-  return std::isfinite(value) ? object.number(name, value) : object.null(name);
-}
-
 // The sweep's points, at `depth`.
 std::string sweepJson(const SolverResult& s, int depth) {
   JsonArray sweep(depth);
@@ -28,7 +23,7 @@ std::string sweepJson(const SolverResult& s, int depth) {
         .number("gainDbi", point.gainDbi)
         .number("frontToBackDb", point.frontToBackDb)
         .number("frontToRearDb", point.frontToRearDb);
-    finiteNumber(entry, "swr", point.swr);
+    entry.finiteNumber("swr", point.swr);
     sweep.raw(entry.close());
   }
   return sweep.close();
@@ -42,7 +37,7 @@ std::string tunedJson(const TunedDriven& t) {
   tuned.number("drivenLengthMm", t.drivenLengthMm)
       .number("wireLengthMm", t.wireMm)
       .raw("feedImpedanceOhm", impedance.close());
-  finiteNumber(tuned, "swr", t.swr);
+  tuned.finiteNumber("swr", t.swr);
   tuned.raw("sweep", sweepJson(t.verdict, 3));
   return tuned.close();
 }
@@ -62,7 +57,7 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s, const T
       .number("stackingHorizontalMm", figures.stackingHorizontalMm)
       .number("stackingVerticalMm", figures.stackingVerticalMm)
       .raw("feedImpedanceOhm", impedance.close());
-  finiteNumber(solver, "swr", s.swr);
+  solver.finiteNumber("swr", s.swr);
   solver.raw("sweep", sweepJson(s, 2));
   if (tuned) solver.raw("tuned", tunedJson(*tuned));
   return solver.close();

@@ -112,4 +112,10 @@ std::string formatPicture(std::string_view picture, float value) {
   return text;
 }
 
+std::string formatNumberForText(float value) {
+  std::string text = formatPlainNumber(value);
+  if (text.starts_with('.') || text.starts_with("-.")) text.insert(text.find('.'), "0");
+  return text;
+}
+
 }  // namespace model

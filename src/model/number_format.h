@@ -12,6 +12,9 @@ std::string formatFreeNumber(float value);
 // The free format without its sign position: "12", "-3.5", "1E-08" (for messages and titles).
 std::string formatPlainNumber(float value);
 
+// The plain text with a zero before a leading point: "0.1", "-0.5", "12" (for sentences).
+std::string formatNumberForText(float value);
+
 // Picture format such as "####.##": fixed width, "%" prefix on overflow.
 std::string formatPicture(std::string_view picture, float value);
 

@@ -1,5 +1,7 @@
 #include "export/format/json_writer.h"
 
+#include <cmath>
+
 #include <cstdio>
 
 #include "export/format/number_text.h"
@@ -44,6 +46,10 @@ JsonObject& JsonObject::member(std::string_view name, std::string_view json) {
 JsonObject& JsonObject::number(std::string_view name, float value) { return member(name, shortestText(value)); }
 JsonObject& JsonObject::integer(std::string_view name, long value) { return member(name, std::to_string(value)); }
 JsonObject& JsonObject::string(std::string_view name, std::string_view utf8) { return member(name, jsonString(utf8)); }
+JsonObject& JsonObject::finiteNumber(std::string_view name, float value) {
+  return std::isfinite(value) ? number(name, value) : null(name);
+}
+
 JsonObject& JsonObject::null(std::string_view name) { return member(name, "null"); }
 JsonObject& JsonObject::raw(std::string_view name, std::string_view json) { return member(name, json); }
 

@@ -17,6 +17,8 @@ class JsonObject {
   JsonObject& string(std::string_view name, std::string_view utf8);
   JsonObject& boolean(std::string_view name, bool value) { return raw(name, value ? "true" : "false"); }
   JsonObject& null(std::string_view name);
+  // A number, or null where it has no finite value (the standing-wave ratio of a pure reactance).
+  JsonObject& finiteNumber(std::string_view name, float value);
   // A value already written as JSON (an object, an array).
   JsonObject& raw(std::string_view name, std::string_view json);
 

@@ -92,12 +92,6 @@ std::string lengthText(float millimetres, model::LengthUnit unit) {
 
 std::string unitText(model::LengthUnit unit) { return unit == model::LengthUnit::inches ? " pouce(s)" : " mm"; }
 
-std::string number(float value) {
-  std::string text = model::formatPlainNumber(value);
-  if (text.starts_with('.') || text.starts_with("-.")) text.insert(text.find('.'), "0");
-  return text;
-}
-
 }  // namespace
 
 std::optional<DesignRefusal> checkFrequency(float frequencyMhz) {
@@ -161,9 +155,9 @@ std::variant<YagiDesign, DesignRefusal> designYagi(const YagiInputs& inputs, con
 }
 
 std::string refusalMessage(const DesignRefusal& r, std::string_view typedValue) {
-  const std::string value = typedValue.empty() ? number(r.value) : std::string(typedValue);
+  const std::string value = typedValue.empty() ? model::formatNumberForText(r.value) : std::string(typedValue);
   const std::string typed = value + unitText(r.unit);
-  const std::string at = std::string(" à "_cp437) + number(r.frequencyMhz) + " MHz.";
+  const std::string at = std::string(" à "_cp437) + model::formatNumberForText(r.frequencyMhz) + " MHz.";
   switch (r.reason) {
     case RefusalReason::frequencyOutOfRange:
       return std::string("fréquence refusée ("_cp437) + value + std::string(" MHz) : "_cp437) +
@@ -203,7 +197,7 @@ std::string refusalMessage(const DesignRefusal& r, std::string_view typedValue) 
              std::string(") : il doit rester sous 0.07 longueur d'onde, soit "_cp437) + lengthText(r.limitMm, r.unit) +
              at;
     case RefusalReason::boomTooLong:
-      return std::string("boom de plus de "_cp437) + number(longestBoomWl) +
+      return std::string("boom de plus de "_cp437) + model::formatNumberForText(longestBoomWl) +
              std::string(" longueurs d'onde : trop d'éléments pour cette méthode."_cp437);
   }
   return {};

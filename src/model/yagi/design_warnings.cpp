@@ -24,12 +24,6 @@ std::string lengthText(float millimetres, model::LengthUnit unit) {
   return figureText(millimetres, unit) + unitText(unit);
 }
 
-std::string number(float value) {
-  std::string text = model::formatPlainNumber(value);
-  if (text.starts_with('.')) text.insert(0, "0");
-  return text;
-}
-
 std::string directorName(int element) { return "le directeur " + std::to_string(element - 1); }
 
 }  // namespace
@@ -50,10 +44,10 @@ std::vector<DesignWarning> designWarnings(const YagiDesign& d) {
     const auto limit = [&](double wavelengths) { return static_cast<float>(wavelengths * double(d.wavelengthMm)); };
     warnings.push_back({WarningCode::elementDiameterOutsideMethod,
                         std::string("diamètre des éléments hors de la plage de la méthode ("_cp437) +
-                            number(d.inputs.elementDiameter) + unitText(unit) + ") : de " +
+                            model::formatNumberForText(d.inputs.elementDiameter) + unitText(unit) + ") : de " +
                             figureText(limit(thinnestMethodElementWl), unit) + std::string(" à "_cp437) +
                             lengthText(limit(thickestMethodElementWl), unit) + std::string(" à "_cp437) +
-                            number(d.inputs.centreFrequencyMhz) +
+                            model::formatNumberForText(d.inputs.centreFrequencyMhz) +
                             std::string(" MHz (0.001 à 0.05 longueur d'onde) ; les longueurs calculées sont peu "
                                         "sûres."_cp437)});
   }
