@@ -30,10 +30,7 @@ class SheetLayout {
   // bottom one; `gapMm` between blocks.
   SheetLayout(const Paper& paper, double marginMm, double bottomMarginMm, double gapMm);
 
-  double contentLeft() const { return margin_; }
-  double contentTop() const { return margin_; }
   double contentWidth() const { return width_; }
-  double contentHeight() const { return height_; }
   std::size_t pageCount() const { return pages_; }
 
   // The first free region, in reading order and not before `after`, for which `fits` holds.
