@@ -2,7 +2,9 @@
 # make web: the static pages in OUT_DIR, ready for any static host:
 #   index.html, yagoplan.css, page.js (written by hand, web/), yagoplan.js and yagoplan.wasm
 #   (the program compiled with Debian's Emscripten); the design form calcul.html, calcul.css,
-#   calcul.js (by hand) and yagoplan-calcul.js and .wasm (the command line); the icon and the licence.
+#   calcul.js (by hand) and yagoplan-calcul.js and .wasm (the command line); the form's solver:
+#   solver-worker.js (by hand) and nec2c.js and .wasm (scripts/web/nec2c.sh); the icon and the
+#   licence.
 #   scripts/web/build.sh OUT_DIR    (the CMake tree goes to OUT_DIR-cmake)
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -29,8 +31,9 @@ emcmake cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=MinSizeRel -DYAGOPLAN_TES
 nice -n 19 cmake --build "$tree" -j "$jobs"
 
 cp "$root"/web/index.html "$root"/web/yagoplan.css "$root"/web/page.js "$out"/
-cp "$root"/web/calcul.html "$root"/web/calcul.css "$root"/web/calcul.js "$out"/
+cp "$root"/web/calcul.html "$root"/web/calcul.css "$root"/web/calcul.js "$root"/web/solver-worker.js "$out"/
 cp "$tree"/yagoplan.js "$tree"/yagoplan.wasm "$tree"/yagoplan-calcul.js "$tree"/yagoplan-calcul.wasm "$out"/
+bash "$root/scripts/web/nec2c.sh" "$out" "$tree"
 cp "$root"/share/yagoplan.svg "$out"/
 cp "$root"/LICENSE "$out"/LICENSE.txt
 echo "web: $out/index.html"
