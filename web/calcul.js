@@ -670,6 +670,9 @@ var Module = (() => {
     patternBox.focus();
     computeYagi();
   });
+  // Once the page is loaded, the service worker keeps both pages for offline use (sw.js).
+  if ('serviceWorker' in navigator)
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
   const calculatorComputes = calculators.map(setUpCalculator);
 
   return {
