@@ -322,7 +322,12 @@ class FormTest(unittest.TestCase):
                           '3 — éléments non isolés, fixés sur le boom'])
 
     def test_the_solvers_figures_and_files_are_the_command_lines_with_pattern_for_a_short_and_a_long_design(self):
-        for options, name in ((SHORT_DESIGN, 'yagi-144MHz-10el'), (LONG_DESIGN, 'yagi-432MHz-48el')):
+        # As on a machine of one processor (one nec2c run), then of five or more (five at once).
+        processors = driver.execute_script('return navigator.hardwareConcurrency;')
+        self.addCleanup(driver.execute_cdp_cmd, 'Emulation.setHardwareConcurrencyOverride',
+                        {'hardwareConcurrency': processors})
+        for options, name, runs in ((SHORT_DESIGN, 'yagi-144MHz-10el', 1), (LONG_DESIGN, 'yagi-432MHz-48el', 5)):
+            driver.execute_cdp_cmd('Emulation.setHardwareConcurrencyOverride', {'hardwareConcurrency': runs})
             self.open_form(options)
             self.wait_for_table(int(options['elements']))
             self.record_solver_states()
@@ -338,7 +343,6 @@ class FormTest(unittest.TestCase):
             self.wait_for_solver()
             figures, sweep, done = solver_rows(options)
             self.assertEqual(self.solver_shown(), [figures, sweep])
-            runs = self.solver_runs()
             self.assertEqual(driver.execute_script('return window.solverStates;'),
                              [f'Calcul par nec2c : {k} sur {runs}' for k in range(runs + 1)] + [done])
             self.assertIsNone(driver.find_element(By.ID, 'solveur-etat').get_attribute('aria-busy'))
