@@ -1,12 +1,12 @@
 // The pages' service worker: after one visit both pages and the solver work without the network.
 // At its install it keeps a copy of every file of the folder, whose list and version
-// scripts/web/build.sh writes in below: a changed folder is a changed service worker, which the
-// browser installs at the next visit in place of this one. Files come from the network first,
-// so that a visit sees the folder as it is, and from the copy when the network fails.
+// scripts/web/service_worker.sh writes in below: a changed folder is a changed service worker,
+// which the browser installs at the next visit in place of this one. Files come from the network
+// first, so that a visit sees the folder as it is, and from the copy when the network fails.
 'use strict';
 
 const version = '@VERSION@';
-const files = [@FILES@];
+const files = [/* @FILES@ */];
 const cacheName = `yagoplan-${version}`;
 
 self.addEventListener('install', (event) => {

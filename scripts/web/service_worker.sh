@@ -10,4 +10,4 @@ rm -f sw.js
 files=$(find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort)
 version=$(for file in $files; do printf '%s\n' "$file"; cat "$file"; done | sha256sum | cut -c1-16)
 list=$(printf '"%s", ' $files)
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" "$root/web/sw.js" > sw.js
+sed -e "s|@VERSION@|$version|" -e "s|/\\* @FILES@ \\*/|${list%, }|" "$root/web/sw.js" > sw.js
