@@ -375,10 +375,19 @@ class FormTest(unittest.TestCase):
         self.assertEqual(driver.execute_script('return window.solverStates;'),
                          [f'Calcul par nec2c : {k} sur {runs}' for k in range(runs + 1)] + [done])
         self.assertEqual(len(self.table_rows()), 11)
-        # Unticked, the solver's part goes and the address forgets it.
-        driver.find_element(By.ID, 'pattern').click()
-        self.wait_for(lambda: not driver.find_element(By.ID, 'solveur').is_displayed(), "the solver's part gone")
-        self.assertNotIn('pattern', driver.execute_script('return location.search;'))
+        # The button beside the progress stops nec2c and unticks the box: the solver's part goes
+        # and the address forgets it.
+        self.type_into('elements', '48' + Keys.ENTER)
+        self.wait_for(lambda: self.solver_state().startswith('Calcul par nec2c :'), 'nec2c running')
+        stopped = driver.execute_script(
+            "if (!document.getElementById('solveur-etat').textContent.startsWith('Calcul par nec2c :')) return false;"
+            "document.getElementById('solveur-annuler').click(); return true;")
+        self.assertTrue(stopped, 'nec2c was not running')
+        self.assertFalse(driver.find_element(By.ID, 'solveur').is_displayed())
+        self.assertFalse(driver.find_element(By.ID, 'pattern').is_selected())
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'pattern')
+        self.assertEqual(driver.execute_script('return location.search;'), '?' + urlencode({**LONG_DESIGN, 'units': 'mm'}))
+        self.assertEqual(len(self.table_rows()), 49)
 
     def test_after_one_visit_both_pages_and_the_solver_work_offline_and_an_update_comes_at_the_next_visit(self):
         copy = Path(tempfile.mkdtemp(prefix='yagoplan-web-copy-')) / 'web'
