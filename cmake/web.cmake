@@ -50,7 +50,8 @@ target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[\"std::*\"]" -sALLOW_MEMORY_GROWTH=1)
 
 # ---- The design form (calcul.html): the command line's own code, run in memory ----
-# No solver process and no cairo in a page: --pattern and --format pdf are refused there.
+# No solver process and no cairo in a page: --format pdf is refused there, and --pattern ends
+# with its decks, which the page runs (nec2c in Web Workers, scripts/web/nec2c.sh) and hands back.
 # The model and the layers above it that a command needs; no console, no platform. Optimised
 # across files at the link (a twentieth smaller).
 model_layers(_form "-fwasm-exceptions;-flto")

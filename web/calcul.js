@@ -3,7 +3,9 @@
 // the fields carry: the summary and the table from its JSON, the drawing from its SVG, the
 // downloads from its outputs; the feed calculators likewise, each from its command. The address
 // carries every field. A design is computed when the typing pauses, when a field is left or on
-// Enter, and each is announced once.
+// Enter, and each is announced once. With the pattern box ticked (--pattern), the command's NEC-2
+// decks then go to the solver, nec2c, in Web Workers (solver-worker.js), and their outputs back to
+// the command, whose figures and drawing join the design's.
 'use strict';
 
 var Module = (() => {
@@ -33,9 +35,18 @@ var Module = (() => {
   const shoulderRow = document.getElementById('champ-shoulder');
   const warningLine = document.getElementById('element-diameter-avertissement');
   const calculators = [...document.querySelectorAll('form.calculateur')];
+  const patternBox = document.getElementById('pattern');
+  const solverSection = document.getElementById('solveur');
+  const solverState = document.getElementById('solveur-etat');
+  const solverProgress = document.getElementById('solveur-progression');
+  const solverBar = document.getElementById('solveur-barre');
+  const solverResults = document.getElementById('solveur-resultats');
+  const figuresTable = document.getElementById('solveur-figures');
+  const sweepTable = document.getElementById('solveur-balayage');
 
   let ready = false;
   let shown = null;  // the options of the design on screen
+  let shownWithPattern = false;  // and whether the solver was asked for it
   let lastQuery = null;  // the options last computed, shown or refused
   let unitsBefore = 'mm';
   // Values of the address that no field can take (units=cm): refused beside their field until
@@ -129,6 +140,7 @@ var Module = (() => {
 
   function showAddress() {
     const query = new URLSearchParams([...yagiValues()]);
+    if (patternBox.checked) query.append('pattern', '1');
     for (const calculator of calculators)
       for (const [name, value] of calculatorValues(calculator)) query.append(`${calculator.dataset.command}.${name}`, value);
     const text = query.toString();
@@ -156,6 +168,7 @@ var Module = (() => {
       }
       box.value = value;
     }
+    patternBox.checked = query.has('pattern') && query.get('pattern') !== '0';
     for (const input of document.querySelectorAll('form.calculateur input'))
       if (query.has(input.name)) input.value = query.get(input.name);
     unitsBefore = field('units').value || 'mm';
@@ -164,6 +177,7 @@ var Module = (() => {
   // ---- What is shown of a design ----
   function clearResults() {
     results.hidden = true;
+    solverSection.hidden = true;
     shown = null;
     summary.replaceChildren();
     table.tHead.replaceChildren();
@@ -291,13 +305,185 @@ var Module = (() => {
     drawing.replaceChildren(svg);
   }
 
+  // ---- The solver: nec2c in Web Workers, its figures beside the estimate ----
+  const statusSolverPending = 3;  // the command's decks wait for their outputs
+  // As many solver runs at once as the machine has processors, up to a design's decks (its
+  // centre frequency with its two cuts, and four more frequencies).
+  const solverRuns = Math.min(5, Math.max(1, navigator.hardwareConcurrency || 1));
+  const dipoleGainDbi = 2.15;
+  let solverModule = null;  // nec2c.wasm compiled once; each deck runs in an instance of its own
+  let workers = [];
+  let workersBusy = false;
+  let solverComputation = 0;  // each design's computation its number: an older one's end is ignored
+  const afterSolver = [];  // the downloads asked for while nec2c runs
+
+  function compiledSolver() {
+    if (!solverModule) {
+      solverModule = WebAssembly.compileStreaming(fetch('nec2c.wasm')).catch(
+          () => fetch('nec2c.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+      solverModule.catch(() => {
+        solverModule = null;  // tried again with the next design
+      });
+    }
+    return solverModule;
+  }
+
+  // Each deck to a worker of its own; the outputs in the decks' order.
+  function runDecks(decks, computation, told) {
+    return compiledSolver().then((module) => new Promise((resolve, reject) => {
+      if (computation !== solverComputation) return;
+      const outputs = [];
+      let count = 0;
+      decks.forEach((deck, i) => {
+        const worker = workers[i] || (workers[i] = new Worker('solver-worker.js'));
+        worker.onmessage = ({data}) => {
+          if (computation !== solverComputation) return;
+          if (data.error) {
+            reject(new Error(data.error));
+            return;
+          }
+          outputs[i] = data.output;
+          told(++count, decks.length);
+          if (count === decks.length) resolve(outputs);
+        };
+        worker.onerror = (event) => {
+          event.preventDefault();
+          reject(new Error(event.message || 'solver-worker.js'));
+        };
+        worker.postMessage({deck, module});
+      });
+    }));
+  }
+
+  // A change of the design stops the workers in their run (made anew for the next one) and
+  // drops the outputs the module holds.
+  function stopSolver() {
+    ++solverComputation;
+    if (workersBusy) {
+      for (const worker of workers) worker.terminate();
+      workers = [];
+      workersBusy = false;
+    }
+    afterSolver.length = 0;
+    if (ready) Module._yagoplan_form_forget_solver_outputs();
+    solverProgress.hidden = true;
+    solverState.removeAttribute('aria-busy');
+  }
+
+  function patternCommandOf(values, format) {
+    return commandOf('yagi', values, format).concat(['--pattern', '--jobs', String(solverRuns)]);
+  }
+
+  // The count is told on screen; while it runs the live region is busy, so that a screen
+  // reader says the start and the end.
+  function showProgress(done, total) {
+    solverBar.max = total;
+    solverBar.value = done;
+    solverState.textContent = `Calcul par nec2c : ${done} sur ${total}`;
+  }
+
+  function solverFailed(message) {
+    stopSolver();
+    shownWithPattern = false;
+    say(solverState, `Le calcul par nec2c n'a pas abouti : ${message}`);
+  }
+
+  function startSolver(values) {
+    const computation = solverComputation;
+    solverSection.hidden = false;
+    solverResults.hidden = true;
+    const pending = runCommand(patternCommandOf(values, 'json'));
+    if (pending.status !== statusSolverPending) {
+      solverFailed(pending.message);
+      return;
+    }
+    const decks = [];
+    for (let i = 0; i < Module._yagoplan_form_deck_count(); ++i) decks.push(Module.UTF8ToString(Module._yagoplan_form_deck(i)));
+    workersBusy = true;
+    solverState.setAttribute('aria-busy', 'true');
+    showProgress(0, decks.length);
+    solverProgress.hidden = false;
+    runDecks(decks, computation, showProgress).then((outputs) => {
+      if (computation !== solverComputation) return;
+      workersBusy = false;
+      solverProgress.hidden = true;
+      for (const output of outputs) {
+        const buffer = Module._malloc(output.length);
+        Module.HEAPU8.set(output, buffer);
+        Module._yagoplan_form_add_solver_output(buffer, output.length);
+        Module._free(buffer);
+      }
+      const json = runCommand(patternCommandOf(values, 'json'));
+      const svg = json.status === 0 ? runCommand(patternCommandOf(values, 'svg')) : json;
+      if (svg.status !== 0) {
+        solverFailed(svg.message);
+        return;
+      }
+      showSolverResults(JSON.parse(decoder.decode(json.output)), svg.output);
+      for (const download of afterSolver.splice(0)) download();
+    }, (error) => {
+      if (computation === solverComputation) solverFailed(error.message);
+    });
+  }
+
+  function fillRows(body, rows) {
+    body.replaceChildren(...rows.map((values) => {
+      const row = document.createElement('tr');
+      values.forEach((value, i) => {
+        const c = cell(i === 0 ? 'th' : 'td', value, i === 0 ? '' : 'nombre');
+        if (i === 0) c.scope = 'row';
+        row.append(c);
+      });
+      return row;
+    }));
+  }
+
+  // The solver's figures as the drawing's --pattern panel gives them, beside the estimate.
+  function showSolverResults(design, svgBytes) {
+    const solver = design.solver;
+    const inches = design.units === 'inch';
+    const swr = (value) => (typeof value === 'number' ? fixed(value, 2) : 'infini');
+    const z = solver.feedImpedanceOhm;
+    const impedance = `${fixed(z.real, 1)} ${z.imaginary < 0 ? '-' : '+'} j${fixed(Math.abs(z.imaginary), 1)} Ω`;
+    const none = '—';
+    fillRows(figuresTable.tBodies[0], [
+      ['Gain sur le dipôle', `${fixed(design.gainDbd, 2)} dBd`, `${fixed(solver.gainDbd, 2)} dBd`],
+      ['Gain isotrope', `${fixed(Math.fround(design.gainDbd) + dipoleGainDbi, 2)} dBi`, `${fixed(solver.gainDbi, 2)} dBi`],
+      ['Faisceau horizontal à −3 dB (plan E)', `${design.beamWidthHorizontalDeg}°`,
+       `${fixed(solver.beamWidthHorizontalDeg, 1)}°`],
+      ['Faisceau vertical à −3 dB (plan H)', `${design.beamWidthVerticalDeg}°`, `${fixed(solver.beamWidthVerticalDeg, 1)}°`],
+      ['Avant/arrière à 180°', none, `${fixed(solver.frontToBackDb, 2)} dB`],
+      ['Avant/arrière, pire lobe', none, `${fixed(solver.frontToRearDb, 2)} dB`],
+      ['Distance de couplage horizontal', lengthText(design.stackingHorizontalMm, inches),
+       lengthText(solver.stackingHorizontalMm, inches)],
+      ['Distance de couplage vertical', lengthText(design.stackingVerticalMm, inches),
+       lengthText(solver.stackingVerticalMm, inches)],
+      ['Impédance au câble', none, impedance],
+      ['ROS sur 50 Ω', none, swr(solver.swr)],
+    ]);
+    figuresTable.caption.textContent = `Estimation et calcul par nec2c à ${fixed(solver.frequencyMhz, 2)} MHz`;
+    fillRows(sweepTable.tBodies[0], solver.sweep.map((point) => [
+      fixed(point.frequencyMhz, 2), fixed(point.gainDbi, 2), fixed(point.frontToBackDb, 2), fixed(point.frontToRearDb, 2),
+      swr(point.swr)]));
+    solverResults.hidden = false;
+    showDrawing(svgBytes, `${drawingTitle(design)}, avec les diagrammes et le balayage de nec2c`);
+    solverState.removeAttribute('aria-busy');
+    say(solverState, `Calcul par nec2c fait : gain ${fixed(solver.gainDbi, 2)} dBi, ROS ${swr(solver.swr)}.`);
+  }
+
+  function drawingTitle(design) {
+    return `Plan d'atelier de l'antenne de ${design.elementCount} éléments à ${fixed(design.frequencyMhz, 2)} MHz`;
+  }
+
   function computeYagi() {
     if (!ready) return;
     const values = yagiValues();
+    const pattern = patternBox.checked;
     // A change event after the input event of the same text, Enter on a design already shown.
-    const query = new URLSearchParams([...values]).toString() + [...addressRefusals.keys()].join();
+    const query = new URLSearchParams([...values]).toString() + [...addressRefusals.keys()].join() + (pattern ? '+pattern' : '');
     if (query === lastQuery) return;
     lastQuery = query;
+    stopSolver();
     showAddress();
     if (addressRefusals.size > 0) {
       clearResults();
@@ -328,11 +514,13 @@ var Module = (() => {
     say(warningLine, design.warnings.map((warning) => `Attention : ${warning.message}`).join(' '));
     showSummary(design);
     showTable(design);
-    const title = `Plan d'atelier de l'antenne de ${design.elementCount} éléments à ${fixed(design.frequencyMhz, 2)} MHz`;
-    showDrawing(svg.output, title);
+    showDrawing(svg.output, drawingTitle(design));
     shown = values;
+    shownWithPattern = pattern;
     results.hidden = false;
     say(stateLine, `Antenne de ${design.elementCount} éléments à ${fixed(design.frequencyMhz, 2)} MHz calculée.`);
+    if (pattern) startSolver(values);
+    else solverSection.hidden = true;
   }
 
   // "yagi-432.1MHz-17el": the design's frequency and count as typed.
@@ -342,9 +530,15 @@ var Module = (() => {
   }
 
   // ---- Downloads: the command line's outputs, byte for byte ----
+  // With the pattern box ticked, JSON and SVG with the solver's figures: once nec2c has run.
   function downloadYagi(format, extension) {
     if (!shown) return;
-    const result = runCommand(commandOf('yagi', shown, format));
+    const withPattern = shownWithPattern && (format === 'json' || format === 'svg');
+    if (withPattern && workersBusy) {
+      afterSolver.push(() => downloadYagi(format, extension));
+      return;
+    }
+    const result = runCommand(withPattern ? patternCommandOf(shown, format) : commandOf('yagi', shown, format));
     if (result.status !== 0) {
       showRefusal(result);
       return;
@@ -471,6 +665,14 @@ var Module = (() => {
     if (button) downloadYagi(button.dataset.format, button.dataset.extension);
   });
   document.getElementById('copier-adresse').addEventListener('click', copyAddress);
+  document.getElementById('solveur-annuler').addEventListener('click', () => {
+    patternBox.checked = false;
+    patternBox.focus();
+    computeYagi();
+  });
+  // Once the page is loaded, the service worker keeps both pages for offline use (sw.js).
+  if ('serviceWorker' in navigator)
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
   const calculatorComputes = calculators.map(setUpCalculator);
 
   return {

@@ -177,6 +177,10 @@ var Module = (() => {
   }
   restartButton.addEventListener('click', () => window.location.reload());
 
+  // Once the page is loaded, the service worker keeps both pages for offline use (sw.js).
+  if ('serviceWorker' in navigator)
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+
   return {
     page: {
       drawPicture(image, x, y, width, height) {

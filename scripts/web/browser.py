@@ -94,3 +94,4 @@ def stop_server(server):
     if server is not None:
         server.terminate()
         server.wait()
+        server.stdout.close()

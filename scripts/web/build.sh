@@ -2,7 +2,10 @@
 # make web: the static pages in OUT_DIR, ready for any static host:
 #   index.html, yagoplan.css, page.js (written by hand, web/), yagoplan.js and yagoplan.wasm
 #   (the program compiled with Debian's Emscripten); the design form calcul.html, calcul.css,
-#   calcul.js (by hand) and yagoplan-calcul.js and .wasm (the command line); the icon and the licence.
+#   calcul.js (by hand) and yagoplan-calcul.js and .wasm (the command line); the form's solver:
+#   solver-worker.js (by hand) and nec2c.js and .wasm (scripts/web/nec2c.sh); the web app's
+#   manifest and its icons (PNG from share/yagoplan.svg); the icon and the licence; last, the
+#   service worker sw.js, which keeps every other file for offline use (scripts/web/service_worker.sh).
 #   scripts/web/build.sh OUT_DIR    (the CMake tree goes to OUT_DIR-cmake)
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -10,7 +13,7 @@ out=$(mkdir -p "$1" && cd "$1" && pwd)
 tree=$out-cmake
 jobs=$(nproc 2>/dev/null || echo 2)
 
-for tool in emcmake em++ g++ node; do
+for tool in emcmake em++ g++ node rsvg-convert; do
   command -v "$tool" >/dev/null || { echo "web: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
 # Emscripten's JavaScript tools need Debian's Node modules (acorn) when node is not Debian's.
@@ -29,8 +32,13 @@ emcmake cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=MinSizeRel -DYAGOPLAN_TES
 nice -n 19 cmake --build "$tree" -j "$jobs"
 
 cp "$root"/web/index.html "$root"/web/yagoplan.css "$root"/web/page.js "$out"/
-cp "$root"/web/calcul.html "$root"/web/calcul.css "$root"/web/calcul.js "$out"/
+cp "$root"/web/calcul.html "$root"/web/calcul.css "$root"/web/calcul.js "$root"/web/solver-worker.js "$out"/
 cp "$tree"/yagoplan.js "$tree"/yagoplan.wasm "$tree"/yagoplan-calcul.js "$tree"/yagoplan-calcul.wasm "$out"/
-cp "$root"/share/yagoplan.svg "$out"/
+bash "$root/scripts/web/nec2c.sh" "$out" "$tree"
+cp "$root"/share/yagoplan.svg "$root"/web/yagoplan.webmanifest "$out"/
+for size in 192 512; do
+  rsvg-convert -w "$size" -h "$size" "$root"/share/yagoplan.svg -o "$out/yagoplan-$size.png"
+done
 cp "$root"/LICENSE "$out"/LICENSE.txt
+bash "$root/scripts/web/service_worker.sh" "$out"
 echo "web: $out/index.html"

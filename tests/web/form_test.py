@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """The design form (calcul.html, make web) in Debian's headless Chromium, its figures and files
-compared with the native command line's for the same options.
+compared with the native command line's for the same options, the solver's (nec2c in the page)
+with the native --pattern's; both pages without the network after one visit.
 
     /usr/bin/python3 tests/web/form_test.py BUILD_WEB_DIR NATIVE_YAGOPLAN
 """
 import base64
+import json
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -42,12 +45,18 @@ def tearDownModule():
     browser.stop_server(server)
 
 
-def command_line(options, output_format, command='yagi'):
+# How long nec2c may take in the page on a busy machine (a few seconds for 48 elements).
+SOLVER_DEADLINE_SECONDS = 240
+SHORT_DESIGN = {'frequency': '144', 'elements': '10', 'element-diameter': '6', 'boom-diameter': '20', 'mounting': '3'}
+LONG_DESIGN = {'frequency': '432', 'elements': '48', 'element-diameter': '4', 'boom-diameter': '20', 'mounting': '2'}
+
+
+def command_line(options, output_format, command='yagi', pattern=False):
     """The native program's output (bytes) or its message, for the same options."""
     args = [NATIVE, command]
     for name, value in options.items():
         args += [f'--{name}', value]
-    run = subprocess.run(args + ['--format', output_format], capture_output=True,
+    run = subprocess.run(args + ['--format', output_format] + (['--pattern'] if pattern else []), capture_output=True,
                          env={**os.environ, 'LC_ALL': 'C.UTF-8'})
     return run.returncode, run.stdout, run.stderr.decode('utf-8')
 
@@ -73,6 +82,29 @@ def dateless(svg):
     return re.sub(rb'\d\d-\d\d-\d{4}', b'DATE', svg)
 
 
+def fixed(value, digits):
+    """A figure of the JSON as the program prints it: the single-precision number it was, rounded."""
+    return f"{struct.unpack('f', struct.pack('f', value))[0]:.{digits}f}"
+
+
+def solver_rows(options):
+    """The native --pattern JSON's solver figures as the page should show them: the nec2c column
+    of the figures table and the sweep's rows; and the end of the run as the page says it."""
+    solver = json.loads(command_line(options, 'json', pattern=True)[1])['solver']
+    swr = lambda value: 'infini' if value is None else fixed(value, 2)  # noqa: E731
+    z = solver['feedImpedanceOhm']
+    figures = [fixed(solver['gainDbd'], 2) + ' dBd', fixed(solver['gainDbi'], 2) + ' dBi',
+               fixed(solver['beamWidthHorizontalDeg'], 1) + '°', fixed(solver['beamWidthVerticalDeg'], 1) + '°',
+               fixed(solver['frontToBackDb'], 2) + ' dB', fixed(solver['frontToRearDb'], 2) + ' dB',
+               fixed(solver['stackingHorizontalMm'], 2) + ' mm', fixed(solver['stackingVerticalMm'], 2) + ' mm',
+               f"{fixed(z['real'], 1)} {'-' if z['imaginary'] < 0 else '+'} j{fixed(abs(z['imaginary']), 1)} Ω",
+               swr(solver.get('swr'))]
+    sweep = [[fixed(p['frequencyMhz'], 2), fixed(p['gainDbi'], 2), fixed(p['frontToBackDb'], 2),
+              fixed(p['frontToRearDb'], 2), swr(p.get('swr'))] for p in solver['sweep']]
+    done = f"Calcul par nec2c fait : gain {fixed(solver['gainDbi'], 2)} dBi, ROS {swr(solver.get('swr'))}."
+    return figures, sweep, done
+
+
 class FormTest(unittest.TestCase):
     def setUp(self):
         self.downloads = Path(tempfile.mkdtemp(prefix='yagoplan-form-downloads-'))
@@ -95,7 +127,10 @@ class FormTest(unittest.TestCase):
         self.fail(f'{what} never came; the state line: ' + driver.find_element(By.ID, 'etat').text)
 
     def open_form(self, options):
-        driver.get(address + 'calcul.html' + ('?' + urlencode(options) if options else ''))
+        self.open_form_at(address, options)
+
+    def open_form_at(self, folder_address, options):
+        driver.get(folder_address + 'calcul.html' + ('?' + urlencode(options) if options else ''))
         self.wait_for(lambda: driver.execute_script(
             "return document.getElementById('mounting').options.length > 1 && "
             "!document.getElementById('etat').textContent.startsWith('Chargement');"), 'the form')
@@ -115,10 +150,38 @@ class FormTest(unittest.TestCase):
         box.clear()
         box.send_keys(text)
 
-    def downloaded(self, name):
+    def downloaded(self, name, seconds=browser.DEADLINE_SECONDS):
         path = self.downloads / name
-        self.wait_for(lambda: path.exists() and not any(self.downloads.glob('*.crdownload')), f'the download {name}')
+        self.wait_for(lambda: path.exists() and not any(self.downloads.glob('*.crdownload')), f'the download {name}',
+                      seconds)
         return path.read_bytes()
+
+    # ---- The solver ----
+    def solver_state(self):
+        return driver.find_element(By.ID, 'solveur-etat').get_attribute('textContent')
+
+    def wait_for_solver(self):
+        self.wait_for(lambda: self.solver_state().startswith('Calcul par nec2c fait'), "nec2c's figures",
+                      SOLVER_DEADLINE_SECONDS)
+
+    def solver_shown(self):
+        """The nec2c column of the figures table and the sweep's rows."""
+        return driver.execute_script(
+            "const rows = (id) => [...document.querySelectorAll(`#${id} tbody tr`)].map("
+            "(row) => [...row.cells].map((c) => c.textContent));"
+            "return [rows('solveur-figures').map((row) => row[2]), rows('solveur-balayage')];")
+
+    def record_solver_states(self):
+        """Each text the solver's state line takes from now on, in order."""
+        driver.execute_script(
+            "window.solverStates = [];"
+            "new MutationObserver((changes) => { for (const change of changes)"
+            "  for (const node of change.addedNodes) window.solverStates.push(node.textContent); })"
+            ".observe(document.getElementById('solveur-etat'), {childList: true});")
+
+    def solver_runs(self):
+        """How many nec2c runs the page makes at once: the processors, up to a design's five decks."""
+        return driver.execute_script('return Math.min(5, navigator.hardwareConcurrency || 1);')
 
     # ---- The tests ----
     def test_a_shared_link_shows_every_cut_length_of_the_command_line_and_its_drawing(self):
@@ -257,6 +320,123 @@ class FormTest(unittest.TestCase):
         self.assertEqual([o.text for o in Select(driver.find_element(By.NAME, 'mounting')).options][1:],
                          ['1 — éléments isolés, fixés à travers le boom', '2 — éléments isolés, fixés sur le boom',
                           '3 — éléments non isolés, fixés sur le boom'])
+
+    def test_the_solvers_figures_and_files_are_the_command_lines_with_pattern_for_a_short_and_a_long_design(self):
+        # As on a machine of one processor (one nec2c run), then of five or more (five at once).
+        processors = driver.execute_script('return navigator.hardwareConcurrency;')
+        self.addCleanup(driver.execute_cdp_cmd, 'Emulation.setHardwareConcurrencyOverride',
+                        {'hardwareConcurrency': processors})
+        for options, name, runs in ((SHORT_DESIGN, 'yagi-144MHz-10el', 1), (LONG_DESIGN, 'yagi-432MHz-48el', 5)):
+            driver.execute_cdp_cmd('Emulation.setHardwareConcurrencyOverride', {'hardwareConcurrency': runs})
+            self.open_form(options)
+            self.wait_for_table(int(options['elements']))
+            self.record_solver_states()
+            driver.find_element(By.ID, 'pattern').click()
+            self.wait_for(lambda: 'pattern=1' in driver.execute_script('return location.search;'), 'pattern=1')
+            if options is LONG_DESIGN:
+                # Asked for while nec2c runs, the JSON comes once the solver's figures are in.
+                asked = driver.execute_script(
+                    "if (!document.getElementById('solveur-etat').textContent.startsWith('Calcul par nec2c :'))"
+                    "  return false;"
+                    "document.querySelector('#telechargements button[data-format=\"json\"]').click(); return true;")
+                self.assertTrue(asked, 'nec2c was not running')
+            self.wait_for_solver()
+            figures, sweep, done = solver_rows(options)
+            self.assertEqual(self.solver_shown(), [figures, sweep])
+            self.assertEqual(driver.execute_script('return window.solverStates;'),
+                             [f'Calcul par nec2c : {k} sur {runs}' for k in range(runs + 1)] + [done])
+            self.assertIsNone(driver.find_element(By.ID, 'solveur-etat').get_attribute('aria-busy'))
+            self.assertEqual(driver.execute_script('return location.search;'), '?' + urlencode({**options, 'units': 'mm', 'pattern': 1}))
+            # The drawing with the polar plots, as the command line draws it.
+            self.assertEqual(driver.execute_script("return document.querySelectorAll('#plan .pattern-e, #plan .pattern-h')"
+                                                   ".length;"), 2)
+            if options is SHORT_DESIGN:
+                driver.find_element(By.CSS_SELECTOR, '#telechargements button[data-format="json"]').click()
+            self.assertEqual(self.downloaded(f'{name}.json'), command_line(options, 'json', pattern=True)[1])
+            driver.find_element(By.CSS_SELECTOR, '#telechargements button[data-format="svg"]').click()
+            self.assertEqual(dateless(self.downloaded(f'{name}.svg')),
+                             dateless(command_line(options, 'svg', pattern=True)[1]))
+        self.assertEqual(audit.audit(driver), [])
+
+    def test_a_change_while_nec2c_runs_stops_it_and_the_new_design_is_solved(self):
+        self.open_form({**LONG_DESIGN, 'pattern': '1'})
+        self.wait_for(lambda: self.solver_state().startswith('Calcul par nec2c :'), 'nec2c running')
+        self.record_solver_states()
+        changed = driver.execute_script(
+            "if (!document.getElementById('solveur-etat').textContent.startsWith('Calcul par nec2c :')) return false;"
+            "const box = document.getElementById('elements'); box.value = '10';"
+            "box.dispatchEvent(new Event('change', {bubbles: true})); return true;")
+        self.assertTrue(changed, 'nec2c was not running')
+        self.wait_for_solver()
+        figures, sweep, done = solver_rows({**LONG_DESIGN, 'elements': '10'})
+        self.assertEqual(self.solver_shown(), [figures, sweep])
+        # The 48 elements' run never ends on screen: the new design's run starts over and ends.
+        runs = self.solver_runs()
+        self.assertEqual(driver.execute_script('return window.solverStates;'),
+                         [f'Calcul par nec2c : {k} sur {runs}' for k in range(runs + 1)] + [done])
+        self.assertEqual(len(self.table_rows()), 11)
+        # The button beside the progress stops nec2c and unticks the box: the solver's part goes
+        # and the address forgets it.
+        self.type_into('elements', '48' + Keys.ENTER)
+        self.wait_for(lambda: self.solver_state().startswith('Calcul par nec2c :'), 'nec2c running')
+        stopped = driver.execute_script(
+            "if (!document.getElementById('solveur-etat').textContent.startsWith('Calcul par nec2c :')) return false;"
+            "document.getElementById('solveur-annuler').click(); return true;")
+        self.assertTrue(stopped, 'nec2c was not running')
+        self.assertFalse(driver.find_element(By.ID, 'solveur').is_displayed())
+        self.assertFalse(driver.find_element(By.ID, 'pattern').is_selected())
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'pattern')
+        self.assertEqual(driver.execute_script('return location.search;'), '?' + urlencode({**LONG_DESIGN, 'units': 'mm'}))
+        self.assertEqual(len(self.table_rows()), 49)
+
+    def test_after_one_visit_both_pages_and_the_solver_work_offline_and_an_update_comes_at_the_next_visit(self):
+        copy = Path(tempfile.mkdtemp(prefix='yagoplan-web-copy-')) / 'web'
+        self.addCleanup(shutil.rmtree, copy.parent, ignore_errors=True)
+        shutil.copytree(WEB_DIR, copy)
+        own_server, own_address = browser.serve(copy)
+        self.addCleanup(browser.stop_server, own_server)
+
+        def kept_files():
+            """The files the service worker keeps, by version."""
+            return driver.execute_async_script(
+                "const done = arguments[0]; caches.keys().then((names) => Promise.all(names.map((name) =>"
+                "  caches.open(name).then((cache) => cache.keys()).then((keys) =>"
+                "    [name, keys.map((key) => new URL(key.url).pathname.slice(1)).sort()])))).then(done);")
+
+        def folder_version():
+            version = re.search(r"const version = '([0-9a-f]+)'", (copy / 'sw.js').read_text()).group(1)
+            files = sorted(path.name for path in copy.iterdir() if path.name != 'sw.js')
+            return [['yagoplan-' + version, files]]
+
+        def program_started():
+            self.wait_for(lambda: 'Voulez-vous continuer' in driver.find_element(By.ID, 'texte-ecran').get_attribute(
+                'textContent'), "the program's banner")
+
+        driver.get(own_address + 'index.html')
+        program_started()
+        self.wait_for(lambda: kept_files() == folder_version(), 'the files kept')
+        self.open_form_at(own_address, {**SHORT_DESIGN, 'pattern': '1'})
+        self.wait_for_solver()
+        self.assertEqual(driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}), {'installabilityErrors': []})
+        # The folder updated: the next visit shows it, and keeps it in place of the former one.
+        page = copy / 'calcul.html'
+        page.write_text(page.read_text(encoding='utf-8').replace('<h1>YAGOPLAN — calcul d', '<h1>YAGOPLAN 2 — calcul d'),
+                        encoding='utf-8')
+        subprocess.run(['bash', str(ROOT / 'scripts' / 'web' / 'service_worker.sh'), str(copy)], check=True)
+        self.open_form_at(own_address, SHORT_DESIGN)
+        self.assertEqual(driver.find_element(By.TAG_NAME, 'h1').text, "YAGOPLAN 2 — calcul d'une Yagi")
+        self.wait_for(lambda: kept_files() == folder_version(), 'the updated files kept')
+        # The network cut: both pages start, the form computes and runs the solver.
+        browser.stop_server(own_server)
+        driver.get(own_address + 'index.html')
+        program_started()
+        options = {**LONG_DESIGN, 'elements': '17'}
+        self.open_form_at(own_address, {**options, 'pattern': '1'})
+        self.wait_for_table(17)
+        self.wait_for_solver()
+        self.assertEqual(driver.find_element(By.TAG_NAME, 'h1').text, "YAGOPLAN 2 — calcul d'une Yagi")
+        figures, sweep, _ = solver_rows(options)
+        self.assertEqual(self.solver_shown(), [figures, sweep])
 
     # ---- Calm: computed at a pause, announced once ----
     def live_messages(self):
@@ -426,10 +606,11 @@ class FormTest(unittest.TestCase):
         self.wait_for_table(17)
         self.assertEqual(audit.audit(driver), [])
         driver.execute_script('document.activeElement.blur(); window.scrollTo(0, 0);')
-        order = audit.focus_order(driver, 14, Keys.TAB)
+        order = audit.focus_order(driver, 15, Keys.TAB)
         self.assertEqual([name for name, _ in order],
                          ['index.html', '#yagi', '#dipole-replie', '#balun', '#t-match', 'frequency', 'elements',
-                          'units', 'element-diameter', 'boom-diameter', 'mounting', 'shoulder', 'button', 'div'])
+                          'units', 'element-diameter', 'boom-diameter', 'mounting', 'shoulder', 'pattern', 'button',
+                          'div'])
         self.assertTrue(all(marked for _, marked in order), order)
 
 if __name__ == '__main__':

@@ -219,6 +219,8 @@ class PageTest(unittest.TestCase):
             "return performance.getEntriesByType('resource').map((entry) => entry.name);")
         self.assertEqual(loaded.count(origin + '/yagoplan.wasm'), 1)  # the preload serves the compile
         self.assertEqual([url for url in loaded if not url.startswith(origin + '/')], [])
+        # The browser offers to install the pages (the web app's manifest, its icons, the service worker).
+        self.assertEqual(driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}), {'installabilityErrors': []})
 
     def test_a_whole_yagi_design_downloads_the_results_file_of_the_fixture(self):
         self.design_up_to_file_name('144', '10', '6', '20', '3')
@@ -349,12 +351,15 @@ class PageTest(unittest.TestCase):
         self.assertEqual(audit.audit(driver), [])
 
     def test_the_server_sends_the_headers_a_host_should_send(self):
-        for page in ('', 'calcul.html', 'yagoplan.wasm'):
+        for page, media_type in (('', 'text/html'), ('calcul.html', 'text/html'), ('yagoplan.wasm', 'application/wasm'),
+                                 ('nec2c.wasm', 'application/wasm'), ('solver-worker.js', 'text/javascript'),
+                                 ('sw.js', 'text/javascript'), ('yagoplan.webmanifest', 'application/manifest+json')):
             with urllib.request.urlopen(address + page) as answer:
                 self.assertEqual(answer.headers['Content-Security-Policy'],
                                  "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; frame-ancestors 'none'")
                 self.assertEqual(answer.headers['X-Content-Type-Options'], 'nosniff')
                 self.assertEqual(answer.headers['Referrer-Policy'], 'no-referrer')
+                self.assertEqual(answer.headers.get_content_type(), media_type, page)
         self.assertEqual(audit.audit(driver), [])
 
     def test_a_refused_frequency_sounds_the_three_tones(self):
