@@ -64,8 +64,7 @@ void solveCounts(SolverDoor& door, std::vector<exports::ComparedCount>& counts) 
     const std::vector<std::string> outputs = door.runner().run(decks);
     for (std::size_t i = 0; i < counts.size(); ++i) {
       if (!counts[i].design) continue;
-      const std::span<const std::string> own(outputs.begin() + static_cast<std::ptrdiff_t>(firstDeck[i]),
-                                             outputs.begin() + static_cast<std::ptrdiff_t>(firstDeck[i + 1]));
+      const std::span<const std::string> own(outputs.data() + firstDeck[i], firstDeck[i + 1] - firstDeck[i]);
       const exports::SolverResult verdict = exports::solverResultOf(*counts[i].design, own);
       exports::ComparedSolver figures{verdict.pattern.forwardGainDbi,
                                       verdict.pattern.frontToBackDb,
