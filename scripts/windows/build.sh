@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # make windows: cross-builds yagoplan.exe with MinGW-w64 (window back-end and tone player, SDL2
-# linked in), then its installer and zip, all in BUILD_DIR:
-#   yagoplan.exe, yagoplan-VERSION-setup.exe, yagoplan-VERSION-win64.zip (one folder yagoplan-VERSION/)
+# linked in) and the solver nec2c.exe it runs from its own folder, then the installer and zip,
+# all in BUILD_DIR:
+#   yagoplan.exe, nec2c.exe, yagoplan-VERSION-setup.exe,
+#   yagoplan-VERSION-win64.zip (one folder yagoplan-VERSION/)
 #   scripts/windows/build.sh BUILD_DIR [--with-tests]
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -43,6 +45,9 @@ cmake -S "$root" -B "$build/cmake" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64
   -DYAGOPLAN_WINDOW_GLYPHS="$build/generated/window_glyphs.cpp" -DYAGOPLAN_WINDOWS_ICON="$icon" >/dev/null
 nice -n 19 cmake --build "$build/cmake" -j "$jobs"
 x86_64-w64-mingw32-strip -o "$build/yagoplan.exe" "$build/cmake/yagoplan.exe"
+nec2c_dir=$(sed -n 1p "$build/nec2c-path")
+nec2c_version=$(sed -n 2p "$build/nec2c-path")
+cp "$nec2c_dir/nec2c.exe" "$build/nec2c.exe"
 
 # The licence and the French notes, with Windows line ends.
 license=$root/LICENSE
