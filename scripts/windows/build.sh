@@ -58,15 +58,31 @@ mkdir -p "$stage"
 cp "$build/yagoplan.exe" "$stage/yagoplan.exe"
 sed 's/\r*$/\r/' "$license" > "$stage/LICENSE.txt"
 sed "s/@VERSION@/$version/g; s/\r*\$/\r/" "$root/packaging/windows/LISEZMOI.txt" > "$stage/LISEZMOI.txt"
+cp "$build/nec2c.exe" "$stage/nec2c.exe"
+
+# nec2c's note: where it comes from, and its licence quoted from its own source's files.
+note=$root/packaging/windows/NEC2C-LICENCE.txt
+statement=$(awk -f "$root/scripts/windows/dep5_licence.awk" "$nec2c_dir/copyright") ||
+  { echo "windows: no licence of nec2c's files in $nec2c_dir/copyright" >&2; exit 1; }
+copying_title=$(grep -m2 -v '^[[:space:]]*$' "$nec2c_dir/COPYING" | sed 's/^[[:space:]]*//; s/[[:space:]]*$//' |
+  paste -sd' ' | sed 's/[\\|&]/\\&/g')
+{
+  sed '/^@DEBIAN_COPYRIGHT@$/,$d' "$note"
+  printf '%s\n' "$statement" | expand | sed 's/^/    /; s/[[:space:]]*$//'
+  sed '1,/^@DEBIAN_COPYRIGHT@$/d' "$note"
+} | sed "s|@NEC2C_VERSION@|$nec2c_version|g; s|@NEC2C_SOURCE_VERSION@|${nec2c_version%+b*}|g;
+  s|@COPYING_TITLE@|$copying_title|g; s/\r*\$/\r/" > "$stage/NEC2C-LICENCE.txt"
 
 makensis -V2 -DVERSION=$version -DEXE="$stage/yagoplan.exe" -DLICENSE="$stage/LICENSE.txt" \
-  -DLISEZMOI="$stage/LISEZMOI.txt" -DICON="$icon" \
+  -DLISEZMOI="$stage/LISEZMOI.txt" -DNEC2C="$stage/nec2c.exe" -DNEC2C_LICENCE="$stage/NEC2C-LICENCE.txt" \
+  -DICON="$icon" \
   -DOUTFILE="$build/yagoplan-$version-setup.exe" "$root/packaging/windows/yagoplan.nsi"
 
 # The zip holds one folder, yagoplan-VERSION/, so that unpacking it scatters nothing.
 rm -rf "$build/yagoplan-$version-win64.zip" "$build/zip"
 mkdir -p "$build/zip/yagoplan-$version"
-cp "$stage/yagoplan.exe" "$stage/LICENSE.txt" "$stage/LISEZMOI.txt" "$build/zip/yagoplan-$version/"
+cp "$stage/yagoplan.exe" "$stage/nec2c.exe" "$stage/LICENSE.txt" "$stage/LISEZMOI.txt" "$stage/NEC2C-LICENCE.txt" \
+  "$build/zip/yagoplan-$version/"
 (cd "$build/zip" && zip -q -X -r "$build/yagoplan-$version-win64.zip" "yagoplan-$version")
 rm -rf "$build/zip"
-echo "windows: $build/yagoplan.exe, yagoplan-$version-setup.exe, yagoplan-$version-win64.zip"
+echo "windows: $build/yagoplan.exe, nec2c.exe, yagoplan-$version-setup.exe, yagoplan-$version-win64.zip"
