@@ -12,7 +12,8 @@ with_tests=${2:-}
 version=$(bash "$root/scripts/project_version.sh")
 jobs=$(nproc 2>/dev/null || echo 2)
 
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres makensis zip rsvg-convert icotool; do
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-windres makensis zip \
+  rsvg-convert icotool; do
   command -v "$tool" >/dev/null || { echo "windows: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
 
