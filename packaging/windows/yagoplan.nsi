@@ -1,5 +1,5 @@
 ; The YAGOPLAN installer for 64-bit Windows (NSIS). makensis gets VERSION, EXE, LICENSE,
-; LISEZMOI, ICON and OUTFILE with -D.
+; LISEZMOI, NEC2C, NEC2C_LICENCE, ICON and OUTFILE with -D.
 Unicode true
 Target amd64-unicode
 !include "MUI2.nsh"
@@ -39,6 +39,9 @@ Section "YAGOPLAN"
   File "/oname=yagoplan.exe" "${EXE}"
   File "/oname=LICENSE.txt" "${LICENSE}"
   File "/oname=LISEZMOI.txt" "${LISEZMOI}"
+  ; The solver of --pattern, found by the program beside itself, with its own licence note.
+  File "/oname=nec2c.exe" "${NEC2C}"
+  File "/oname=NEC2C-LICENCE.txt" "${NEC2C_LICENCE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The shortcuts start the program in the Public Documents folder, where every user may
@@ -76,6 +79,8 @@ Section "Uninstall"
   Delete "$INSTDIR\yagoplan.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\LISEZMOI.txt"
+  Delete "$INSTDIR\nec2c.exe"
+  Delete "$INSTDIR\NEC2C-LICENCE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

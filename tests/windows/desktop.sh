@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # yagoplan.exe as Windows shows it: the manifest (per-monitor DPI awareness, common controls 6)
 # and the icon in 16, 24, 32, 48 and 256 pixels, read back from the exe with icoutils; the zip
-# holds one folder yagoplan-VERSION/. Then under Wine: the window never gets smaller than
+# holds one folder yagoplan-VERSION/, with nec2c.exe and its note naming the Debian source and
+# quoting its licence. Then under Wine: the window never gets smaller than
 # 640x400, and Ctrl+Break (Ctrl+Pause) ends the program with status 0.
 #   desktop.sh yagoplan.exe window_probe BUILD_DIR
 source "$(dirname "$0")/support/wine_window.bash" "$@"
@@ -22,10 +23,18 @@ sizes=$(icotool -l "$e2e_dir/yagoplan.ico" | sed -n 's/.*--width=\([0-9]*\) --he
 
 zip_file="$(dirname "$e2e_binary")/yagoplan-$version-win64.zip"
 entries=$(unzip -Z1 "$zip_file" | sort | tr '\n' ' ')
-[ "$entries" = "yagoplan-$version/ yagoplan-$version/LICENSE.txt yagoplan-$version/LISEZMOI.txt yagoplan-$version/yagoplan.exe " ] ||
+folder=yagoplan-$version
+[ "$entries" = "$folder/ $folder/LICENSE.txt $folder/LISEZMOI.txt $folder/NEC2C-LICENCE.txt $folder/nec2c.exe $folder/yagoplan.exe " ] ||
   fail "the zip holds: $entries"
-unzip -p "$zip_file" "yagoplan-$version/LISEZMOI.txt" | grep -q "(fichier LICENSE.txt)" ||
+unzip -p "$zip_file" "$folder/LISEZMOI.txt" | grep -q "(fichier LICENSE.txt)" ||
   fail "LISEZMOI.txt does not name LICENSE.txt"
+unzip -p "$zip_file" "$folder/nec2c.exe" | cmp -s - "$(dirname "$e2e_binary")/nec2c.exe" || fail "the zip's nec2c.exe is not the one built"
+# The note, Windows line ends aside: the Debian version and debian/copyright's own paragraphs.
+note=$(unzip -p "$zip_file" "$folder/NEC2C-LICENCE.txt" | tr -d '\r')
+nec2c_version=$(dpkg-query -W -f='${Version}' nec2c)
+for needed in "paquet source « nec2c » de Debian, version $nec2c_version" "    Files: *" "    License: "; do
+  [[ "$note" == *"$needed"* ]] || fail "NEC2C-LICENCE.txt lacks '$needed': $note"
+done
 
 start_window
 wait_for_row 2 "      ║                           YAGOPLAN                               ║"

@@ -1,6 +1,13 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "export/solver/solver_process.h"
 #include "text/cp437.h"
@@ -12,6 +19,117 @@ namespace exports {
 namespace {
 
 [[noreturn]] void fail(std::string_view cp437Text) { throw std::runtime_error(cp437::textToUtf8(cp437Text)); }
+
+std::string utf8Of(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size =
+      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
+  return text;
+}
+
+std::wstring wideOf(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+  return wide;
+}
+
+// The running program's own file name, however long.
+std::wstring ownPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  while (true) {
+    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+// Handles closed on every way out.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle = nullptr) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+  ~Handle() {
+    if (handle_ != nullptr) ::CloseHandle(handle_);
+  }
+  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  Handle& operator=(Handle&& other) noexcept {
+    std::swap(handle_, other.handle_);
+    return *this;
+  }
+  HANDLE get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+ private:
+  HANDLE handle_;
+};
+
+// Each run in a job that ends them all when the program ends, however it ends.
+Handle makeJob() {
+  Handle job(::CreateJobObjectW(nullptr, nullptr));
+  if (!job) return job;
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  ::SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  return job;
+}
+
+Handle openInherited(const std::wstring& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  return Handle(::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, disposition,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// Starts nec2c on deck-N.nec in the folder, its output in deck-N.out and what it prints in
+// deck-N.log. Detached, it has no console at all: no window, and no console host that would
+// hold the log open after the run. Runs start one at a time from this thread, so each inherits
+// only its own log handles.
+Handle startRun(const std::wstring& nec2cPath, const std::filesystem::path& folder, std::size_t deck, HANDLE job) {
+  const std::wstring name = L"deck-" + std::to_wstring(deck);
+  const Handle log = openInherited((folder / (name + L".log")).wstring(), GENERIC_WRITE, CREATE_ALWAYS);
+  const Handle nothing = openInherited(L"NUL", GENERIC_READ, OPEN_EXISTING);
+  if (!log || !nothing) fail("impossible de lancer nec2c"_cp437);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = nothing.get();
+  startup.hStdOutput = log.get();
+  startup.hStdError = log.get();
+  std::wstring commandLine = L"\"" + nec2cPath + L"\" -i " + name + L".nec -o " + name + L".out";
+  const std::wstring directory = folder.wstring();
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessW(nec2cPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                        DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, directory.c_str(), &startup, &process))
+    fail("impossible de lancer nec2c"_cp437);
+  Handle thread(process.hThread);
+  Handle run(process.hProcess);
+  if (job != nullptr) ::AssignProcessToJobObject(job, run.get());
+  ::ResumeThread(thread.get());
+  return run;
+}
+
+// Ends every run still going (after a failure) and waits for them.
+void stopRuns(std::vector<Handle>& runs) {
+  for (const Handle& run : runs)
+    if (run) ::TerminateProcess(run.get(), 1);
+  for (Handle& run : runs) {
+    if (run) ::WaitForSingleObject(run.get(), INFINITE);
+    run = Handle();
+  }
+}
+
+void checkExitCode(DWORD code) {
+  // Exception codes (0xC0000005 and the like) mean the run crashed or was ended from outside.
+  if ((code & 0xF0000000u) == 0xC0000000u) fail("calcul de nec2c interrompu"_cp437);
+  if (code != 0)
+    fail(std::string("nec2c a échoué sur le modèle NEC-2 (état "_cp437) + std::to_string(static_cast<int>(code)) + ")");
+}
 
 }  // namespace
 
@@ -33,10 +151,59 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix) {
   fail("impossible de créer un dossier temporaire"_cp437);
 }
 
-std::optional<std::string> findNec2c() { return std::nullopt; }
+// nec2c.exe in the folder of the running program.
+std::optional<std::string> findNec2c() {
+  const std::wstring own = ownPath();
+  const std::size_t slash = own.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) return std::nullopt;
+  const std::wstring candidate = own.substr(0, slash + 1) + L"nec2c.exe";
+  const DWORD attributes = ::GetFileAttributesW(candidate.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
+  return utf8Of(candidate);
+}
 
-std::vector<std::string> ProcessRunner::run(const std::vector<std::string>&) {
-  fail("le calcul du diagramme par nec2c n'est pas disponible sous Windows"_cp437);
+std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& decks) {
+  TemporaryFolder folder("yagoplan-nec2c-");
+  for (std::size_t i = 0; i < decks.size(); ++i) {
+    std::ofstream file(folder.path() / ("deck-" + std::to_string(i) + ".nec"), std::ios::binary);
+    file << decks[i];
+    if (!file.flush()) fail("impossible d'écrire le modèle NEC-2 dans le dossier temporaire"_cp437);
+  }
+  // The longest deck first: the runs of one design take about as long, an array's take longer.
+  std::vector<std::size_t> order(decks.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&decks](std::size_t a, std::size_t b) { return decks[a].size() > decks[b].size(); });
+
+  const std::wstring nec2c = wideOf(nec2cPath_);
+  const Handle job = makeJob();
+  const std::size_t atOnce = std::min<std::size_t>(static_cast<std::size_t>(jobs_), MAXIMUM_WAIT_OBJECTS);
+  std::vector<Handle> running;
+  std::size_t next = 0;
+  try {
+    while (next < order.size() || !running.empty()) {
+      while (running.size() < atOnce && next < order.size())
+        running.push_back(startRun(nec2c, folder.path(), order[next++], job.get()));
+      std::vector<HANDLE> waited;
+      for (const Handle& run : running) waited.push_back(run.get());
+      const DWORD ended = ::WaitForMultipleObjects(static_cast<DWORD>(waited.size()), waited.data(), FALSE, INFINITE);
+      if (ended >= WAIT_OBJECT_0 + waited.size()) fail("nec2c ne répond pas"_cp437);
+      const std::size_t index = ended - WAIT_OBJECT_0;
+      DWORD code = 0;
+      if (!::GetExitCodeProcess(running[index].get(), &code)) fail("nec2c ne répond pas"_cp437);
+      running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
+      checkExitCode(code);
+    }
+  } catch (...) {
+    stopRuns(running);
+    throw;
+  }
+  std::vector<std::string> outputs;
+  for (std::size_t i = 0; i < decks.size(); ++i) {
+    std::ifstream file(folder.path() / ("deck-" + std::to_string(i) + ".out"), std::ios::binary);
+    outputs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  return outputs;
 }
 
 }  // namespace exports
