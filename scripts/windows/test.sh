@@ -26,11 +26,13 @@ bash "$root/scripts/windows/build.sh" "$build" --with-tests || { echo "windows: 
 passed=0
 failed=0
 
-# The whole GoogleTest suite in one Wine run; another try only when no result came out.
+# The GoogleTest suites (the model's alone, then the rest) in one Wine session; another try only
+# when no result came out.
 run_suite() (
   source "$root/scripts/windows/wine.bash" "$build"
   wine_start || exit 1
-  cd "$build/cmake" && timeout 900 "$wine_program" ./yagoplan_tests.exe >"$build/tests.log" 2>&1
+  cd "$build/cmake" && timeout 900 "$wine_program" ./yagoplan_model_tests.exe >"$build/tests.log" 2>&1 &&
+    timeout 900 "$wine_program" ./yagoplan_tests.exe >>"$build/tests.log" 2>&1
   status=$?
   wine_stop
   exit $status
@@ -38,12 +40,12 @@ run_suite() (
 for try in 1 2; do
   run_suite
   status=$?
-  grep -q '^\[  PASSED  \]\|^\[  FAILED  \]' "$build/tests.log" && break
+  [ "$(grep -c '^\[  PASSED  \]\|^\[  FAILED  \]' "$build/tests.log")" -ge 1 ] && break
   echo "windows: the suite gave no result under Wine (status $status, try $try)" >&2
   tail -5 "$build/tests.log" >&2
 done
 if [ "$status" = 0 ]; then
-  echo "windows: $(grep '^\[  PASSED  \]' "$build/tests.log") of yagoplan_tests.exe under Wine"
+  echo "windows: $(grep '^\[  PASSED  \]' "$build/tests.log" | tr '\n' ' ')of yagoplan_model_tests.exe and yagoplan_tests.exe under Wine"
   passed=$((passed + 1))
 else
   grep -B1 -A12 '^\[ RUN\|Failure' "$build/tests.log" | grep -v '^\[       OK' | tail -80 >&2
