@@ -312,9 +312,13 @@ var Module = (() => {
   const solverRuns = Math.min(5, Math.max(1, navigator.hardwareConcurrency || 1));
   const dipoleGainDbi = 2.15;
   let solverModule = null;  // nec2c.wasm compiled once; each deck runs in an instance of its own
-  let workers = [];
-  let workersBusy = false;
-  let solverComputation = 0;  // each design's computation its number: an older one's end is ignored
+  // The workers, solverRuns of them at most, shared by the sections: the decks wait in a queue,
+  // the Yagi's before the array's, the array's before the comparison's.
+  const idleWorkers = [];
+  const runningDecks = new Map();  // worker → its deck's task
+  const queuedDecks = [];
+  let yagiSolver = null;  // the Yagi's computation in the workers: a newer one drops it
+  const yagiOutputs = new Map();  // nec2c's output of each of the design's decks
   const afterSolver = [];  // the downloads asked for while nec2c runs
 
   function compiledSolver() {
@@ -328,42 +332,104 @@ var Module = (() => {
     return solverModule;
   }
 
-  // Each deck to a worker of its own; the outputs in the decks' order.
-  function runDecks(decks, computation, told) {
-    return compiledSolver().then((module) => new Promise((resolve, reject) => {
-      if (computation !== solverComputation) return;
-      const outputs = [];
-      let count = 0;
-      decks.forEach((deck, i) => {
-        const worker = workers[i] || (workers[i] = new Worker('solver-worker.js'));
-        worker.onmessage = ({data}) => {
-          if (computation !== solverComputation) return;
-          if (data.error) {
-            reject(new Error(data.error));
-            return;
-          }
-          outputs[i] = data.output;
-          told(++count, decks.length);
-          if (count === decks.length) resolve(outputs);
-        };
-        worker.onerror = (event) => {
-          event.preventDefault();
-          reject(new Error(event.message || 'solver-worker.js'));
-        };
-        worker.postMessage({deck, module});
-      });
-    }));
+  function startDecks() {
+    if (queuedDecks.length === 0) return;
+    compiledSolver().then((module) => {
+      while (queuedDecks.length > 0 && (idleWorkers.length > 0 || runningDecks.size < solverRuns)) {
+        const worker = idleWorkers.pop() || newSolverWorker();
+        const task = queuedDecks.shift();
+        runningDecks.set(worker, task);
+        worker.postMessage({deck: task.deck, module});
+      }
+    }, (error) => {
+      for (const task of queuedDecks.splice(0)) task.reject(error);
+    });
   }
 
-  // A change of the design stops the workers in their run (made anew for the next one) and
-  // drops the outputs the module holds.
-  function stopSolver() {
-    ++solverComputation;
-    if (workersBusy) {
-      for (const worker of workers) worker.terminate();
-      workers = [];
-      workersBusy = false;
+  function newSolverWorker() {
+    const worker = new Worker('solver-worker.js');
+    const finish = (error, output) => {
+      const task = runningDecks.get(worker);
+      runningDecks.delete(worker);
+      if (error) worker.terminate();
+      else idleWorkers.push(worker);
+      if (task && error) task.reject(error);
+      else if (task) task.resolve(output);
+      startDecks();
+    };
+    worker.onmessage = ({data}) => finish(data.error ? new Error(data.error) : null, data.output);
+    worker.onerror = (event) => {
+      event.preventDefault();
+      finish(new Error(event.message || 'solver-worker.js'));
+    };
+    return worker;
+  }
+
+  // nec2c's output of a deck, for a computation (`owner`) of a section (its rank in the queue).
+  function solveDeck(deck, owner, rank) {
+    return new Promise((resolve, reject) => {
+      const task = {deck, owner, rank, resolve, reject};
+      const after = queuedDecks.findIndex((queued) => queued.rank > rank);
+      queuedDecks.splice(after < 0 ? queuedDecks.length : after, 0, task);
+      startDecks();
+    });
+  }
+
+  // A computation given up: its decks leave the queue, its runs stop (their workers made anew).
+  function dropDecks(owner) {
+    if (!owner) return;
+    for (let i = queuedDecks.length - 1; i >= 0; --i)
+      if (queuedDecks[i].owner === owner) queuedDecks.splice(i, 1);
+    for (const [worker, task] of runningDecks) {
+      if (task.owner !== owner) continue;
+      worker.terminate();
+      runningDecks.delete(worker);
     }
+    startDecks();
+  }
+
+  function pendingDecks() {
+    const decks = [];
+    for (let i = 0; i < Module._yagoplan_form_deck_count(); ++i) decks.push(Module.UTF8ToString(Module._yagoplan_form_deck(i)));
+    return decks;
+  }
+
+  // A command with --pattern, run on the outputs the page has: when it asks for decks that all
+  // have theirs, they are handed to the module and the command run again.
+  function runSolved(args, outputs) {
+    const first = runCommand(args);
+    if (first.status !== statusSolverPending) return first;
+    const decks = pendingDecks();
+    if (!decks.every((deck) => outputs.has(deck))) return {...first, decks};
+    for (const deck of decks) {
+      const output = outputs.get(deck);
+      const buffer = Module._malloc(output.length);
+      Module.HEAPU8.set(output, buffer);
+      Module._yagoplan_form_add_solver_output(buffer, output.length);
+      Module._free(buffer);
+    }
+    return runCommand(args);
+  }
+
+  // The command's result once the decks it lacks have run in the workers; `told(done, total)`
+  // counts them.
+  function solveCommand(args, outputs, owner, rank, told) {
+    const pending = runSolved(args, outputs);
+    if (pending.status !== statusSolverPending) return Promise.resolve(pending);
+    const decks = [...new Set(pending.decks.filter((deck) => !outputs.has(deck)))];
+    let done = 0;
+    told(0, decks.length);
+    return Promise.all(decks.map((deck) => solveDeck(deck, owner, rank).then((output) => {
+      outputs.set(deck, output);
+      told(++done, decks.length);
+    }))).then(() => runSolved(args, outputs));
+  }
+
+  // A change of the design stops its runs and drops their outputs.
+  function stopSolver() {
+    dropDecks(yagiSolver);
+    yagiSolver = null;
+    yagiOutputs.clear();
     afterSolver.length = 0;
     if (ready) Module._yagoplan_form_forget_solver_outputs();
     solverProgress.hidden = true;
@@ -389,40 +455,27 @@ var Module = (() => {
   }
 
   function startSolver(values) {
-    const computation = solverComputation;
+    const owner = yagiSolver = {};
     solverSection.hidden = false;
     solverResults.hidden = true;
-    const pending = runCommand(patternCommandOf(values, 'json'));
-    if (pending.status !== statusSolverPending) {
-      solverFailed(pending.message);
-      return;
-    }
-    const decks = [];
-    for (let i = 0; i < Module._yagoplan_form_deck_count(); ++i) decks.push(Module.UTF8ToString(Module._yagoplan_form_deck(i)));
-    workersBusy = true;
     solverState.setAttribute('aria-busy', 'true');
-    showProgress(0, decks.length);
     solverProgress.hidden = false;
-    runDecks(decks, computation, showProgress).then((outputs) => {
-      if (computation !== solverComputation) return;
-      workersBusy = false;
+    const told = (done, total) => {
+      if (owner === yagiSolver) showProgress(done, total);
+    };
+    solveCommand(patternCommandOf(values, 'json'), yagiOutputs, owner, 0, told).then((json) => {
+      if (owner !== yagiSolver) return;
       solverProgress.hidden = true;
-      for (const output of outputs) {
-        const buffer = Module._malloc(output.length);
-        Module.HEAPU8.set(output, buffer);
-        Module._yagoplan_form_add_solver_output(buffer, output.length);
-        Module._free(buffer);
-      }
-      const json = runCommand(patternCommandOf(values, 'json'));
-      const svg = json.status === 0 ? runCommand(patternCommandOf(values, 'svg')) : json;
+      const svg = json.status === 0 ? runSolved(patternCommandOf(values, 'svg'), yagiOutputs) : json;
       if (svg.status !== 0) {
         solverFailed(svg.message);
         return;
       }
+      yagiSolver = null;
       showSolverResults(JSON.parse(decoder.decode(json.output)), svg.output);
       for (const download of afterSolver.splice(0)) download();
     }, (error) => {
-      if (computation === solverComputation) solverFailed(error.message);
+      if (owner === yagiSolver) solverFailed(error.message);
     });
   }
 
@@ -534,11 +587,12 @@ var Module = (() => {
   function downloadYagi(format, extension) {
     if (!shown) return;
     const withPattern = shownWithPattern && (format === 'json' || format === 'svg');
-    if (withPattern && workersBusy) {
+    if (withPattern && yagiSolver) {
       afterSolver.push(() => downloadYagi(format, extension));
       return;
     }
-    const result = runCommand(withPattern ? patternCommandOf(shown, format) : commandOf('yagi', shown, format));
+    const result = withPattern ? runSolved(patternCommandOf(shown, format), yagiOutputs)
+                               : runCommand(commandOf('yagi', shown, format));
     if (result.status !== 0) {
       showRefusal(result);
       return;
