@@ -1,11 +1,12 @@
 // The design form (calcul.html): each design is computed by the command line's own code
 // (yagoplan-calcul.js and .wasm, compiled from the program's C++), run in memory on the options
 // the fields carry: the summary and the table from its JSON, the drawing from its SVG, the
-// downloads from its outputs; the feed calculators likewise, each from its command. The address
-// carries every field. A design is computed when the typing pauses, when a field is left or on
-// Enter, and each is announced once. With the pattern box ticked (--pattern), the command's NEC-2
-// decks then go to the solver, nec2c, in Web Workers (solver-worker.js), and their outputs back to
-// the command, whose figures and drawing join the design's.
+// downloads from its outputs; the comparison of counts (compare) and the feed calculators
+// likewise, each from its command. The address carries every field. A design is
+// computed when the typing pauses, when a field is left or on Enter, and each is announced once.
+// With a pattern box ticked (--pattern), the command's NEC-2 decks then go to the solver, nec2c,
+// in Web Workers (solver-worker.js), and their outputs back to the command, whose figures and
+// drawing join the design's.
 'use strict';
 
 var Module = (() => {
@@ -141,6 +142,10 @@ var Module = (() => {
   function showAddress() {
     const query = new URLSearchParams([...yagiValues()]);
     if (patternBox.checked) query.append('pattern', '1');
+    for (const section of sections) {
+      for (const [name, value] of ownValues(section)) query.append(`${section.command}.${name}`, value);
+      if (section.pattern.checked) query.append(section.pattern.name, '1');
+    }
     for (const calculator of calculators)
       for (const [name, value] of calculatorValues(calculator)) query.append(`${calculator.dataset.command}.${name}`, value);
     const text = query.toString();
@@ -149,8 +154,8 @@ var Module = (() => {
 
   // The command line's refusal of a value no choice of the field holds (the other options
   // given valid values, so that the message is about this one).
-  function choiceRefusal(name, value) {
-    const args = ['yagi', '--frequency', '144', '--elements', '2', '--element-diameter', '1', '--boom-diameter', '1',
+  function choiceRefusal(name, value, command = 'yagi') {
+    const args = [command, '--frequency', '144', '--elements', '2', '--element-diameter', '1', '--boom-diameter', '1',
                   '--mounting', '1', `--${name}`, value, '--format', 'json'];
     return runCommand(args).message;
   }
@@ -169,6 +174,20 @@ var Module = (() => {
       box.value = value;
     }
     patternBox.checked = query.has('pattern') && query.get('pattern') !== '0';
+    for (const section of sections) {
+      for (const box of section.fields) {
+        if (!query.has(box.name)) continue;
+        const value = query.get(box.name);
+        if (box.tagName === 'SELECT' && ![...box.options].some((option) => option.value === value && value !== '')) {
+          sectionRefusals.set(box.name, choiceRefusal(box.name.slice(section.command.length + 1), value, section.command));
+          box.selectedIndex = -1;
+          continue;
+        }
+        box.value = value;
+      }
+      const pattern = section.pattern.name;
+      section.pattern.checked = query.has(pattern) && query.get(pattern) !== '0';
+    }
     for (const input of document.querySelectorAll('form.calculateur input'))
       if (query.has(input.name)) input.value = query.get(input.name);
     unitsBefore = field('units').value || 'mm';
@@ -236,7 +255,11 @@ var Module = (() => {
       ['Longueur du boom', `${lengthText(design.boomLengthMm, inches)} (${fixed(design.boomLengthWavelengths, 2)} λ)`],
       ['Boom à couper', lengthText(design.boomToCutMm, inches)],
     ];
-    summary.replaceChildren(...rows.flatMap(([term, value]) => {
+    fillList(summary, rows);
+  }
+
+  function fillList(list, rows) {
+    list.replaceChildren(...rows.flatMap(([term, value]) => {
       const dt = document.createElement('dt');
       const dd = document.createElement('dd');
       dt.textContent = term;
@@ -296,13 +319,14 @@ var Module = (() => {
   // The program's SVG, inline. Its <style> element stays out (the page's policy allows no inline
   // style; calcul.css gives the same rule). The HTML parser of a template reads it three times
   // faster than an XML parser, and nothing in a template runs.
-  function showDrawing(svgBytes, title) {
+  function showDrawing(svgBytes, title, box = drawing) {
     const template = document.createElement('template');
     template.innerHTML = decoder.decode(svgBytes).replace(/<\?xml[^>]*>/, '').replace(/<style>[^<]*<\/style>/g, '');
     const svg = template.content.querySelector('svg');
     svg.setAttribute('role', 'img');
     svg.setAttribute('aria-label', title);
-    drawing.replaceChildren(svg);
+    box.replaceChildren(svg);
+    return svg;
   }
 
   // ---- The solver: nec2c in Web Workers, its figures beside the estimate ----
@@ -436,8 +460,8 @@ var Module = (() => {
     solverState.removeAttribute('aria-busy');
   }
 
-  function patternCommandOf(values, format) {
-    return commandOf('yagi', values, format).concat(['--pattern', '--jobs', String(solverRuns)]);
+  function patternCommandOf(values, format, command = 'yagi', jobs = solverRuns) {
+    return commandOf(command, values, format).concat(['--pattern', '--jobs', String(jobs)]);
   }
 
   // The count is told on screen; while it runs the live region is busy, so that a screen
@@ -491,13 +515,16 @@ var Module = (() => {
     }));
   }
 
+  // An SWR, infinite when the JSON has none; an impedance as R ± jX.
+  const swrText = (value) => (typeof value === 'number' ? fixed(value, 2) : 'infini');
+  const impedanceText = (z) => `${fixed(z.real, 1)} ${z.imaginary < 0 ? '-' : '+'} j${fixed(Math.abs(z.imaginary), 1)} Ω`;
+
   // The solver's figures as the drawing's --pattern panel gives them, beside the estimate.
   function showSolverResults(design, svgBytes) {
     const solver = design.solver;
     const inches = design.units === 'inch';
-    const swr = (value) => (typeof value === 'number' ? fixed(value, 2) : 'infini');
-    const z = solver.feedImpedanceOhm;
-    const impedance = `${fixed(z.real, 1)} ${z.imaginary < 0 ? '-' : '+'} j${fixed(Math.abs(z.imaginary), 1)} Ω`;
+    const swr = swrText;
+    const impedance = impedanceText(solver.feedImpedanceOhm);
     const none = '—';
     fillRows(figuresTable.tBodies[0], [
       ['Gain sur le dipôle', `${fixed(design.gainDbd, 2)} dBd`, `${fixed(solver.gainDbd, 2)} dBd`],
@@ -528,7 +555,15 @@ var Module = (() => {
     return `Plan d'atelier de l'antenne de ${design.elementCount} éléments à ${fixed(design.frequencyMhz, 2)} MHz`;
   }
 
+  // The Yagi's design, then the sections that stand on it once it is on screen.
+  let sectionsTimer = 0;
   function computeYagi() {
+    computeDesign();
+    clearTimeout(sectionsTimer);
+    sectionsTimer = setTimeout(computeSections, 0);
+  }
+
+  function computeDesign() {
     if (!ready) return;
     const values = yagiValues();
     const pattern = patternBox.checked;
@@ -683,6 +718,374 @@ var Module = (() => {
     return compute;
   }
 
+  // ---- The comparison: the Yagi's design with fields of its own ----
+  // A section's own fields carry its command's options ("compare.elements"); the design's other
+  // options are the Yagi's fields. It is computed once it is asked for (a range), its refusals beside its own fields or, for the design's, under them; its solver
+  // runs in the shared workers, and its downloads with --pattern wait for it.
+  const sectionRefusals = new Map();  // the address's values that no field of a section takes
+
+  function sectionOf(id, rank, asked) {
+    const sectionForm = document.getElementById(id);
+    const command = sectionForm.dataset.command;
+    const part = (name) => document.getElementById(`${command}-${name}`);
+    return {
+      form: sectionForm,
+      command,
+      rank,  // its decks' place in the workers' queue
+      asked,  // the option without which it is not computed
+      fields: [...sectionForm.querySelectorAll('input:not([type="checkbox"]), select')],
+      pattern: field(`${command}.pattern`),
+      state: part('etat'),
+      general: part('refus-general'),
+      results: part('resultats'),
+      solverState: part('solveur-etat'),
+      progress: part('progression'),
+      bar: part('barre'),
+      last: null,
+      shown: null,  // the options on screen
+      shownWithPattern: false,
+      solver: null,  // its computation in the workers
+      outputs: new Map(),  // nec2c's output of each of its decks
+      afterSolver: [],
+    };
+  }
+
+  const compareSection = sectionOf('comparaison-champs', 2, 'elements');
+  const sections = [compareSection];
+  const compareTable = document.getElementById('compare-tableau');
+  const compareChart = document.getElementById('compare-graphique');
+  const compareWarning = document.getElementById('compare-avertissement');
+
+  function ownValues(section) {
+    const values = new Map();
+    for (const box of section.fields) {
+      const value = box.value.trim();
+      if (value !== '' && value !== box.dataset.default) values.set(box.name.slice(section.command.length + 1), value);
+    }
+    return values;
+  }
+
+  // The command's options: the Yagi's design fields, the section's own in their place.
+  function sectionValues(own) {
+    const yagi = yagiValues();
+    const values = new Map();
+    for (const name of yagiNames) {
+      const value = own.has(name) ? own.get(name) : yagi.get(name);
+      if (value !== undefined) values.set(name, value);
+    }
+    for (const [name, value] of own) if (!values.has(name)) values.set(name, value);
+    return values;
+  }
+
+  // A refusal beside the section's field it is about, else under the fields.
+  function showSectionRefusals(section, result) {
+    const about = result ? `${section.command}.${result.option}` : '';
+    for (const box of section.fields) {
+      const message = sectionRefusals.get(box.name) || (box.name === about ? result.message : '');
+      say(refusalOf(box.name), message);
+      if (message) box.setAttribute('aria-invalid', 'true');
+      else box.removeAttribute('aria-invalid');
+    }
+    say(section.general, result && !section.fields.some((box) => box.name === about) ? result.message : '');
+  }
+
+  function computeSections() {
+    computeComparison();
+  }
+
+  // The section's design computed and shown by `show(json, svg)` (which returns its
+  // announcement), or the reason there is none.
+  function computeSection(section, show, solve) {
+    if (!ready) return;
+    const own = ownValues(section);
+    const values = sectionValues(own);
+    const pattern = section.pattern.checked;
+    const query = new URLSearchParams([...values]).toString() + [...addressRefusals.keys(), ...sectionRefusals.keys()].join() +
+        (pattern ? '+pattern' : '');
+    if (query === section.last) return;
+    section.last = query;
+    stopSectionSolver(section);
+    showAddress();
+    const nothing = (text, result) => {
+      section.results.hidden = true;
+      section.shown = null;
+      showSectionRefusals(section, result);
+      say(section.state, text);
+    };
+    const prefix = `${section.command}.`;
+    if ([...sectionRefusals.keys()].some((name) => name.startsWith(prefix))) {
+      nothing('Valeur refusée : corrigez le champ signalé.');
+      return;
+    }
+    if (!own.has(section.asked)) {
+      nothing('');
+      return;
+    }
+    if (addressRefusals.size > 0) {
+      nothing('Valeur refusée dans l\'antenne Yagi : corrigez le champ signalé plus haut.');
+      return;
+    }
+    if (!yagiRequired.every((name) => values.has(name))) {
+      nothing('Complétez les champs de l\'antenne Yagi plus haut.');
+      return;
+    }
+    const json = runCommand(commandOf(section.command, values, 'json'));
+    const svg = json.status === 0 ? runCommand(commandOf(section.command, values, 'svg')) : json;
+    if (svg.status !== 0) {
+      const besideItsField = section.fields.some((box) => box.name === prefix + svg.option);
+      nothing(besideItsField ? 'Valeur refusée : corrigez le champ signalé.' : '', svg);
+      return;
+    }
+    showSectionRefusals(section, null);
+    section.solverState.textContent = '';
+    section.shown = values;
+    section.shownWithPattern = pattern;
+    const announcement = show(JSON.parse(decoder.decode(json.output)), svg.output);
+    section.results.hidden = false;
+    say(section.state, announcement);
+    if (pattern) solve(values);
+  }
+
+  function stopSectionSolver(section) {
+    dropDecks(section.solver);
+    section.solver = null;
+    section.outputs.clear();
+    section.afterSolver.length = 0;
+    section.progress.hidden = true;
+    section.solverState.removeAttribute('aria-busy');
+  }
+
+  // As the Yagi's: the count on screen, the live region busy until the end.
+  function startSectionSolver(section) {
+    const owner = section.solver = {};
+    section.solverState.setAttribute('aria-busy', 'true');
+    section.progress.hidden = false;
+    return owner;
+  }
+
+  function showSectionProgress(section, owner, done, total, unit) {
+    if (owner !== section.solver) return;
+    section.bar.max = total;
+    section.bar.value = done;
+    section.solverState.textContent = `Calcul par nec2c : ${done} sur ${total}${unit}`;
+  }
+
+  function endSectionSolver(section, text) {
+    section.solver = null;
+    section.progress.hidden = true;
+    section.solverState.removeAttribute('aria-busy');
+    say(section.solverState, text);
+    for (const download of section.afterSolver.splice(0)) download();
+  }
+
+  function sectionSolverFailed(section, message) {
+    stopSectionSolver(section);
+    section.shownWithPattern = false;
+    say(section.solverState, `Le calcul par nec2c n'a pas abouti : ${message}`);
+  }
+
+  // The section's outputs, byte for byte the command line's; with the solver's figures where
+  // the command takes --pattern, once nec2c has run.
+  function downloadSection(section, format, extension, patternFormats, name) {
+    if (!section.shown) return;
+    const withPattern = section.shownWithPattern && patternFormats.includes(format);
+    if (withPattern && section.solver) {
+      section.afterSolver.push(() => downloadSection(section, format, extension, patternFormats, name));
+      return;
+    }
+    const result = withPattern ? runSolved(patternCommandOf(section.shown, format, section.command), section.outputs)
+                               : runCommand(commandOf(section.command, section.shown, format));
+    if (result.status === 0) offerDownload(result.output, `${name(section.shown)}.${extension}`);
+    else say(section.general, result.message);
+  }
+
+  const typedName = (values, name) => values.get(name).replace(/[^0-9A-Za-z.+-]/g, '');
+
+  // ---- The comparison: a range of counts, its chart and table ----
+  // "compare-144MHz-2-20el".
+  const comparisonName = (values) =>
+    `compare-${typedName(values, 'frequency')}MHz-${values.get('elements').replace(':', '-').replace(/[^0-9-]/g, '')}el`;
+
+  function computeComparison() {
+    computeSection(compareSection, showComparison, solveComparison);
+  }
+
+  const estimateColumns = [['Éléments', ''], ['Boom', 'mm'], ['Boom', 'λ'], ['Gain', 'dBd'], ['Faisceau H', '°'],
+                           ['Faisceau V', '°'], ['Couplage H', 'mm'], ['Couplage V', 'mm']];
+  const solverColumns = [['Gain nec2c', 'dBi'], ['Avant/arrière nec2c', 'dB'], ['Impédance', 'Ω'], ['ROS', 'sur 50 Ω'],
+                         ['ROS le pire', 'sur la bande']];
+
+  function solverCells(solver) {
+    return [fixed(solver.gainDbi, 2), fixed(solver.frontToBackDb, 2), impedanceText(solver.feedImpedanceOhm),
+            swrText(solver.swr), swrText(solver.worstSwr)];
+  }
+
+  // The comparison's table: each count's button opens its design in the Yagi's section; with
+  // the solver, its figures as they come.
+  function showComparisonTable(comparison, withSolver) {
+    const columns = withSolver ? estimateColumns.concat(solverColumns) : estimateColumns;
+    const head = document.createElement('tr');
+    for (const [title, unit] of columns) head.append(headCell(title, unit));
+    compareTable.tHead.replaceChildren(head);
+    compareTable.tBodies[0].replaceChildren(...comparison.designs.map((design) => {
+      const row = document.createElement('tr');
+      row.dataset.count = design.elementCount;
+      const count = cell('th', '');
+      count.scope = 'row';
+      row.append(count);
+      if ('refusal' in design) {
+        count.textContent = design.elementCount;
+        const refusal = cell('td', design.refusal, 'refus-ligne');
+        refusal.colSpan = columns.length - 1;
+        row.append(refusal);
+        return row;
+      }
+      const open = cell('button', String(design.elementCount), 'compte');
+      open.type = 'button';
+      open.dataset.count = design.elementCount;
+      open.setAttribute('aria-describedby', 'compare-ouvrir');
+      count.append(open);
+      const figures = [fixed(design.boomLengthMm, 2), fixed(design.boomLengthWavelengths, 2), fixed(design.gainDbd, 2),
+                       String(design.beamWidthHorizontalDeg), String(design.beamWidthVerticalDeg),
+                       fixed(design.stackingHorizontalMm, 2), fixed(design.stackingVerticalMm, 2)];
+      if (withSolver) figures.push(...(design.solver ? solverCells(design.solver) : solverColumns.map(() => '…')));
+      for (const figure of figures) row.append(cell('td', figure, 'nombre'));
+      return row;
+    }));
+    const warnings = new Set(comparison.designs.flatMap((design) => (design.warnings || []).map((w) => w.message)));
+    compareWarning.textContent = [...warnings].map((warning) => `Attention : ${warning}`).join(' ');
+  }
+
+  // A count's row filled with the solver's figures of its design.
+  function showCountSolver(count, solver) {
+    const row = compareTable.tBodies[0].querySelector(`tr[data-count="${count}"]`);
+    if (!row) return;
+    solverCells(solver).forEach((text, i) => {
+      row.cells[estimateColumns.length + i].textContent = text;
+    });
+  }
+
+  // The chart's counts (their labels and points, the rows of its table) open their design.
+  function markChartCounts(svg) {
+    const mark = (element, count) => {
+      element.dataset.count = count;
+      element.classList.add('ouvrable');
+    };
+    for (const series of ['estimate', 'solver']) {
+      const labels = [...svg.querySelectorAll(`.${series}-label`)];
+      labels.forEach((label) => mark(label, label.textContent.trim()));
+      svg.querySelectorAll(`.${series}-point`).forEach((point, i) => {
+        if (!labels[i]) return;
+        const x = point.tagName === 'circle' ? point.getAttribute('cx')
+                                             : Number(point.getAttribute('x')) + Number(point.getAttribute('width')) / 2;
+        const y = point.tagName === 'circle' ? point.getAttribute('cy')
+                                             : Number(point.getAttribute('y')) + Number(point.getAttribute('height')) / 2;
+        const target = document.createElementNS('http://www.w3.org/2000/svg', 'circle');
+        target.setAttribute('cx', x);
+        target.setAttribute('cy', y);
+        target.setAttribute('r', '2');
+        target.setAttribute('fill', 'transparent');
+        target.setAttribute('stroke', 'none');
+        const title = document.createElementNS('http://www.w3.org/2000/svg', 'title');
+        title.textContent = `Ouvrir l'antenne de ${labels[i].textContent.trim()} éléments`;
+        target.append(title);
+        mark(target, labels[i].textContent.trim());
+        point.after(target);
+      });
+    }
+    for (const row of svg.querySelectorAll('.table-row')) {
+      const first = row.querySelector('text');
+      if (first) mark(row, first.textContent.trim());
+    }
+  }
+
+  // "de 2 à 20 éléments à 144.00 MHz"
+  const comparedText = (comparison) => `de ${comparison.designs[0].elementCount} à ${comparison.designs.at(-1).elementCount} ` +
+                                       `éléments à ${fixed(comparison.frequencyMhz, 2)} MHz`;
+
+  function showComparisonChart(comparison, svgBytes, withSolver) {
+    const title = `Gain selon la longueur du boom ${comparedText(comparison)}` +
+                  (withSolver ? ', estimé et calculé par nec2c' : ', estimé');
+    markChartCounts(showDrawing(svgBytes, title, compareChart));
+  }
+
+  function showComparison(comparison, svgBytes) {
+    showComparisonTable(comparison, compareSection.pattern.checked);
+    showComparisonChart(comparison, svgBytes, false);
+    return `Comparaison ${comparedText(comparison)} faite.`;
+  }
+
+  // The solver's figures of each count as its decks come back (the yagi command's, the same as
+  // the comparison's for that count), then the comparison with all of them: its table, its
+  // chart's second series, its downloads.
+  function solveComparison(values) {
+    const section = compareSection;
+    const owner = startSectionSolver(section);
+    const counts = [...compareTable.tBodies[0].querySelectorAll('button[data-count]')].map((b) => b.dataset.count);
+    const runs = Math.max(1, Math.floor(solverRuns / Math.max(1, counts.length)));
+    const unit = ' antennes';
+    let done = 0;
+    showSectionProgress(section, owner, 0, counts.length, unit);
+    const eachCount = counts.map((count) => {
+      const own = new Map([...values].map(([name, value]) => [name, name === 'elements' ? count : value]));
+      const args = patternCommandOf(own, 'json', 'yagi', runs);
+      return solveCommand(args, section.outputs, owner, section.rank, () => {}).then((result) => {
+        if (owner !== section.solver) return;
+        if (result.status !== 0) throw new Error(result.message);
+        const solver = JSON.parse(decoder.decode(result.output)).solver;
+        let worstSwr = 0;
+        for (const point of solver.sweep)
+          worstSwr = typeof point.swr === 'number' && worstSwr !== null ? Math.max(worstSwr, point.swr) : null;
+        showCountSolver(count, {...solver, worstSwr});
+        showSectionProgress(section, owner, ++done, counts.length, unit);
+      });
+    });
+    Promise.all(eachCount)
+        .then(() => owner === section.solver &&
+                    solveCommand(patternCommandOf(values, 'json', 'compare'), section.outputs, owner, section.rank, () => {}))
+        .then((json) => {
+          if (owner !== section.solver) return;
+          const svg = json.status === 0 ? runSolved(patternCommandOf(values, 'svg', 'compare'), section.outputs) : json;
+          if (svg.status !== 0) {
+            sectionSolverFailed(section, svg.message);
+            return;
+          }
+          const comparison = JSON.parse(decoder.decode(json.output));
+          for (const design of comparison.designs)
+            if (design.solver) showCountSolver(design.elementCount, design.solver);
+          showComparisonChart(comparison, svg.output, true);
+          endSectionSolver(section, `Calcul par nec2c fait pour ${counts.length} antennes.`);
+        })
+        .catch((error) => {
+          if (owner === section.solver) sectionSolverFailed(section, error.message);
+        });
+  }
+
+  // A count of the comparison opened in the Yagi's section.
+  function openCount(count) {
+    const box = field('elements');
+    box.value = count;
+    addressRefusals.delete('elements');
+    computeYagi();
+    box.focus();
+  }
+
+  function setUpSection(section, compute, patternFormats, name) {
+    const forget = (event) => sectionRefusals.delete(event.target.name);
+    section.form.addEventListener('input', forget);
+    section.form.addEventListener('change', forget);
+    computeCalmly(section.form, compute);
+    document.getElementById(`${section.command}-telechargements`).addEventListener('click', (event) => {
+      const button = event.target.closest('button[data-format]');
+      if (button) downloadSection(section, button.dataset.format, button.dataset.extension, patternFormats, name);
+    });
+    document.getElementById(`${section.command}-annuler`).addEventListener('click', () => {
+      section.pattern.checked = false;
+      section.pattern.focus();
+      compute();
+    });
+  }
+
   // ---- The fields ----
   function showShoulderField() {
     shoulderRow.hidden = !mountingsWithShoulder.has(field('mounting').value);
@@ -697,6 +1100,8 @@ var Module = (() => {
       for (const line of document.querySelectorAll(`.plage[data-range="${name}"]`))
         line.textContent = `Valeurs acceptées : ${range}.`;
     }
+    document.getElementById('compare.elements-plage').textContent =
+        `Valeurs acceptées : A:B, de A à B éléments, ${fields.ranges.elements}.`;
     const mounting = field('mounting');
     for (const choice of fields.mountings) {
       mounting.append(new Option(`${choice.value} — ${choice.description}`, choice.value));
@@ -728,6 +1133,13 @@ var Module = (() => {
   if ('serviceWorker' in navigator)
     window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
   const calculatorComputes = calculators.map(setUpCalculator);
+  setUpSection(compareSection, computeComparison, ['text', 'json', 'csv', 'svg'], comparisonName);
+  const openClicked = (event) => {
+    const target = event.target.closest('[data-count]');
+    if (target && target.closest('svg, button')) openCount(target.dataset.count);
+  };
+  compareTable.addEventListener('click', openClicked);
+  compareChart.addEventListener('click', openClicked);
 
   return {
     onRuntimeInitialized() {

@@ -282,8 +282,10 @@ class FormTest(unittest.TestCase):
         self.addCleanup(driver.set_window_size, 1200, 900)
         driver.set_window_size(360, 800)
         self.open_form({'frequency': '1296', 'elements': '48', 'element-diameter': '0.125', 'boom-diameter': '0.5',
-                        'mounting': '1', 'units': 'inch', 'shoulder': '0.2'})
+                        'mounting': '1', 'units': 'inch', 'shoulder': '0.2', 'compare.elements': '2:48'})
         self.wait_for_table(48)
+        self.wait_for(lambda: driver.execute_script(
+            "return !document.getElementById('compare-resultats').hidden;"), 'the comparison')
         widths = driver.execute_script(
             "const page = document.documentElement; const box = document.querySelector('.tableau');"
             "return [page.clientWidth, page.scrollWidth, box.clientWidth < box.scrollWidth,"
@@ -606,12 +608,59 @@ class FormTest(unittest.TestCase):
         self.wait_for_table(17)
         self.assertEqual(audit.audit(driver), [])
         driver.execute_script('document.activeElement.blur(); window.scrollTo(0, 0);')
-        order = audit.focus_order(driver, 15, Keys.TAB)
+        order = audit.focus_order(driver, 16, Keys.TAB)
         self.assertEqual([name for name, _ in order],
-                         ['index.html', '#yagi', '#dipole-replie', '#balun', '#t-match', 'frequency', 'elements',
+                         ['index.html', '#yagi', '#comparaison', '#dipole-replie', '#balun', '#t-match',
+                          'frequency', 'elements',
                           'units', 'element-diameter', 'boom-diameter', 'mounting', 'shoulder', 'pattern', 'button',
                           'div'])
         self.assertTrue(all(marked for _, marked in order), order)
+
+    # ---- The comparison ----
+    def section_rows(self, table_id):
+        return driver.execute_script(
+            "return [...document.querySelectorAll(`#${arguments[0]} tbody tr`)].map("
+            "(row) => [...row.cells].map((c) => c.textContent));", table_id)
+
+    def text_of(self, element_id):
+        return driver.find_element(By.ID, element_id).get_attribute('textContent')
+
+    def test_the_comparisons_table_chart_and_files_are_the_command_lines_and_a_count_opens_its_design(self):
+        design = {'frequency': '432', 'element-diameter': '4', 'boom-diameter': '20', 'mounting': '2'}
+        self.open_form({**design, 'elements': '17', 'compare.elements': '2:48'})
+        self.wait_for(lambda: self.text_of('compare-etat') == 'Comparaison de 2 à 48 éléments à 432.00 MHz faite.',
+                      'the comparison')
+        options = {**design, 'elements': '2:48'}
+        native = json.loads(command_line(options, 'json', 'compare')[1])
+        self.assertEqual(self.section_rows('compare-tableau'), [
+            [str(d['elementCount']), fixed(d['boomLengthMm'], 2), fixed(d['boomLengthWavelengths'], 2),
+             fixed(d['gainDbd'], 2), str(d['beamWidthHorizontalDeg']), str(d['beamWidthVerticalDeg']),
+             fixed(d['stackingHorizontalMm'], 2), fixed(d['stackingVerticalMm'], 2)] for d in native['designs']])
+        # The chart inline, each count labelled on it.
+        self.assertEqual(driver.execute_script(
+            "return [...document.querySelectorAll('#compare-graphique .estimate-label')].map((t) => t.textContent);"),
+            [str(count) for count in range(2, 49)])
+        for output_format, extension in (('json', 'json'), ('csv', 'csv'), ('text', 'txt'), ('svg', 'svg')):
+            driver.find_element(By.CSS_SELECTOR, f'#compare-telechargements button[data-format="{output_format}"]').click()
+            got = self.downloaded(f'compare-432MHz-2-48el.{extension}')
+            self.assertEqual(dateless(got), dateless(command_line(options, output_format, 'compare')[1]), output_format)
+        # A count of the table (clicked, or Enter on it) or of the chart opens its design above.
+        for how, count in (('table', '10'), ('key', '5'), ('chart', '30')):
+            if how == 'table':
+                driver.find_element(By.CSS_SELECTOR, f'#compare-tableau button[data-count="{count}"]').click()
+            elif how == 'key':
+                driver.find_element(By.CSS_SELECTOR, f'#compare-tableau button[data-count="{count}"]').send_keys(Keys.ENTER)
+            else:
+                point = driver.find_element(By.CSS_SELECTOR, f'#compare-graphique circle[data-count="{count}"]')
+                driver.execute_script('arguments[0].scrollIntoView({block: "center"});', point)
+                point.click()
+            self.wait_for_table(int(count))
+            self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'elements')
+            self.assertEqual(driver.execute_script('return location.search;'), '?' + urlencode(
+                {'frequency': '432', 'elements': count, 'element-diameter': '4', 'boom-diameter': '20', 'mounting': '2',
+                 'units': 'mm', 'compare.elements': '2:48'}))
+        self.assertEqual(self.text_of('compare-etat'), 'Comparaison de 2 à 48 éléments à 432.00 MHz faite.')
+
 
 if __name__ == '__main__':
     if len(sys.argv) < 3 or not os.path.isfile(os.path.join(sys.argv[1], 'calcul.html')):
