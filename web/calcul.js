@@ -1,8 +1,8 @@
 // The design form (calcul.html): each design is computed by the command line's own code
 // (yagoplan-calcul.js and .wasm, compiled from the program's C++), run in memory on the options
 // the fields carry: the summary and the table from its JSON, the drawing from its SVG, the
-// downloads from its outputs; the comparison of counts (compare) and the feed calculators
-// likewise, each from its command. The address carries every field. A design is
+// downloads from its outputs; the comparison of counts (compare), the array (stack) and the feed
+// calculators likewise, each from its command. The address carries every field. A design is
 // computed when the typing pauses, when a field is left or on Enter, and each is announced once.
 // With a pattern box ticked (--pattern), the command's NEC-2 decks then go to the solver, nec2c,
 // in Web Workers (solver-worker.js), and their outputs back to the command, whose figures and
@@ -202,6 +202,7 @@ var Module = (() => {
     table.tHead.replaceChildren();
     table.tBodies[0].replaceChildren();
     drawing.replaceChildren();
+    showArrayDefaults(null);
   }
 
   // Each field's refusal, the others emptied; the address's own refusals stay.
@@ -603,6 +604,7 @@ var Module = (() => {
     showSummary(design);
     showTable(design);
     showDrawing(svg.output, drawingTitle(design));
+    showArrayDefaults(design);
     shown = values;
     shownWithPattern = pattern;
     results.hidden = false;
@@ -646,7 +648,7 @@ var Module = (() => {
     const units = field('units').value;
     if (units === unitsBefore) return;
     const toInches = units === 'inch';
-    for (const name of lengthNames) {
+    for (const name of lengthNames.concat(arrayLengthNames)) {
       const box = field(name);
       const value = Number(box.value.trim());
       if (box.value.trim() === '' || !Number.isFinite(value)) continue;
@@ -718,9 +720,10 @@ var Module = (() => {
     return compute;
   }
 
-  // ---- The comparison: the Yagi's design with fields of its own ----
-  // A section's own fields carry its command's options ("compare.elements"); the design's other
-  // options are the Yagi's fields. It is computed once it is asked for (a range), its refusals beside its own fields or, for the design's, under them; its solver
+  // ---- The comparison and the array: the Yagi's design with fields of their own ----
+  // A section's own fields carry its command's options ("compare.elements", "stack.count"); the
+  // design's other options are the Yagi's fields. It is computed once it is asked for (a range,
+  // a count), its refusals beside its own fields or, for the design's, under them; its solver
   // runs in the shared workers, and its downloads with --pattern wait for it.
   const sectionRefusals = new Map();  // the address's values that no field of a section takes
 
@@ -751,10 +754,20 @@ var Module = (() => {
   }
 
   const compareSection = sectionOf('comparaison-champs', 2, 'elements');
-  const sections = [compareSection];
+  const arraySection = sectionOf('groupement-champs', 1, 'count');
+  const sections = [compareSection, arraySection];
   const compareTable = document.getElementById('compare-tableau');
   const compareChart = document.getElementById('compare-graphique');
   const compareWarning = document.getElementById('compare-avertissement');
+  const arraySummary = document.getElementById('stack-resume');
+  const arrayDrawing = document.getElementById('stack-plan');
+  const arraySolver = document.getElementById('stack-solveur');
+  const arraySolverResults = document.getElementById('stack-solveur-resultats');
+  const arrayFigures = document.getElementById('stack-figures');
+  const arrayScan = document.getElementById('stack-balayage');
+  // The array's lengths, typed in the design's unit.
+  const arrayLengthNames = ['stack.distance-horizontal', 'stack.distance-vertical', 'stack.divider-inner'];
+  const defaultDividerInnerMm = 12;
 
   function ownValues(section) {
     const values = new Map();
@@ -791,6 +804,7 @@ var Module = (() => {
 
   function computeSections() {
     computeComparison();
+    computeArray();
   }
 
   // The section's design computed and shown by `show(json, svg)` (which returns its
@@ -1070,6 +1084,93 @@ var Module = (() => {
     box.focus();
   }
 
+  // ---- The array: two or four Yagis, their harness, the solver's gain ----
+  // "stack-144MHz-10el-x2".
+  const arrayName = (values) =>
+    `stack-${typedName(values, 'frequency')}MHz-${typedName(values, 'elements')}el-x${typedName(values, 'count')}`;
+
+  function computeArray() {
+    computeSection(arraySection, showArray, solveArray);
+  }
+
+  // The default distances shown in their fields: the design's stacking distances, in its unit.
+  function showArrayDefaults(design) {
+    const inches = design && design.units === 'inch';
+    const typed = (mm) => (inches ? fixed(inchesOf(mm), inchDigits) : fixed(mm, millimetreDigits));
+    field('stack.distance-horizontal').placeholder = design ? typed(design.stackingHorizontalMm) : '';
+    field('stack.distance-vertical').placeholder = design ? typed(design.stackingVerticalMm) : '';
+    field('stack.divider-inner').placeholder = inches ? typed(defaultDividerInnerMm) : String(defaultDividerInnerMm);
+  }
+
+  const layoutNames = {horizontal: 'côte à côte, le long des éléments', vertical: 'l\'une au-dessus de l\'autre',
+                       square: 'en carré'};
+
+  function arrayTitle(array) {
+    return `Plan du groupement de ${array.count} antennes de ${array.elementCount} éléments à ` +
+           `${fixed(array.frequencyMhz, 2)} MHz`;
+  }
+
+  function showArray(array, svgBytes) {
+    const inches = array.yagi.units === 'inch';
+    const length = (mm) => lengthText(mm, inches);
+    const harness = array.harness;
+    const rows = [['Disposition', `${array.count} antennes de ${array.elementCount} éléments, ${layoutNames[array.layout]}`]];
+    if (array.distanceHorizontalMm !== null) rows.push(['Distance horizontale entre booms', length(array.distanceHorizontalMm)]);
+    if (array.distanceVerticalMm !== null) rows.push(['Distance verticale entre booms', length(array.distanceVerticalMm)]);
+    rows.push(
+        ['Impédance des câbles', `${array.lineImpedanceOhm} Ω`],
+        ['Coefficient de vélocité', String(array.velocityFactor)],
+        ['Longueur de chaque câble', `${length(harness.lineLengthMm)}, soit ${harness.lineQuarterWaves} quarts d'onde`],
+        ['Impédance du coupleur quart d\'onde', `${fixed(harness.dividerImpedanceOhm, 2)} Ω`],
+        ['Longueur du coupleur', length(harness.dividerLengthMm)],
+        ['Conducteur central rond', length(harness.dividerInnerMm)],
+        ['Tube extérieur rond, diamètre intérieur', length(harness.dividerRoundOuterMm)],
+        ['ou tube carré, côté intérieur', length(harness.dividerSquareOuterMm)]);
+    fillList(arraySummary, rows);
+    showDrawing(svgBytes, arrayTitle(array), arrayDrawing);
+    arraySolver.hidden = !arraySection.pattern.checked;
+    arraySolverResults.hidden = true;
+    return `Groupement de ${array.count} antennes de ${array.elementCount} éléments à ` +
+           `${fixed(array.frequencyMhz, 2)} MHz calculé.`;
+  }
+
+  function showArraySolver(array, svgBytes) {
+    const solver = array.solver;
+    const inches = array.yagi.units === 'inch';
+    fillRows(arrayFigures.tBodies[0], [
+      ['Gain du groupement', `${fixed(solver.gainDbi, 2)} dBi`],
+      ['Gain d\'une antenne seule', `${fixed(solver.singleGainDbi, 2)} dBi`],
+      ['Gain de groupement', `${fixed(solver.stackingGainDb, 2)} dB`],
+      ['Faisceau à −3 dB, plan E', `${fixed(solver.beamWidthEDeg, 1)}°`],
+      ['Faisceau à −3 dB, plan H', `${fixed(solver.beamWidthHDeg, 1)}°`],
+      ['Lobe secondaire le plus fort', `${fixed(solver.sideLobeDb, 2)} dB sous le lobe principal`],
+    ]);
+    fillRows(arrayScan.tBodies[0], solver.scan.map((point) => [
+      lengthText(point.distanceMm, inches), point.plane === 'vertical' ? 'l\'un au-dessus de l\'autre' : 'le long des éléments',
+      fixed(point.gainDbi, 2), fixed(point.sideLobeDb, 2)]));
+    arraySolverResults.hidden = false;
+    showDrawing(svgBytes, `${arrayTitle(array)}, avec les diagrammes et le balayage de nec2c`, arrayDrawing);
+  }
+
+  function solveArray(values) {
+    const section = arraySection;
+    const owner = startSectionSolver(section);
+    const told = (done, total) => showSectionProgress(section, owner, done, total, '');
+    solveCommand(patternCommandOf(values, 'json', 'stack'), section.outputs, owner, section.rank, told).then((json) => {
+      if (owner !== section.solver) return;
+      const svg = json.status === 0 ? runSolved(patternCommandOf(values, 'svg', 'stack'), section.outputs) : json;
+      if (svg.status !== 0) {
+        sectionSolverFailed(section, svg.message);
+        return;
+      }
+      const array = JSON.parse(decoder.decode(json.output));
+      showArraySolver(array, svg.output);
+      endSectionSolver(section, `Calcul par nec2c fait : gain de groupement ${fixed(array.solver.stackingGainDb, 2)} dB.`);
+    }, (error) => {
+      if (owner === section.solver) sectionSolverFailed(section, error.message);
+    });
+  }
+
   function setUpSection(section, compute, patternFormats, name) {
     const forget = (event) => sectionRefusals.delete(event.target.name);
     section.form.addEventListener('input', forget);
@@ -1134,6 +1235,7 @@ var Module = (() => {
     window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
   const calculatorComputes = calculators.map(setUpCalculator);
   setUpSection(compareSection, computeComparison, ['text', 'json', 'csv', 'svg'], comparisonName);
+  setUpSection(arraySection, computeArray, ['text', 'json', 'svg'], arrayName);
   const openClicked = (event) => {
     const target = event.target.closest('[data-count]');
     if (target && target.closest('svg, button')) openCount(target.dataset.count);
