@@ -282,8 +282,11 @@ class FormTest(unittest.TestCase):
         self.addCleanup(driver.set_window_size, 1200, 900)
         driver.set_window_size(360, 800)
         self.open_form({'frequency': '1296', 'elements': '48', 'element-diameter': '0.125', 'boom-diameter': '0.5',
-                        'mounting': '1', 'units': 'inch', 'shoulder': '0.2'})
+                        'mounting': '1', 'units': 'inch', 'shoulder': '0.2', 'compare.elements': '2:48', 'stack.count': '4'})
         self.wait_for_table(48)
+        self.wait_for(lambda: driver.execute_script(
+            "return !document.getElementById('compare-resultats').hidden && !document.getElementById('stack-resultats').hidden;"),
+            'the comparison and the array')
         widths = driver.execute_script(
             "const page = document.documentElement; const box = document.querySelector('.tableau');"
             "return [page.clientWidth, page.scrollWidth, box.clientWidth < box.scrollWidth,"
@@ -606,12 +609,179 @@ class FormTest(unittest.TestCase):
         self.wait_for_table(17)
         self.assertEqual(audit.audit(driver), [])
         driver.execute_script('document.activeElement.blur(); window.scrollTo(0, 0);')
-        order = audit.focus_order(driver, 15, Keys.TAB)
+        order = audit.focus_order(driver, 17, Keys.TAB)
         self.assertEqual([name for name, _ in order],
-                         ['index.html', '#yagi', '#dipole-replie', '#balun', '#t-match', 'frequency', 'elements',
+                         ['index.html', '#yagi', '#comparaison', '#groupement', '#dipole-replie', '#balun', '#t-match',
+                          'frequency', 'elements',
                           'units', 'element-diameter', 'boom-diameter', 'mounting', 'shoulder', 'pattern', 'button',
                           'div'])
         self.assertTrue(all(marked for _, marked in order), order)
+
+    # ---- The comparison and the array ----
+    def section_rows(self, table_id):
+        return driver.execute_script(
+            "return [...document.querySelectorAll(`#${arguments[0]} tbody tr`)].map("
+            "(row) => [...row.cells].map((c) => c.textContent));", table_id)
+
+    def text_of(self, element_id):
+        return driver.find_element(By.ID, element_id).get_attribute('textContent')
+
+    def test_the_comparisons_table_chart_and_files_are_the_command_lines_and_a_count_opens_its_design(self):
+        design = {'frequency': '432', 'element-diameter': '4', 'boom-diameter': '20', 'mounting': '2'}
+        self.open_form({**design, 'elements': '17', 'compare.elements': '2:48'})
+        self.wait_for(lambda: self.text_of('compare-etat') == 'Comparaison de 2 à 48 éléments à 432.00 MHz faite.',
+                      'the comparison')
+        options = {**design, 'elements': '2:48'}
+        native = json.loads(command_line(options, 'json', 'compare')[1])
+        self.assertEqual(self.section_rows('compare-tableau'), [
+            [str(d['elementCount']), fixed(d['boomLengthMm'], 2), fixed(d['boomLengthWavelengths'], 2),
+             fixed(d['gainDbd'], 2), str(d['beamWidthHorizontalDeg']), str(d['beamWidthVerticalDeg']),
+             fixed(d['stackingHorizontalMm'], 2), fixed(d['stackingVerticalMm'], 2)] for d in native['designs']])
+        # The chart inline, each count labelled on it.
+        self.assertEqual(driver.execute_script(
+            "return [...document.querySelectorAll('#compare-graphique .estimate-label')].map((t) => t.textContent);"),
+            [str(count) for count in range(2, 49)])
+        for output_format, extension in (('json', 'json'), ('csv', 'csv'), ('text', 'txt'), ('svg', 'svg')):
+            driver.find_element(By.CSS_SELECTOR, f'#compare-telechargements button[data-format="{output_format}"]').click()
+            got = self.downloaded(f'compare-432MHz-2-48el.{extension}')
+            self.assertEqual(dateless(got), dateless(command_line(options, output_format, 'compare')[1]), output_format)
+        # A count of the table (clicked, or Enter on it) or of the chart opens its design above.
+        for how, count in (('table', '10'), ('key', '5'), ('chart', '30')):
+            if how == 'table':
+                driver.find_element(By.CSS_SELECTOR, f'#compare-tableau button[data-count="{count}"]').click()
+            elif how == 'key':
+                driver.find_element(By.CSS_SELECTOR, f'#compare-tableau button[data-count="{count}"]').send_keys(Keys.ENTER)
+            else:
+                point = driver.find_element(By.CSS_SELECTOR, f'#compare-graphique circle[data-count="{count}"]')
+                driver.execute_script('arguments[0].scrollIntoView({block: "center"});', point)
+                point.click()
+            self.wait_for_table(int(count))
+            self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'elements')
+            self.assertEqual(driver.execute_script('return location.search;'), '?' + urlencode(
+                {'frequency': '432', 'elements': count, 'element-diameter': '4', 'boom-diameter': '20', 'mounting': '2',
+                 'units': 'mm', 'compare.elements': '2:48'}))
+        self.assertEqual(self.text_of('compare-etat'), 'Comparaison de 2 à 48 éléments à 432.00 MHz faite.')
+
+    def test_the_solvers_figures_of_the_comparison_and_the_array_are_the_command_lines_with_pattern(self):
+        self.open_form({**SHORT_DESIGN, 'compare.elements': '2:48', 'stack.count': '2'})
+        self.wait_for(lambda: self.text_of('compare-etat').startswith('Comparaison de 2 à 48'), 'the comparison')
+        driver.find_element(By.ID, 'compare.pattern').click()
+        self.wait_for(lambda: self.text_of('compare-solveur-etat').startswith('Calcul par nec2c :'), 'nec2c running')
+        self.record_section_states('compare-solveur-etat', 'compare-tableau')
+        # A range changed while nec2c runs: the former's run stops, the new one's starts over and ends.
+        changed = driver.execute_script(
+            "if (!document.getElementById('compare-solveur-etat').textContent.startsWith('Calcul par nec2c :')) return false;"
+            "window.sectionStates = []; const box = document.getElementById('compare.elements'); box.value = '3:5';"
+            "box.dispatchEvent(new Event('change', {bubbles: true})); return true;")
+        self.assertTrue(changed, 'nec2c was not running')
+        self.wait_for(lambda: self.text_of('compare-solveur-etat') == 'Calcul par nec2c fait pour 3 antennes.',
+                      "the comparison's solver", SOLVER_DEADLINE_SECONDS)
+        options = {key: value for key, value in SHORT_DESIGN.items() if key != 'elements'}
+        native = json.loads(command_line({**options, 'elements': '3:5'}, 'json', 'compare', pattern=True)[1])
+        swr = lambda value: 'infini' if value is None else fixed(value, 2)  # noqa: E731
+        expected = []
+        for d in native['designs']:
+            s, z = d['solver'], d['solver']['feedImpedanceOhm']
+            expected.append([fixed(s['gainDbi'], 2), fixed(s['frontToBackDb'], 2),
+                             f"{fixed(z['real'], 1)} {'-' if z['imaginary'] < 0 else '+'} j{fixed(abs(z['imaginary']), 1)} Ω",
+                             swr(s.get('swr')), swr(s.get('worstSwr'))])
+        self.assertEqual([row[8:] for row in self.section_rows('compare-tableau')], expected)
+        # Each count's row filled as its runs came back: one more at each step of the count.
+        self.assertEqual(driver.execute_script('return window.sectionStates;'),
+                         [f'Calcul par nec2c : {k} sur 3 antennes ({k} remplies)' for k in range(4)] +
+                         ['Calcul par nec2c fait pour 3 antennes. (3 remplies)'])
+        self.assertEqual(driver.execute_script("return document.querySelectorAll('#compare-graphique .solver-point').length;"), 3)
+        driver.find_element(By.CSS_SELECTOR, '#compare-telechargements button[data-format="json"]').click()
+        self.assertEqual(self.downloaded('compare-144MHz-3-5el.json'),
+                         command_line({**options, 'elements': '3:5'}, 'json', 'compare', pattern=True)[1])
+        # The array's solver, asked for now: its stacking gain and its files as the command line's.
+        driver.find_element(By.ID, 'stack.pattern').click()
+        self.wait_for(lambda: self.text_of('stack-solveur-etat').startswith('Calcul par nec2c fait'), "the array's solver",
+                      SOLVER_DEADLINE_SECONDS)
+        array = {**SHORT_DESIGN, 'count': '2'}
+        solver = json.loads(command_line(array, 'json', 'stack', pattern=True)[1])['solver']
+        figures = dict((row[0], row[1]) for row in self.section_rows('stack-figures'))
+        self.assertEqual(figures['Gain de groupement'], fixed(solver['stackingGainDb'], 2) + ' dB')
+        self.assertEqual(figures['Gain du groupement'], fixed(solver['gainDbi'], 2) + ' dBi')
+        self.assertEqual([row[2:] for row in self.section_rows('stack-balayage')],
+                         [[fixed(p['gainDbi'], 2), fixed(p['sideLobeDb'], 2)] for p in solver['scan']])
+        for output_format, extension in (('json', 'json'), ('svg', 'svg')):
+            driver.find_element(By.CSS_SELECTOR, f'#stack-telechargements button[data-format="{output_format}"]').click()
+            self.assertEqual(dateless(self.downloaded(f'stack-144MHz-10el-x2.{extension}')),
+                             dateless(command_line(array, output_format, 'stack', pattern=True)[1]), output_format)
+        self.assertEqual(driver.execute_script('return location.search;'), '?' + urlencode(
+            {**SHORT_DESIGN, 'units': 'mm', 'compare.elements': '3:5', 'compare.pattern': '1', 'stack.count': '2',
+             'stack.pattern': '1'}))
+        self.assertEqual(audit.audit(driver), [])
+
+    def record_section_states(self, state_id, table_id):
+        """Each text the section's solver line takes, with how many rows of its table have the
+        solver's figures at that moment."""
+        driver.execute_script(
+            "window.sectionStates = [];"
+            "const table = document.getElementById(arguments[1]);"
+            "new MutationObserver((changes) => { for (const change of changes) for (const node of change.addedNodes) {"
+            "  const filled = [...table.tBodies[0].rows].filter((row) => row.cells[8] && row.cells[8].textContent !== '…');"
+            "  window.sectionStates.push(`${node.textContent} (${filled.length} remplies)`); } })"
+            ".observe(document.getElementById(arguments[0]), {childList: true});", state_id, table_id)
+
+    def test_the_arrays_harness_and_files_are_the_command_lines(self):
+        array = {'count': '4', 'line-impedance': '75', 'velocity-factor': '0.8', 'distance-vertical': '3000'}
+        self.open_form({**SHORT_DESIGN, **{f'stack.{name}': value for name, value in array.items()}})
+        self.wait_for(lambda: self.text_of('stack-etat') == 'Groupement de 4 antennes de 10 éléments à 144.00 MHz calculé.',
+                      'the array')
+        options = {**SHORT_DESIGN, **array}
+        native = json.loads(command_line(options, 'json', 'stack')[1])
+        harness = native['harness']
+        summary = driver.find_element(By.ID, 'stack-resume').text.split('\n')
+        self.assertEqual(summary, [
+            'Disposition', '4 antennes de 10 éléments, en carré',
+            'Distance horizontale entre booms', fixed(native['distanceHorizontalMm'], 2) + ' mm',
+            'Distance verticale entre booms', fixed(native['distanceVerticalMm'], 2) + ' mm',
+            'Impédance des câbles', '75 Ω', 'Coefficient de vélocité', '0.8',
+            'Longueur de chaque câble', f"{fixed(harness['lineLengthMm'], 2)} mm, soit {harness['lineQuarterWaves']} quarts d'onde",
+            "Impédance du coupleur quart d'onde", fixed(harness['dividerImpedanceOhm'], 2) + ' Ω',
+            'Longueur du coupleur', fixed(harness['dividerLengthMm'], 2) + ' mm',
+            'Conducteur central rond', fixed(harness['dividerInnerMm'], 2) + ' mm',
+            'Tube extérieur rond, diamètre intérieur', fixed(harness['dividerRoundOuterMm'], 2) + ' mm',
+            'ou tube carré, côté intérieur', fixed(harness['dividerSquareOuterMm'], 2) + ' mm'])
+        # The default distance shown in its field: the design's stacking distance.
+        self.assertEqual(driver.find_element(By.ID, 'stack.distance-horizontal').get_attribute('placeholder'),
+                         fixed(native['yagi']['stackingHorizontalMm'], 2))
+        self.assertEqual(driver.execute_script("return document.querySelectorAll('#stack-plan > svg .boom').length;"), 4)
+        for output_format, extension in (('text', 'txt'), ('json', 'json'), ('csv', 'csv'), ('nec', 'nec'), ('svg', 'svg')):
+            driver.find_element(By.CSS_SELECTOR, f'#stack-telechargements button[data-format="{output_format}"]').click()
+            self.assertEqual(dateless(self.downloaded(f'stack-144MHz-10el-x4.{extension}')),
+                             dateless(command_line(options, output_format, 'stack')[1]), output_format)
+
+    def test_the_comparisons_and_the_arrays_refusals_are_the_command_lines_beside_their_fields(self):
+        # (the section's fields in the address, the field refused, the command and its options)
+        cases = (({'compare.elements': '1:60'}, 'compare.elements-refus', 'compare', {'elements': '1:60'}),
+                 ({'stack.count': '2', 'stack.layout': 'square'}, 'stack.layout-refus', 'stack',
+                  {'count': '2', 'layout': 'square'}),
+                 ({'stack.count': '3'}, 'stack.count-refus', 'stack', {'count': '3'}),
+                 ({'stack.count': '4', 'stack.distance-horizontal': '100'}, 'stack.distance-horizontal-refus', 'stack',
+                  {'count': '4', 'distance-horizontal': '100'}),
+                 ({'compare.elements': '2:4', 'frequency': '5000'}, 'compare-refus-general', 'compare',
+                  {'frequency': '5000', 'elements': '2:4'}))
+        for fields, refusal_id, command, options in cases:
+            self.open_form({**SHORT_DESIGN, **fields})
+            refusal = driver.find_element(By.ID, refusal_id)
+            self.wait_for(lambda: refusal.text, f'the refusal in {refusal_id}')
+            status, _, message = command_line({**SHORT_DESIGN, **options}, 'json', command)
+            self.assertEqual(status, 2)
+            self.assertEqual('yagoplan : ' + refusal.text + '\n', message)
+            section = 'compare' if command == 'compare' else 'stack'
+            self.assertFalse(driver.find_element(By.ID, f'{section}-resultats').is_displayed())
+            if not refusal_id.endswith('general'):
+                self.assertEqual(driver.find_element(By.ID, refusal_id[:-len('-refus')]).get_attribute('aria-invalid'), 'true')
+        # Put right, the refusal goes and the array comes.
+        self.open_form({**SHORT_DESIGN, 'stack.count': '2', 'stack.layout': 'square'})
+        self.wait_for(lambda: driver.find_element(By.ID, 'stack.layout-refus').text, 'the refusal')
+        Select(driver.find_element(By.NAME, 'stack.layout')).select_by_value('vertical')
+        self.wait_for(lambda: self.text_of('stack-etat').startswith('Groupement de 2 antennes'), 'the array')
+        self.assertEqual(driver.find_element(By.ID, 'stack.layout-refus').text, '')
+
 
 if __name__ == '__main__':
     if len(sys.argv) < 3 or not os.path.isfile(os.path.join(sys.argv[1], 'calcul.html')):
