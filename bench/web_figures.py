@@ -92,6 +92,8 @@ def main():
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': PROBE})
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        # A first visit: no service worker yet (the page registers one at its load event)
+        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
         driver.execute_cdp_cmd('Performance.enable', {})
         page_runs, floor_runs = [], []
         first_frame_ms(driver, floor_address)  # the browser's own start-up, not counted
