@@ -15,7 +15,6 @@ import json
 import statistics
 import subprocess
 import sys
-import time
 from pathlib import Path
 from urllib.parse import urlencode
 
@@ -80,11 +79,7 @@ def main():
     try:
         for design in DESIGNS:
             driver.get(address + 'calcul.html?' + urlencode(design))
-            deadline = time.monotonic() + 15
-            while not driver.execute_script("return !document.getElementById('resultats').hidden;"):
-                if time.monotonic() > deadline:
-                    raise RuntimeError('the form never showed its design')
-                time.sleep(0.05)
+            browser.wait_for_design(driver)
             runs = []
             for i in range(ROUNDS):
                 value = f"{design['frequency']}.{i % 9 + 1}"

@@ -64,11 +64,7 @@ def main():
     native, page = [], []
     try:
         driver.get(address + 'calcul.html?' + urlencode(DESIGN))
-        deadline = time.monotonic() + 30
-        while not driver.execute_script("return !document.getElementById('resultats').hidden;"):
-            if time.monotonic() > deadline:
-                raise RuntimeError('the form never showed its design')
-            time.sleep(0.05)
+        browser.wait_for_design(driver)
         runs = driver.execute_script('return Math.min(5, navigator.hardwareConcurrency || 1);')
         for _ in range(ROUNDS):
             native.append(native_seconds(program))

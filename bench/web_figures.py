@@ -46,12 +46,9 @@ window.requestAnimationFrame = (callback) => requestFrameBefore(
 
 def first_frame_ms(driver, address):
     driver.get(address)
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        value = driver.execute_script('return window.firstBlueFrameMs;')
-        if value is not None:
-            return value
-        time.sleep(0.02)
+    value = browser.poll(lambda: driver.execute_script('return window.firstBlueFrameMs;'), step=0.02)
+    if value is not None:
+        return value
     raise RuntimeError(f'{address} never showed its blue frame')
 
 
@@ -72,11 +69,8 @@ def screen_has(driver, text):
 
 
 def wait_for_screen(driver, text):
-    deadline = time.monotonic() + 15
-    while not screen_has(driver, text):
-        if time.monotonic() > deadline:
-            raise RuntimeError(f'{text!r} never came')
-        time.sleep(0.05)
+    if not browser.poll(lambda: screen_has(driver, text)):
+        raise RuntimeError(f'{text!r} never came')
 
 
 def main():

@@ -8,17 +8,11 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "support/command_line_run.h"
 
 namespace {
 
-cli::CommandResult run(std::vector<std::string_view> args) {
-  const auto result = cli::runCommand(args);
-  if (!result) {
-    ADD_FAILURE() << "the arguments started the interactive program";
-    return {};
-  }
-  return *result;
-}
+using testsupport::runCommandLine;
 
 // The top-level "key": value lines of a JSON object written by the program, as text.
 std::map<std::string, std::string> membersOf(const std::string& json, const std::string& indent) {
@@ -56,7 +50,8 @@ std::vector<std::string_view> with(std::vector<std::string_view> args, const std
 }
 
 TEST(CliCompare, EveryCountAsTheYagiCommandGivesIt) {
-  const cli::CommandResult compared = run(with({"compare", "--elements", "2:48", "--format", "json"}, design432));
+  const cli::CommandResult compared =
+      runCommandLine(with({"compare", "--elements", "2:48", "--format", "json"}, design432));
   ASSERT_EQ(compared.status, 0) << compared.errorMessage;
   EXPECT_TRUE(compared.output.starts_with("{\n  \"frequencyMhz\": 432,\n  \"designs\": [\n"));
   const std::vector<std::string> designs = designsOf(compared.output);
@@ -66,7 +61,8 @@ TEST(CliCompare, EveryCountAsTheYagiCommandGivesIt) {
       "beamWidthVerticalDeg", "stackingHorizontalMm", "stackingVerticalMm",    "bandwidthMhz"};
   for (int count = 2; count <= 48; ++count) {
     const std::string elements = std::to_string(count);
-    const cli::CommandResult single = run(with({"yagi", "--elements", elements, "--format", "json"}, design432));
+    const cli::CommandResult single =
+        runCommandLine(with({"yagi", "--elements", elements, "--format", "json"}, design432));
     ASSERT_EQ(single.status, 0);
     const auto yagi = membersOf(single.output, "  ");
     const auto row = membersOf(designs[static_cast<std::size_t>(count - 2)], "      ");
@@ -78,37 +74,38 @@ TEST(CliCompare, EveryCountAsTheYagiCommandGivesIt) {
 TEST(CliCompare, ARefusedCountIsListedWithTheYagiCommandsMessage) {
   const std::vector<std::string_view> thickBoom = {"--frequency",     "2310", "--element-diameter", "3",
                                                    "--boom-diameter", "54",   "--mounting",         "2"};
-  const cli::CommandResult compared = run(with({"compare", "--elements", "2:4", "--format", "json"}, thickBoom));
+  const cli::CommandResult compared =
+      runCommandLine(with({"compare", "--elements", "2:4", "--format", "json"}, thickBoom));
   ASSERT_EQ(compared.status, 0);
   const std::vector<std::string> designs = designsOf(compared.output);
   ASSERT_EQ(designs.size(), 3u);
   EXPECT_EQ(membersOf(designs[0], "      ").count("gainDbd"), 1u);
   for (const char* count : {"3", "4"}) {
-    const cli::CommandResult single = run(with({"yagi", "--elements", count}, thickBoom));
+    const cli::CommandResult single = runCommandLine(with({"yagi", "--elements", count}, thickBoom));
     ASSERT_EQ(single.status, 2);
     const std::string row = designs[count[0] == '3' ? 1 : 2];
     EXPECT_EQ(row, "    {\n      \"elementCount\": " + std::string(count) + ",\n      \"refusal\": \"" +
                        single.errorMessage + "\"\n    }");
   }
-  const cli::CommandResult csv = run(with({"compare", "--elements", "2:3", "--format", "csv"}, thickBoom));
+  const cli::CommandResult csv = runCommandLine(with({"compare", "--elements", "2:3", "--format", "csv"}, thickBoom));
   EXPECT_EQ(csv.output.substr(csv.output.find("\n3,")),
-            "\n3,,,,,,,,,\"" + run(with({"yagi", "--elements", "3"}, thickBoom)).errorMessage + "\"\n");
+            "\n3,,,,,,,,,\"" + runCommandLine(with({"yagi", "--elements", "3"}, thickBoom)).errorMessage + "\"\n");
 }
 
 TEST(CliCompare, RangesRefusedAsTheCountIs) {
   for (std::string_view range : {"1:5", "5:49", "8:4", "5", "a:b", "2:"}) {
-    const cli::CommandResult result = run(with({"compare", "--elements", range}, design432));
+    const cli::CommandResult result = runCommandLine(with({"compare", "--elements", range}, design432));
     EXPECT_EQ(result.status, 2) << range;
     EXPECT_EQ(result.errorMessage, "plage d'éléments refusée (« " + std::string(range) +
                                        " ») : « A:B » est demandé, de 2 à 48, A au plus égal à B.");
     EXPECT_EQ(result.refusedOption, "elements");
   }
-  EXPECT_EQ(run(with({"compare", "--elements", "7:7"}, design432)).status, 0);
+  EXPECT_EQ(runCommandLine(with({"compare", "--elements", "7:7"}, design432)).status, 0);
 }
 
 // The chart: a point for each count, labelled, at its boom length and gain.
 TEST(CliCompare, TheChartsPointsAndLabels) {
-  const cli::CommandResult svg = run(with({"compare", "--elements", "2:20", "--format", "svg"}, design432));
+  const cli::CommandResult svg = runCommandLine(with({"compare", "--elements", "2:20", "--format", "svg"}, design432));
   ASSERT_EQ(svg.status, 0);
   static const std::regex point("<circle class=\"estimate-point\" cx=\"([\\d.]+)\" cy=\"([\\d.]+)\"");
   std::vector<std::pair<double, double>> points;

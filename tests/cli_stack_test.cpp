@@ -5,17 +5,11 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "support/command_line_run.h"
 
 namespace {
 
-cli::CommandResult run(std::vector<std::string_view> args) {
-  const auto result = cli::runCommand(args);
-  if (!result) {
-    ADD_FAILURE() << "the arguments started the interactive program";
-    return {};
-  }
-  return *result;
-}
+using testsupport::runCommandLine;
 
 std::vector<std::string_view> stack(std::vector<std::string_view> more) {
   std::vector<std::string_view> args = {"stack", "--frequency",     "432", "--elements", "17", "--element-diameter",
@@ -57,7 +51,7 @@ TEST(CliStack, RefusalsNameTheirOption) {
        "valeur « 60 » de l'option « --line-impedance » inconnue (choix : 50, 75). Voir « yagoplan --help »."},
   };
   for (const Case& c : cases) {
-    const cli::CommandResult result = run(stack(c.more));
+    const cli::CommandResult result = runCommandLine(stack(c.more));
     EXPECT_EQ(result.status, 2) << c.option;
     EXPECT_EQ(result.refusedOption, c.option);
     EXPECT_EQ(result.errorMessage, c.message);
@@ -66,7 +60,7 @@ TEST(CliStack, RefusalsNameTheirOption) {
 
 // The harness as the JSON gives it: 50-ohm lines to four antennas at the design's distances.
 TEST(CliStack, TheHarnessInTheJsonAndTheText) {
-  const cli::CommandResult json = run(stack({"--count", "4", "--format", "json"}));
+  const cli::CommandResult json = runCommandLine(stack({"--count", "4", "--format", "json"}));
   ASSERT_EQ(json.status, 0) << json.errorMessage;
   EXPECT_NE(json.output.find("\"harness\": {\n    \"lineLengthMm\": 1030.5366,\n    \"lineQuarterWaves\": 9,\n"
                              "    \"dividerImpedanceOhm\": 25,\n    \"dividerLengthMm\": 173.49101,\n"
@@ -76,9 +70,10 @@ TEST(CliStack, TheHarnessInTheJsonAndTheText) {
       << json.output;
   EXPECT_NE(json.output.find("  \"yagi\": {\n    \"frequencyMhz\": 432,\n"), std::string::npos);
   // Inches: the distances and the inner conductor typed in the design's unit.
-  const cli::CommandResult inches = run({"stack", "--frequency", "432", "--elements", "17", "--element-diameter",
-                                         "0.157", "--boom-diameter", "0.787", "--mounting", "2", "--units", "inch",
-                                         "--distance-horizontal", "60", "--divider-inner", "0.5", "--format", "text"});
+  const cli::CommandResult inches =
+      runCommandLine({"stack", "--frequency", "432", "--elements", "17", "--element-diameter", "0.157",
+                      "--boom-diameter", "0.787", "--mounting", "2", "--units", "inch", "--distance-horizontal", "60",
+                      "--divider-inner", "0.5", "--format", "text"});
   ASSERT_EQ(inches.status, 0) << inches.errorMessage;
   EXPECT_NE(inches.output.find("  Distance horizontale entre booms ...... 1524.00 mm = 60.000 pouces\n"),
             std::string::npos)

@@ -21,10 +21,13 @@
 #include "export/design_writers.h"
 #include "export/format/number_text.h"
 #include "export/solver/nec_deck.h"
+#include "support/command_line_run.h"
 #include "support/yagi_design_setup.h"
 #include "text/cp437.h"
 
 namespace {
+
+using testsupport::runCommandLine;
 
 using testsupport::acceptedDesign;
 using testsupport::yagiInputs;
@@ -34,16 +37,6 @@ std::vector<std::string> linesOf(const std::string& text) {
   std::istringstream stream(text);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;
-}
-
-// A command run in memory.
-cli::CommandResult run(const std::vector<std::string_view>& args) {
-  const auto result = cli::runCommand(args);
-  if (!result) {
-    ADD_FAILURE() << "the arguments started the interactive program";
-    return {};
-  }
-  return *result;
 }
 
 // ---- Numbers ----
@@ -117,7 +110,7 @@ TEST_P(CliYagiRefusal, SaysWhichValueAndWhy) {
   const RefusalCase& c = GetParam();
   std::vector<std::string_view> args = {"yagi", "--format", "json"};
   args.insert(args.end(), c.args.begin(), c.args.end());
-  const cli::CommandResult result = run(args);
+  const cli::CommandResult result = runCommandLine(args);
   EXPECT_EQ(result.errorMessage, c.message);
   EXPECT_EQ(result.status, *c.message == '\0' ? 0 : 2);
 }
@@ -346,7 +339,7 @@ class CliYagiText : public testing::TestWithParam<TextCase> {};
 TEST_P(CliYagiText, IsTheResultsFileInUtf8) {
   std::vector<std::string_view> args = {"yagi"};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  const cli::CommandResult result = run(args);
+  const cli::CommandResult result = runCommandLine(args);
   EXPECT_EQ(result.status, 0) << result.errorMessage;
   EXPECT_EQ(result.output, fixtureAsText(GetParam().fixture));
 }
@@ -371,7 +364,7 @@ TEST(CliYagiDrawing, PdfIsBinaryOutputAndRefusedOnWindows) {
   std::vector<std::string_view> args = {"yagi", "--format", "pdf"};
   const auto options = design("144", "10", "6", "20", "3");
   args.insert(args.end(), options.begin(), options.end());
-  const cli::CommandResult result = run(args);
+  const cli::CommandResult result = runCommandLine(args);
 #ifdef _WIN32
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.errorMessage,
@@ -399,14 +392,14 @@ TEST(CliYagiDrawing, PatternAndPaperOnlyWithTheirFormats) {
     const auto options = design("144", "10", "6", "20", "3");
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const cli::CommandResult result = run(args);
+    const cli::CommandResult result = runCommandLine(args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.errorMessage, std::string(c.message) + " Voir « yagoplan --help ».");
   }
   std::vector<std::string_view> args = {"yagi", "--format", "svg", "--paper", "letter"};
   const auto options = design("144", "10", "6", "20", "3");
   args.insert(args.end(), options.begin(), options.end());
-  const cli::CommandResult letter = run(args);
+  const cli::CommandResult letter = runCommandLine(args);
   EXPECT_EQ(letter.status, 0);
   EXPECT_FALSE(letter.binary);
   EXPECT_NE(letter.output.find("@page { size: letter landscape; margin: 0; }"), std::string::npos);

@@ -20,6 +20,24 @@ SERVE = Path(__file__).resolve().parent / 'serve.py'
 DEADLINE_SECONDS = 30
 
 
+def poll(condition, seconds=DEADLINE_SECONDS, step=0.05):
+    """condition()'s first true value within the seconds, else None."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(step)
+    return None
+
+
+def wait_for_design(driver):
+    """Waits until the design form shows its design's results."""
+    shown = "return !document.getElementById('resultats').hidden;"
+    if not poll(lambda: driver.execute_script(shown)):
+        raise RuntimeError('the form never showed its design')
+
+
 def serve(folder):
     """A private server of FOLDER and its address; terminate() it when done."""
     server = subprocess.Popen([sys.executable, str(SERVE), str(folder)], stdout=subprocess.PIPE, text=True)

@@ -13,7 +13,6 @@
 #include "export/compare_writers.h"
 #include "export/drawing/compare_drawing.h"
 #include "export/solver/design_solver.h"
-#include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -35,10 +34,6 @@ std::vector<exports::ComparedCount> compareCounts(const Arguments& arguments, co
       compared.refusal = refusalText(arguments, *refused);
     } else {
       compared.design = std::get<yagi::YagiDesign>(std::move(design));
-      for (const yagi::DesignWarning& warning : yagi::designWarnings(*compared.design)) {
-        compared.warningCodes.emplace_back(yagi::codeNameOf(warning.code));
-        compared.warnings.push_back(fr(warning.message));
-      }
     }
     counts.push_back(std::move(compared));
   }
@@ -87,7 +82,6 @@ void solveCounts(SolverDoor& door, std::vector<exports::ComparedCount>& counts) 
 
 CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext& context) {
   const OutputFormat format = formatOption(arguments, CommandId::compare);
-  const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
   const exports::Paper paper = paperOption(arguments, format);
   const DesignOptions options = readDesignOptions(arguments, true);
   if (format == OutputFormat::pdf) requirePdfWriter();
@@ -102,7 +96,6 @@ CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext
     case OutputFormat::text: return {exports::writeComparisonText(options.inputs, counts)};
     default: break;
   }
-  (void)drawing;
   return drawingOutput(exports::layOutComparison(options.inputs, counts, {drawingDate(), paper}), format);
 }
 

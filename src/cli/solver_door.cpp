@@ -37,14 +37,12 @@ int jobsOption(const Arguments& arguments) {
   return jobs;
 }
 
-SolverDoor::SolverDoor(const Arguments& arguments, const CommandContext& context) {
-  const int jobs = jobs_ = jobsOption(arguments);
+SolverDoor::SolverDoor(const Arguments& arguments, const CommandContext& context) : jobs_(jobsOption(arguments)) {
   if (context.solver != nullptr) {
     runner_ = context.solver;
     return;
   }
 #ifdef __EMSCRIPTEN__
-  (void)jobs;
   refusedValue(OptionId::pattern,
                fr("le diagramme de rayonnement demande le solveur nec2c, qui reste au programme YAGOPLAN : "
                   "téléchargez le modèle NEC-2 (--format nec)."_cp437));
@@ -58,7 +56,7 @@ SolverDoor::SolverDoor(const Arguments& arguments, const CommandContext& context
     refusedValue(OptionId::pattern, fr("le diagramme de rayonnement demande le solveur nec2c : installez le paquet "
                                        "« nec2c » (apt install nec2c)."_cp437));
 #endif
-  own_ = std::make_unique<exports::ProcessRunner>(*nec2c, jobs);
+  own_ = std::make_unique<exports::ProcessRunner>(*nec2c, jobs_);
   runner_ = own_.get();
 #endif
 }

@@ -13,10 +13,9 @@
 #include "export/solver/nec_deck.h"
 #include "export/stack_writers.h"
 #include "model/feed/coax_balun_design.h"
-#include "model/number_format.h"
+#include "model/length_text.h"
 #include "model/units.h"
 #include "text/cp437.h"
-#include "text/trim.h"
 
 using namespace cp437::literals;
 
@@ -33,15 +32,9 @@ float lengthOption(const Arguments& arguments, OptionId id, model::LengthUnit un
   return unit == model::LengthUnit::inches ? model::millimetresOfInches(typed) : typed;
 }
 
-std::string lengthText(float mm, model::LengthUnit unit) {
-  if (unit == model::LengthUnit::inches)
-    return std::string(text::trimSpaces(model::formatPicture("######.###", model::inchesOf(mm)))) + " pouce(s)";
-  return std::string(text::trimSpaces(model::formatPicture("##########.##", mm))) + " mm";
-}
-
 // The value as typed and its unit, for a refusal.
 std::string typedLength(const Arguments& arguments, OptionId id, model::LengthUnit unit) {
-  return quoteTyped(*arguments.value(id)) + (unit == model::LengthUnit::inches ? " pouce(s)" : " mm");
+  return quoteTyped(*arguments.value(id)) + std::string(model::lengthUnitText(unit));
 }
 
 yagi::StackLayout layoutOption(const Arguments& arguments, int count) {
@@ -72,7 +65,7 @@ void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::
                        typedLength(arguments, OptionId::distanceHorizontal, unit) +
                        fr(") : les éléments de deux antennes se toucheraient ; elle doit dépasser le plus long "
                           "élément, soit "_cp437) +
-                       fr(lengthText(longestMm, unit)) + ".");
+                       fr(model::lengthText(longestMm, unit)) + ".");
   }
   if (arguments.has(OptionId::distanceVertical)) {
     in.distanceVerticalMm = lengthOption(arguments, OptionId::distanceVertical, unit);
@@ -80,7 +73,7 @@ void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::
       refusedValue(OptionId::distanceVertical,
                    fr("distance verticale refusée ("_cp437) + typedLength(arguments, OptionId::distanceVertical, unit) +
                        fr(") : les booms se toucheraient ; elle doit dépasser le diamètre du boom, soit "_cp437) +
-                       fr(lengthText(d.boomDiameterMm, unit)) + ".");
+                       fr(model::lengthText(d.boomDiameterMm, unit)) + ".");
   }
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "export/design_writers.h"
 #include "export/format/json_writer.h"
 #include "export/format/number_text.h"
+#include "model/length_text.h"
 #include "model/number_format.h"
 #include "model/yagi/yagi_inputs.h"
 #include "text/cp437.h"
@@ -44,13 +46,7 @@ std::string countJson(const ComparedCount& c) {
       .number("stackingHorizontalMm", d.stackingHorizontalMm)
       .number("stackingVerticalMm", d.stackingVerticalMm)
       .number("bandwidthMhz", d.bandwidthMhz);
-  JsonArray warnings(3);
-  for (std::size_t i = 0; i < c.warnings.size(); ++i) {
-    JsonObject warning(4);
-    warning.string("code", c.warningCodes[i]).string("message", c.warnings[i]);
-    warnings.raw(warning.close());
-  }
-  entry.raw("warnings", warnings.close());
+  entry.raw("warnings", writeWarningsJson(d, 3));
   if (c.solver) entry.raw("solver", solverJson(*c.solver));
   return entry.close();
 }
@@ -112,13 +108,13 @@ std::string writeComparisonCsv(const std::vector<ComparedCount>& counts) {
 }
 
 std::string writeComparisonText(const yagi::YagiInputs& inputs, const std::vector<ComparedCount>& counts) {
-  const bool inches = inputs.units == model::LengthUnit::inches;
+  const std::string unit(model::lengthUnitText(inputs.units));
   const bool solved =
       std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) { return c.solver.has_value(); });
   std::string text =
       "COMPARAISON DES NOMBRES D'ÉLÉMENTS - " + model::formatPlainNumber(inputs.centreFrequencyMhz) + " MHz\n\n";
-  text += "  éléments de " + model::formatPlainNumber(inputs.elementDiameter) + (inches ? " pouce(s)" : " mm") +
-          ", boom de " + model::formatPlainNumber(inputs.boomDiameter) + (inches ? " pouce(s)" : " mm") + ", " +
+  text += "  éléments de " + model::formatPlainNumber(inputs.elementDiameter) + unit + ", boom de " +
+          model::formatPlainNumber(inputs.boomDiameter) + unit + ", " +
           cp437::textToUtf8(yagi::mountingDescriptionOf(inputs.mounting)) + "\n\n";
   text += "  Éléments   Boom mm   Boom λ   Gain dBd  Ouv. H  Ouv. V  Couplage H  Couplage V";
   if (solved) text += "  NEC dBi  NEC AV/AR   ROS";

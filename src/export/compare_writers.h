@@ -25,9 +25,7 @@ struct ComparedSolver {
 struct ComparedCount {
   int elementCount = 0;
   std::optional<yagi::YagiDesign> design;
-  std::string refusal;                // UTF-8
-  std::vector<std::string> warnings;  // UTF-8, the codes beside them
-  std::vector<std::string> warningCodes;
+  std::string refusal;  // UTF-8
   std::optional<ComparedSolver> solver;
 };
 

@@ -107,16 +107,20 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
   else design.null("shoulderMm");
   design.number("velocityFactor", velocityFactor)
       .number("balunLengthMm", feed::computeBalunLength(d.inputs.centreFrequencyMhz, velocityFactor).halfWaveLengthMm);
-  JsonArray warnings(1);
-  for (const yagi::DesignWarning& warning : yagi::designWarnings(d)) {
-    JsonObject entry(2);
-    entry.string("code", yagi::codeNameOf(warning.code)).string("message", cp437::textToUtf8(warning.message));
-    warnings.raw(entry.close());
-  }
-  design.raw("warnings", warnings.close());
+  design.raw("warnings", writeWarningsJson(d, 1));
   design.raw("elements", elements.close());
   if (solver) design.raw("solver", solverJson(d, *solver, tuned));
   return design.close() + "\n";
+}
+
+std::string writeWarningsJson(const yagi::YagiDesign& design, int depth) {
+  JsonArray warnings(depth);
+  for (const yagi::DesignWarning& warning : yagi::designWarnings(design)) {
+    JsonObject entry(depth + 1);
+    entry.string("code", yagi::codeNameOf(warning.code)).string("message", cp437::textToUtf8(warning.message));
+    warnings.raw(entry.close());
+  }
+  return warnings.close();
 }
 
 }  // namespace exports

@@ -19,6 +19,9 @@ std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* 
                             float velocityFactor = feed::solidPolyethyleneVelocityFactor,
                             const TunedDriven* tuned = nullptr);
 
+// The design's warnings as a JSON array at `depth`: [{"code": ..., "message": ...}, ...].
+std::string writeWarningsJson(const yagi::YagiDesign& design, int depth);
+
 // A header row, then one row per element: name, length to cut in mm and inches, electrical
 // length, position from the reflector, spacing from the previous element, protrusion from the
 // shoulder (empty without a shoulder).

@@ -118,12 +118,9 @@ class FormTest(unittest.TestCase):
         self.assertEqual(problems, [], 'the page reported errors')
 
     def wait_for(self, condition, what, seconds=browser.DEADLINE_SECONDS):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.05)
+        value = browser.poll(condition, seconds)
+        if value:
+            return value
         self.fail(f'{what} never came; the state line: ' + driver.find_element(By.ID, 'etat').text)
 
     def open_form(self, options):

@@ -8,7 +8,6 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 import unittest
 import urllib.parse
 import urllib.request
@@ -92,11 +91,8 @@ class PageTest(unittest.TestCase):
             "return [...document.querySelectorAll('#texte-ecran > div')].map((row) => row.textContent);")
 
     def wait_for(self, condition, what, seconds=browser.DEADLINE_SECONDS):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.05)
+        if browser.poll(condition, seconds):
+            return
         self.fail(f'{what} never came; the screen:\n' + '\n'.join(self.screen_rows()))
 
     def wait_for_screen(self, text):

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "export/drawing/drawing_numbers.h"
+#include "model/length_text.h"
 #include "model/yagi/design.h"
 #include "text/cp437.h"
-#include "version.h"
 
 using namespace cp437::literals;
 
@@ -16,8 +16,6 @@ namespace exports {
 
 namespace {
 
-constexpr double marginMm = 15;
-constexpr double frameInsetMm = 10;
 constexpr double titleFontMm = 4.5;
 constexpr double textFontMm = 2.8;
 constexpr double smallFontMm = 2.3;
@@ -153,15 +151,14 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
   document.title = std::string("YAGOPLAN : comparaison des nombres d'éléments, "_cp437) +
                    megahertzText(inputs.centreFrequencyMhz) + " MHz";
   DrawingPage page;
-  page.rect(frameInsetMm, frameInsetMm, paper.widthMm - 2 * frameInsetMm, paper.heightMm - 2 * frameInsetMm, nullptr,
-            &frameStroke, "frame");
-  page.text(marginMm, marginMm + 5,
+  drawSheetFrame(page, paper, frameStroke);
+  page.text(drawingMarginMm, drawingMarginMm + 5,
             std::string("Gain selon la longueur du boom, "_cp437) + megahertzText(inputs.centreFrequencyMhz) + " MHz",
             {titleFontMm, TextAnchor::start, true}, "title");
-  const bool inches = inputs.units == model::LengthUnit::inches;
-  page.text(marginMm, marginMm + 10.5,
-            std::string("Éléments de "_cp437) + freeText(inputs.elementDiameter) + (inches ? " pouce(s)" : " mm") +
-                ", boom de " + freeText(inputs.boomDiameter) + (inches ? " pouce(s)" : " mm") + ", " +
+  const std::string unit(model::lengthUnitText(inputs.units));
+  page.text(drawingMarginMm, drawingMarginMm + 10.5,
+            std::string("Éléments de "_cp437) + freeText(inputs.elementDiameter) + unit + ", boom de " +
+                freeText(inputs.boomDiameter) + unit + ", " +
                 std::string(yagi::mountingDescriptionOf(inputs.mounting)) +
                 std::string(" - ronds : estimation de la méthode DL6WU"_cp437),
             {smallFontMm}, "subtitle");
@@ -169,7 +166,7 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
       std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) { return c.solver.has_value(); });
   if (solved)
     page.text(
-        marginMm, marginMm + 14.5,
+        drawingMarginMm, drawingMarginMm + 14.5,
         std::string(
             "carrés : gain calculé par le solveur nec2c, en dBd (dBi - 2.15) ; les nombres sont ceux des éléments"_cp437),
         {smallFontMm}, "subtitle");
@@ -185,11 +182,11 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
       yTo = std::max(yTo, solverGainDbd(*c.solver));
     }
   }
-  const double chartTop = marginMm + 20;
-  Plot plot{marginMm + axisRoomLeftMm,
+  const double chartTop = drawingMarginMm + 20;
+  Plot plot{drawingMarginMm + axisRoomLeftMm,
             chartTop,
-            paper.widthMm - 2 * marginMm - axisRoomLeftMm - tableWidthMm - gapMm,
-            paper.heightMm - chartTop - marginMm - axisRoomBelowMm - 4,
+            paper.widthMm - 2 * drawingMarginMm - axisRoomLeftMm - tableWidthMm - gapMm,
+            paper.heightMm - chartTop - drawingMarginMm - axisRoomBelowMm - 4,
             0,
             xTo > 0 ? std::ceil(xTo * 1.05 + 0.01) : 1,
             yFrom < 1e9 ? std::floor(yFrom - 0.5) : 0,
@@ -205,9 +202,8 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
   std::vector<LabelBox> labels;
   drawSeries(page, estimate, estimateStroke, true, "estimate", labels);
   if (!solver.empty()) drawSeries(page, solver, solverStroke, false, "solver", labels);
-  drawTable(page, paper.widthMm - marginMm - tableWidthMm, chartTop - 3, counts, solved);
-  page.text(paper.widthMm - marginMm, paper.heightMm - frameInsetMm - 2,
-            "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(options.date),
+  drawTable(page, paper.widthMm - drawingMarginMm - tableWidthMm, chartTop - 3, counts, solved);
+  page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - 2, sheetSignature(options.date),
             {smallFontMm, TextAnchor::end}, "footer");
   document.pages.push_back(std::move(page));
   return document;

@@ -19,7 +19,6 @@
 #include "model/feed/folded_dipole_design.h"
 #include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
-#include "version.h"
 
 using namespace cp437::literals;
 
@@ -185,8 +184,7 @@ void drawTitleBlock(DrawingPage& page, double left, double top, double width, co
       page.text(left + titleInsetMm + double(col) * columnWidth,
                 top + titleFieldsBaselineMm + double(row) * titleLineStepMm, columns[col][row], {}, "title-field");
   page.text(left + titleInsetMm, top + titleFootBaselineMm,
-            "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(c.options.date) +
-                std::string(" - Échelle du plan 1:"_cp437) + wholeText(c.scale) +
+            sheetSignature(c.options.date) + std::string(" - Échelle du plan 1:"_cp437) + wholeText(c.scale) +
                 std::string(" - R réflecteur, DR dipôle replié, D1, D2... directeurs"_cp437),
             {}, "title-field");
   for (std::size_t i = 0; i < warnings.size(); ++i)
@@ -629,11 +627,10 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
   const Paper& paper = options.paper;
   for (std::size_t i = 0; i < document.pages.size(); ++i) {
     DrawingPage& page = document.pages[i];
-    page.rect(drawingFrameInsetMm, drawingFrameInsetMm, paper.widthMm - 2 * drawingFrameInsetMm,
-              paper.heightMm - 2 * drawingFrameInsetMm, nullptr, &frameStroke, "frame");
+    drawSheetFrame(page, paper, frameStroke);
     page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - footerAboveFrameMm,
-              "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(options.date) + " - page " +
-                  std::to_string(i + 1) + " / " + std::to_string(document.pages.size()),
+              sheetSignature(options.date) + " - page " + std::to_string(i + 1) + " / " +
+                  std::to_string(document.pages.size()),
               {smallFontMm, TextAnchor::end}, "footer");
   }
   return {std::move(document), table.parts, rows.count, tableFirst};

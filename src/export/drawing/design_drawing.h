@@ -16,9 +16,6 @@ namespace exports {
 
 // The closest two neighbouring elements may stand on paper, so their labels stay readable.
 inline constexpr double readableElementGapMm = 6;
-// Where the content of a page begins, from the left, right and top edges; the frame's inset.
-inline constexpr double drawingMarginMm = 15;
-inline constexpr double drawingFrameInsetMm = 10;
 
 struct DrawingOptions {
   model::CalendarDate date;  // in the title block and the footers

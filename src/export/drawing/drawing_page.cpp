@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "version.h"
+
 namespace exports {
 
 namespace {
@@ -40,6 +42,15 @@ double advanceEm(unsigned char c) {
 }
 
 }  // namespace
+
+void drawSheetFrame(DrawingPage& page, const Paper& paper, const Stroke& stroke) {
+  page.rect(drawingFrameInsetMm, drawingFrameInsetMm, paper.widthMm - 2 * drawingFrameInsetMm,
+            paper.heightMm - 2 * drawingFrameInsetMm, nullptr, &stroke, "frame");
+}
+
+std::string sheetSignature(const model::CalendarDate& date) {
+  return "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(date);
+}
 
 double estimatedTextWidthMm(std::string_view cp437Text, double fontMm, bool bold) {
   double em = 0;

@@ -129,6 +129,16 @@ struct DrawingDocument {
   std::vector<DrawingPage> pages;
 };
 
+// Where the content of a page begins, from the left, right and top edges; the frame's inset.
+inline constexpr double drawingMarginMm = 15;
+inline constexpr double drawingFrameInsetMm = 10;
+
+// The frame every sheet carries, drawingFrameInsetMm inside the paper's edges.
+void drawSheetFrame(DrawingPage& page, const Paper& paper, const Stroke& stroke);
+
+// "YAGOPLAN <version> - <day-month-year>", as a sheet is signed.
+std::string sheetSignature(const model::CalendarDate& date);
+
 // About the advance of a text in a sans-serif font, for the layout's room (digits are widest).
 double estimatedTextWidthMm(std::string_view cp437Text, double fontMm, bool bold = false);
 

@@ -8,7 +8,6 @@
 #include "export/drawing/drawing_numbers.h"
 #include "export/drawing/solver_panels.h"
 #include "text/cp437.h"
-#include "version.h"
 
 using namespace cp437::literals;
 
@@ -16,8 +15,6 @@ namespace exports {
 
 namespace {
 
-constexpr double marginMm = 15;
-constexpr double frameInsetMm = 10;
 constexpr double titleFontMm = 4.5;
 constexpr double textFontMm = 2.8;
 constexpr double smallFontMm = 2.3;
@@ -175,14 +172,13 @@ void drawScan(DrawingPage& page, double left, double top, double width, double h
 DrawingPage solverPage(const StackedArray& a, const Paper& paper) {
   const ArraySolver& s = *a.solver;
   DrawingPage page;
-  page.rect(frameInsetMm, frameInsetMm, paper.widthMm - 2 * frameInsetMm, paper.heightMm - 2 * frameInsetMm, nullptr,
-            &frameStroke, "frame");
-  page.text(marginMm, marginMm + 5, std::string("Le groupement calculé par nec2c"_cp437),
+  drawSheetFrame(page, paper, frameStroke);
+  page.text(drawingMarginMm, drawingMarginMm + 5, std::string("Le groupement calculé par nec2c"_cp437),
             {titleFontMm, TextAnchor::start, true}, "title");
   const double radius = 30;
-  drawPatternPair(page, marginMm, marginMm + 10, radius, s.pattern);
-  const double x = marginMm + patternPairWidthMm(radius) + 8;
-  double y = marginMm + 16;
+  drawPatternPair(page, drawingMarginMm, drawingMarginMm + 10, radius, s.pattern);
+  const double x = drawingMarginMm + patternPairWidthMm(radius) + 8;
+  double y = drawingMarginMm + 16;
   const auto line = [&](const std::string& text, std::string_view cls) {
     page.text(x, y, text, {textFontMm}, cls);
     y += lineStepMm;
@@ -195,9 +191,9 @@ DrawingPage solverPage(const StackedArray& a, const Paper& paper) {
   line(std::string("ouverture à -3 dB, plan H : "_cp437) + fixedOne(s.beamWidthHDeg) + std::string("°"_cp437),
        "solver-width-h");
   line("lobe secondaire le plus fort : " + mmText(s.sideLobeDb) + " dB sous le principal", "solver-side-lobe");
-  const double scanTop = marginMm + 10 + patternPairHeightMm(radius) + 6;
-  drawScan(page, marginMm, scanTop, paper.widthMm - 2 * marginMm, paper.heightMm - scanTop - marginMm - 6, s,
-           a.design.inputs.units == model::LengthUnit::inches);
+  const double scanTop = drawingMarginMm + 10 + patternPairHeightMm(radius) + 6;
+  drawScan(page, drawingMarginMm, scanTop, paper.widthMm - 2 * drawingMarginMm,
+           paper.heightMm - scanTop - drawingMarginMm - 6, s, a.design.inputs.units == model::LengthUnit::inches);
   return page;
 }
 
@@ -213,19 +209,18 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
   document.title = "YAGOPLAN : groupement de " + std::to_string(a.inputs.count) + " antennes Yagi, " +
                    megahertzText(d.inputs.centreFrequencyMhz) + " MHz";
   DrawingPage page;
-  page.rect(frameInsetMm, frameInsetMm, paper.widthMm - 2 * frameInsetMm, paper.heightMm - 2 * frameInsetMm, nullptr,
-            &frameStroke, "frame");
-  page.text(marginMm, marginMm + 5,
+  drawSheetFrame(page, paper, frameStroke);
+  page.text(drawingMarginMm, drawingMarginMm + 5,
             "Groupement de " + std::to_string(a.inputs.count) + " antennes Yagi de " +
                 std::to_string(d.inputs.elementCount) + std::string(" éléments, "_cp437) +
                 megahertzText(d.inputs.centreFrequencyMhz) + " MHz",
             {titleFontMm, TextAnchor::start, true}, "title");
-  const double viewWidth = paper.widthMm - 2 * marginMm - figuresWidthMm - 8;
-  const double viewTop = marginMm + 10;
-  drawFrontView(page, marginMm, viewTop, viewWidth, paper.heightMm - viewTop - marginMm - 10, a);
+  const double viewWidth = paper.widthMm - 2 * drawingMarginMm - figuresWidthMm - 8;
+  const double viewTop = drawingMarginMm + 10;
+  drawFrontView(page, drawingMarginMm, viewTop, viewWidth, paper.heightMm - viewTop - drawingMarginMm - 10, a);
 
   const yagi::Harness& h = a.harness;
-  const double x = paper.widthMm - marginMm - figuresWidthMm;
+  const double x = paper.widthMm - drawingMarginMm - figuresWidthMm;
   double y = viewTop + 4;
   const auto line = [&](const std::string& text, bool bold = false, std::string_view cls = "harness-figure") {
     page.text(x, y, text, {textFontMm, TextAnchor::start, bold}, cls);
@@ -252,13 +247,12 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
   }
   y += lineStepMm;
   drawDivider(page, x, y, a);
-  page.text(paper.widthMm - marginMm, paper.heightMm - frameInsetMm - 2,
-            "YAGOPLAN " + std::string(programVersion) + " - " + model::dayFirstDateText(options.date),
+  page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - 2, sheetSignature(options.date),
             {smallFontMm, TextAnchor::end}, "footer");
   document.pages.push_back(std::move(page));
   if (a.solver) document.pages.push_back(solverPage(a, paper));
   for (std::size_t i = 0; i < document.pages.size(); ++i)
-    document.pages[i].text(marginMm, paper.heightMm - frameInsetMm - 2,
+    document.pages[i].text(drawingMarginMm, paper.heightMm - drawingFrameInsetMm - 2,
                            "page " + std::to_string(i + 1) + "/" + std::to_string(document.pages.size()), {smallFontMm},
                            "page-number");
   return document;

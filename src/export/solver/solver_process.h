@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/solver/solver_runner.h"
@@ -33,6 +34,16 @@ std::optional<std::string> findNec2c();
 
 // The machine's processors, at least one.
 int processorCount();
+
+// Throws std::runtime_error with the text in UTF-8.
+[[noreturn]] void failSolver(std::string_view cp437Text);
+
+// Writes each deck as deck-<i>.nec in the folder; returns the decks' indices, the longest first
+// (the runs of one design take about as long, an array's take longer).
+std::vector<std::size_t> writeDecks(const std::filesystem::path& folder, const std::vector<std::string>& decks);
+
+// The outputs deck-<i>.out of `count` runs, in the decks' order.
+std::vector<std::string> readOutputs(const std::filesystem::path& folder, std::size_t count);
 
 // Runs the decks as nec2c processes, `jobs` at a time at most, the longest first.
 class ProcessRunner : public SolverRunner {

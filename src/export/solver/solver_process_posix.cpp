@@ -8,10 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <numeric>
-#include <stdexcept>
 
 #include "export/solver/solver_process.h"
 #include "text/cp437.h"
@@ -21,8 +17,6 @@ using namespace cp437::literals;
 namespace exports {
 
 namespace {
-
-[[noreturn]] void fail(std::string_view cp437Text) { throw std::runtime_error(cp437::textToUtf8(cp437Text)); }
 
 // While the solver runs, a stop signal (Ctrl+C, SIGTERM, a closed terminal) is passed on to every
 // run, so that the program still removes its folder and says why it stopped.
@@ -80,7 +74,7 @@ class ForwardedStopSignals {
 void startRun(const std::string& nec2cPath, const std::string& folder, std::size_t deck, std::size_t slot) {
   HeldStopSignals held;
   const pid_t child = ::fork();
-  if (child < 0) fail("impossible de lancer nec2c"_cp437);
+  if (child < 0) failSolver("impossible de lancer nec2c"_cp437);
   if (child == 0) {
     held.release();
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
@@ -117,10 +111,11 @@ void stopRuns() {
 }
 
 void checkStatus(int status) {
-  if (WIFSIGNALED(status)) fail("calcul de nec2c interrompu"_cp437);
-  if (WEXITSTATUS(status) == 127) fail("impossible de lancer nec2c"_cp437);
+  if (WIFSIGNALED(status)) failSolver("calcul de nec2c interrompu"_cp437);
+  if (WEXITSTATUS(status) == 127) failSolver("impossible de lancer nec2c"_cp437);
   if (WEXITSTATUS(status) != 0)
-    fail(std::string("nec2c a échoué sur le modèle NEC-2 (état "_cp437) + std::to_string(WEXITSTATUS(status)) + ")");
+    failSolver(std::string("nec2c a échoué sur le modèle NEC-2 (état "_cp437) + std::to_string(WEXITSTATUS(status)) +
+               ")");
 }
 
 }  // namespace
@@ -133,7 +128,7 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix) {
       return;
     }
   }
-  fail("impossible de créer un dossier temporaire"_cp437);
+  failSolver("impossible de créer un dossier temporaire"_cp437);
 }
 
 std::optional<std::string> findNec2c() {
@@ -153,16 +148,7 @@ std::optional<std::string> findNec2c() {
 
 std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& decks) {
   TemporaryFolder folder("yagoplan-nec2c-");
-  for (std::size_t i = 0; i < decks.size(); ++i) {
-    std::ofstream file(folder.path() / ("deck-" + std::to_string(i) + ".nec"), std::ios::binary);
-    file << decks[i];
-    if (!file.flush()) fail("impossible d'écrire le modèle NEC-2 dans le dossier temporaire"_cp437);
-  }
-  // The longest deck first: the runs of one design take about as long, an array's take longer.
-  std::vector<std::size_t> order(decks.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&decks](std::size_t a, std::size_t b) { return decks[a].size() > decks[b].size(); });
+  const std::vector<std::size_t> order = writeDecks(folder.path(), decks);
 
   const std::size_t atOnce = std::min<std::size_t>(static_cast<std::size_t>(jobs_), mostRunsAtOnce);
   const ForwardedStopSignals forwarding;
@@ -181,7 +167,7 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
       const pid_t ended = ::waitpid(-1, &status, 0);
       if (ended < 0) {
         if (errno == EINTR) continue;
-        fail("nec2c ne répond pas"_cp437);
+        failSolver("nec2c ne répond pas"_cp437);
       }
       for (std::size_t slot = 0; slot < atOnce; ++slot) {
         if (runningSolvers[slot] != static_cast<sig_atomic_t>(ended)) continue;
@@ -196,12 +182,7 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
     stopRuns();
     throw;
   }
-  std::vector<std::string> outputs;
-  for (std::size_t i = 0; i < decks.size(); ++i) {
-    std::ifstream file(folder.path() / ("deck-" + std::to_string(i) + ".out"), std::ios::binary);
-    outputs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
-  return outputs;
+  return readOutputs(folder.path(), decks.size());
 }
 
 }  // namespace exports

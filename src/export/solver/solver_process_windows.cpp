@@ -1,11 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <numeric>
 #include <random>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -17,8 +13,6 @@ using namespace cp437::literals;
 namespace exports {
 
 namespace {
-
-[[noreturn]] void fail(std::string_view cp437Text) { throw std::runtime_error(cp437::textToUtf8(cp437Text)); }
 
 std::string utf8Of(const std::wstring& wide) {
   if (wide.empty()) return {};
@@ -94,7 +88,7 @@ Handle startRun(const std::wstring& nec2cPath, const std::filesystem::path& fold
   const std::wstring name = L"deck-" + std::to_wstring(deck);
   const Handle log = openInherited((folder / (name + L".log")).wstring(), GENERIC_WRITE, CREATE_ALWAYS);
   const Handle nothing = openInherited(L"NUL", GENERIC_READ, OPEN_EXISTING);
-  if (!log || !nothing) fail("impossible de lancer nec2c"_cp437);
+  if (!log || !nothing) failSolver("impossible de lancer nec2c"_cp437);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -106,7 +100,7 @@ Handle startRun(const std::wstring& nec2cPath, const std::filesystem::path& fold
   PROCESS_INFORMATION process{};
   if (!::CreateProcessW(nec2cPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                         DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, directory.c_str(), &startup, &process))
-    fail("impossible de lancer nec2c"_cp437);
+    failSolver("impossible de lancer nec2c"_cp437);
   Handle thread(process.hThread);
   Handle run(process.hProcess);
   if (job != nullptr) ::AssignProcessToJobObject(job, run.get());
@@ -126,9 +120,10 @@ void stopRuns(std::vector<Handle>& runs) {
 
 void checkExitCode(DWORD code) {
   // Exception codes (0xC0000005 and the like) mean the run crashed or was ended from outside.
-  if ((code & 0xF0000000u) == 0xC0000000u) fail("calcul de nec2c interrompu"_cp437);
+  if ((code & 0xF0000000u) == 0xC0000000u) failSolver("calcul de nec2c interrompu"_cp437);
   if (code != 0)
-    fail(std::string("nec2c a échoué sur le modèle NEC-2 (état "_cp437) + std::to_string(static_cast<int>(code)) + ")");
+    failSolver(std::string("nec2c a échoué sur le modèle NEC-2 (état "_cp437) + std::to_string(static_cast<int>(code)) +
+               ")");
 }
 
 }  // namespace
@@ -148,7 +143,7 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix) {
       if (error) break;
     }
   }
-  fail("impossible de créer un dossier temporaire"_cp437);
+  failSolver("impossible de créer un dossier temporaire"_cp437);
 }
 
 // nec2c.exe in the folder of the running program.
@@ -164,16 +159,7 @@ std::optional<std::string> findNec2c() {
 
 std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& decks) {
   TemporaryFolder folder("yagoplan-nec2c-");
-  for (std::size_t i = 0; i < decks.size(); ++i) {
-    std::ofstream file(folder.path() / ("deck-" + std::to_string(i) + ".nec"), std::ios::binary);
-    file << decks[i];
-    if (!file.flush()) fail("impossible d'écrire le modèle NEC-2 dans le dossier temporaire"_cp437);
-  }
-  // The longest deck first: the runs of one design take about as long, an array's take longer.
-  std::vector<std::size_t> order(decks.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&decks](std::size_t a, std::size_t b) { return decks[a].size() > decks[b].size(); });
+  const std::vector<std::size_t> order = writeDecks(folder.path(), decks);
 
   const std::wstring nec2c = wideOf(nec2cPath_);
   const Handle job = makeJob();
@@ -187,10 +173,10 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
       std::vector<HANDLE> waited;
       for (const Handle& run : running) waited.push_back(run.get());
       const DWORD ended = ::WaitForMultipleObjects(static_cast<DWORD>(waited.size()), waited.data(), FALSE, INFINITE);
-      if (ended >= WAIT_OBJECT_0 + waited.size()) fail("nec2c ne répond pas"_cp437);
+      if (ended >= WAIT_OBJECT_0 + waited.size()) failSolver("nec2c ne répond pas"_cp437);
       const std::size_t index = ended - WAIT_OBJECT_0;
       DWORD code = 0;
-      if (!::GetExitCodeProcess(running[index].get(), &code)) fail("nec2c ne répond pas"_cp437);
+      if (!::GetExitCodeProcess(running[index].get(), &code)) failSolver("nec2c ne répond pas"_cp437);
       running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
       checkExitCode(code);
     }
@@ -198,12 +184,7 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
     stopRuns(running);
     throw;
   }
-  std::vector<std::string> outputs;
-  for (std::size_t i = 0; i < decks.size(); ++i) {
-    std::ifstream file(folder.path() / ("deck-" + std::to_string(i) + ".out"), std::ios::binary);
-    outputs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
-  return outputs;
+  return readOutputs(folder.path(), decks.size());
 }
 
 }  // namespace exports

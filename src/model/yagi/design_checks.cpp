@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "model/bands.h"
+#include "model/length_text.h"
 #include "model/number_format.h"
 #include "model/yagi/criteria.h"
 #include "text/cp437.h"
-#include "text/trim.h"
 
 using namespace cp437::literals;
 
@@ -82,16 +82,6 @@ std::string elementNameOf(int element) {
   return "le directeur " + std::to_string(element - 1);
 }
 
-// A length given in mm in the unit the design was typed in: two decimals in mm, three in inches.
-std::string lengthText(float millimetres, model::LengthUnit unit) {
-  if (unit == model::LengthUnit::inches)
-    return std::string(text::trimSpaces(model::formatPicture("######.###", model::inchesOf(millimetres)))) +
-           " pouce(s)";
-  return std::string(text::trimSpaces(model::formatPicture("##########.##", millimetres))) + " mm";
-}
-
-std::string unitText(model::LengthUnit unit) { return unit == model::LengthUnit::inches ? " pouce(s)" : " mm"; }
-
 }  // namespace
 
 std::optional<DesignRefusal> checkFrequency(float frequencyMhz) {
@@ -156,7 +146,7 @@ std::variant<YagiDesign, DesignRefusal> designYagi(const YagiInputs& inputs, con
 
 std::string refusalMessage(const DesignRefusal& r, std::string_view typedValue) {
   const std::string value = typedValue.empty() ? model::formatNumberForText(r.value) : std::string(typedValue);
-  const std::string typed = value + unitText(r.unit);
+  const std::string typed = value + std::string(model::lengthUnitText(r.unit));
   const std::string at = std::string(" à "_cp437) + model::formatNumberForText(r.frequencyMhz) + " MHz.";
   switch (r.reason) {
     case RefusalReason::frequencyOutOfRange:
@@ -173,29 +163,29 @@ std::string refusalMessage(const DesignRefusal& r, std::string_view typedValue) 
              std::string(" refusé ("_cp437) + typed + std::string(") : il doit être supérieur à 0."_cp437);
     case RefusalReason::elementTooThick:
       return std::string("diamètre des éléments refusé ("_cp437) + typed +
-             std::string(") : il doit rester sous 0.36 longueur d'onde, soit "_cp437) + lengthText(r.limitMm, r.unit) +
-             at;
+             std::string(") : il doit rester sous 0.36 longueur d'onde, soit "_cp437) +
+             model::lengthText(r.limitMm, r.unit) + at;
     case RefusalReason::directorNotPositive:
       return std::string("diamètre des éléments refusé ("_cp437) + typed + ") : " + elementNameOf(r.element) +
-             std::string(" mesurerait "_cp437) + lengthText(r.consequenceMm, r.unit) +
+             std::string(" mesurerait "_cp437) + model::lengthText(r.consequenceMm, r.unit) +
              std::string(" ; des éléments plus fins sont demandés."_cp437);
     case RefusalReason::boomWiderThanElements:
       return std::string("diamètre du boom refusé ("_cp437) + typed +
              std::string(") : il doit rester sous la longueur du plus court élément, soit "_cp437) +
-             lengthText(r.limitMm, r.unit) + ".";
+             model::lengthText(r.limitMm, r.unit) + ".";
     case RefusalReason::negativeShoulder:
       return std::string("longueur de l'épaulement refusée ("_cp437) + typed +
              std::string(") : elle ne peut pas être négative."_cp437);
     case RefusalReason::protrusionNotPositive:
       return std::string("longueur de l'épaulement refusée ("_cp437) + typed + ") : " + elementNameOf(r.element) +
              std::string(" ne dépasserait plus du manchon (protubérance de "_cp437) +
-             lengthText(r.consequenceMm, r.unit) + ").";
+             model::lengthText(r.consequenceMm, r.unit) + ").";
     case RefusalReason::boomDiameterTooLarge:
       return std::string("diamètre du boom refusé ("_cp437) + typed + std::string(") : trop grand."_cp437);
     case RefusalReason::boomTooThickForCorrection:
       return std::string("diamètre du boom trop grand pour la correction ("_cp437) + typed +
-             std::string(") : il doit rester sous 0.07 longueur d'onde, soit "_cp437) + lengthText(r.limitMm, r.unit) +
-             at;
+             std::string(") : il doit rester sous 0.07 longueur d'onde, soit "_cp437) +
+             model::lengthText(r.limitMm, r.unit) + at;
     case RefusalReason::boomTooLong:
       return std::string("boom de plus de "_cp437) + model::formatNumberForText(longestBoomWl) +
              std::string(" longueurs d'onde : trop d'éléments pour cette méthode."_cp437);

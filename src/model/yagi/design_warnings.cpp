@@ -1,28 +1,15 @@
 #include "model/yagi/design_warnings.h"
 
+#include "model/length_text.h"
 #include "model/number_format.h"
 #include "model/units.h"
 #include "text/cp437.h"
-#include "text/trim.h"
 
 using namespace cp437::literals;
 
 namespace yagi {
 
 namespace {
-
-// A length in the design's unit, without the unit: two decimals in mm, three in inches.
-std::string figureText(float millimetres, model::LengthUnit unit) {
-  if (unit == model::LengthUnit::inches)
-    return std::string(text::trimSpaces(model::formatPicture("######.###", model::inchesOf(millimetres))));
-  return std::string(text::trimSpaces(model::formatPicture("##########.##", millimetres)));
-}
-
-std::string unitText(model::LengthUnit unit) { return unit == model::LengthUnit::inches ? " pouce(s)" : " mm"; }
-
-std::string lengthText(float millimetres, model::LengthUnit unit) {
-  return figureText(millimetres, unit) + unitText(unit);
-}
 
 std::string directorName(int element) { return "le directeur " + std::to_string(element - 1); }
 
@@ -44,9 +31,10 @@ std::vector<DesignWarning> designWarnings(const YagiDesign& d) {
     const auto limit = [&](double wavelengths) { return static_cast<float>(wavelengths * double(d.wavelengthMm)); };
     warnings.push_back({WarningCode::elementDiameterOutsideMethod,
                         std::string("diamètre des éléments hors de la plage de la méthode ("_cp437) +
-                            model::formatNumberForText(d.inputs.elementDiameter) + unitText(unit) + ") : de " +
-                            figureText(limit(thinnestMethodElementWl), unit) + std::string(" à "_cp437) +
-                            lengthText(limit(thickestMethodElementWl), unit) + std::string(" à "_cp437) +
+                            model::formatNumberForText(d.inputs.elementDiameter) +
+                            std::string(model::lengthUnitText(unit)) + ") : de " +
+                            model::lengthFigureText(limit(thinnestMethodElementWl), unit) + std::string(" à "_cp437) +
+                            model::lengthText(limit(thickestMethodElementWl), unit) + std::string(" à "_cp437) +
                             model::formatNumberForText(d.inputs.centreFrequencyMhz) +
                             std::string(" MHz (0.001 à 0.05 longueur d'onde) ; les longueurs calculées sont peu "
                                         "sûres."_cp437)});
@@ -58,8 +46,9 @@ std::vector<DesignWarning> designWarnings(const YagiDesign& d) {
     if (directorMm < drivenMm) continue;
     warnings.push_back(
         {WarningCode::directorNotShorter,
-         directorName(i) + " (" + lengthText(directorMm, unit) +
-             std::string(") est au moins aussi long que l'élément alimenté ("_cp437) + lengthText(drivenMm, unit) +
+         directorName(i) + " (" + model::lengthText(directorMm, unit) +
+             std::string(") est au moins aussi long que l'élément alimenté ("_cp437) +
+             model::lengthText(drivenMm, unit) +
              std::string(") : un directeur doit être plus court ; revoyez le diamètre des éléments."_cp437)});
     break;
   }
