@@ -78,7 +78,7 @@ def main():
         browser.stop_chromium(driver)
         browser.stop_server(server)
 
-    files = sorted(path for path in web.iterdir() if path.is_file())
+    files = sorted(path for path in web.rglob('*') if path.is_file())
     compressed = sum(len(gzip.compress(path.read_bytes(), 9)) for path in files)
     solver = sum(len(gzip.compress((web / name).read_bytes(), 9)) for name in ('nec2c.js', 'nec2c.wasm',
                                                                               'solver-worker.js'))

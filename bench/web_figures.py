@@ -75,7 +75,7 @@ def wait_for_screen(driver, text):
 
 def main():
     web, floor = Path(sys.argv[1]), Path(sys.argv[2])
-    files = [path for path in web.iterdir() if path.is_file()]
+    files = [path for path in web.rglob('*') if path.is_file()]
     raw = sum(path.stat().st_size for path in files)
     compressed = sum(len(gzip.compress(path.read_bytes(), 9)) for path in files)
 

@@ -1,4 +1,4 @@
-// A Web Worker of the design form (calcul.js): runs the NEC-2 solver nec2c (nec2c.js and
+// A Web Worker of the design form (form/solver-pool.js): runs the NEC-2 solver nec2c (nec2c.js and
 // nec2c.wasm, built from Debian's source package) on the decks the page posts, one at a time,
 // on Emscripten's memory file system, and posts each output back.
 'use strict';

@@ -405,7 +405,8 @@ class FormTest(unittest.TestCase):
 
         def folder_version():
             version = re.search(r"const version = '([0-9a-f]+)'", (copy / 'sw.js').read_text()).group(1)
-            files = sorted(path.name for path in copy.iterdir() if path.name != 'sw.js')
+            files = sorted(path.relative_to(copy).as_posix() for path in copy.rglob('*')
+                           if path.is_file() and path.name != 'sw.js')
             return [['yagoplan-' + version, files]]
 
         def program_started():

@@ -1,0 +1,92 @@
+// The module bridge: the command line's own code (yagoplan-calcul.js and .wasm, compiled from the
+// program's C++) run in memory on the arguments the page hands in. Emscripten's glue is a classic
+// script that reads a global Module when it runs: calcul.html loads it after the form's modules,
+// which run first (scripts run in the order of the page), so that startBridge() has set it.
+// A command with --pattern ends first with its NEC-2 decks; runSolved() hands it nec2c's outputs.
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+const statusSolverPending = 3;  // the command's decks wait for their outputs
+
+let module = null;  // Emscripten's Module, once its runtime is up
+
+export const isReady = () => module !== null;
+export const textOf = (bytes) => decoder.decode(bytes);
+export const jsonOf = (bytes) => JSON.parse(decoder.decode(bytes));
+
+// The glue's Module: `started(fields)` once the runtime is up, with the fields' ranges and
+// choices (JSON); `failed()` when WebAssembly cannot start.
+export function startBridge(started, failed) {
+  const glue = {
+    onRuntimeInitialized() {
+      module = glue;
+      started(JSON.parse(glue.UTF8ToString(glue._yagoplan_form_fields())));
+    },
+    onAbort: failed,
+  };
+  globalThis.Module = glue;
+}
+
+// The command's status, output bytes, refusal message and the option a refusal is about.
+export function runCommand(args) {
+  const bytes = args.map((arg) => encoder.encode(`${arg}\0`));
+  const size = bytes.reduce((total, b) => total + b.length, 0);
+  const buffer = module._malloc(size);
+  let at = buffer;
+  for (const b of bytes) {
+    module.HEAPU8.set(b, at);
+    at += b.length;
+  }
+  const status = module._yagoplan_form_run(buffer, size);
+  module._free(buffer);
+  const start = module._yagoplan_form_output();
+  return {
+    status,
+    output: module.HEAPU8.slice(start, start + module._yagoplan_form_output_size()),
+    message: module.UTF8ToString(module._yagoplan_form_message()),
+    option: module.UTF8ToString(module._yagoplan_form_refused_option()),
+  };
+}
+
+// ["yagi", "--frequency", "144", …, "--format", "json"]
+export function commandOf(command, values, format) {
+  const args = [command];
+  for (const [name, value] of values) args.push(`--${name}`, value);
+  return args.concat(['--format', format]);
+}
+
+export function patternCommandOf(command, values, format, jobs) {
+  return commandOf(command, values, format).concat(['--pattern', '--jobs', String(jobs)]);
+}
+
+function pendingDecks() {
+  const decks = [];
+  for (let i = 0; i < module._yagoplan_form_deck_count(); ++i)
+    decks.push(module.UTF8ToString(module._yagoplan_form_deck(i)));
+  return decks;
+}
+
+// A command with --pattern, run on the outputs the page has (deck text → nec2c's output): when
+// it asks for decks that all have theirs, they are handed to the module and the command run
+// again; otherwise the result carries the decks it lacks.
+export function runSolved(args, outputs) {
+  const first = runCommand(args);
+  if (first.status !== statusSolverPending) return first;
+  const decks = pendingDecks();
+  if (!decks.every((deck) => outputs.has(deck))) return {...first, decks};
+  for (const deck of decks) {
+    const output = outputs.get(deck);
+    const buffer = module._malloc(output.length);
+    module.HEAPU8.set(output, buffer);
+    module._yagoplan_form_add_solver_output(buffer, output.length);
+    module._free(buffer);
+  }
+  return runCommand(args);
+}
+
+export const isPending = (result) => result.status === statusSolverPending;
+
+// The outputs the module holds, freed when a computation is given up.
+export function forgetSolverOutputs() {
+  if (module) module._yagoplan_form_forget_solver_outputs();
+}

@@ -1,0 +1,157 @@
+// The comparison's view: a range of counts in a table and on a chart of gain against boom length,
+// each count's solver figures filled in as they come. A count, in the table or on the chart,
+// opens its design in the Yagi's section.
+import {cell, headRow, showDrawing} from './render.js';
+import {fixed, impedanceText, swrText} from './units.js';
+
+const estimateColumns = [
+  ['Éléments', ''], ['Boom', 'mm'], ['Boom', 'λ'], ['Gain', 'dBd'], ['Faisceau H', '°'], ['Faisceau V', '°'],
+  ['Couplage H', 'mm'], ['Couplage V', 'mm']
+];
+const solverColumns = [
+  ['Gain nec2c', 'dBi'], ['Avant/arrière nec2c', 'dB'], ['Impédance', 'Ω'], ['ROS', 'sur 50 Ω'],
+  ['ROS le pire', 'sur la bande']
+];
+const svgNamespace = 'http://www.w3.org/2000/svg';
+
+function solverCells(solver) {
+  return [
+    fixed(solver.gainDbi, 2), fixed(solver.frontToBackDb, 2), impedanceText(solver.feedImpedanceOhm),
+    swrText(solver.swr), swrText(solver.worstSwr)
+  ];
+}
+
+// "de 2 à 20 éléments à 144.00 MHz"
+const comparedText = (comparison) =>
+    `de ${comparison.designs[0].elementCount} à ${comparison.designs.at(-1).elementCount} ` +
+    `éléments à ${fixed(comparison.frequencyMhz, 2)} MHz`;
+
+function countRow(design, columns, withSolver) {
+  const row = document.createElement('tr');
+  row.dataset.count = design.elementCount;
+  const count = cell('th', '');
+  count.scope = 'row';
+  row.append(count);
+  if ('refusal' in design) {
+    count.textContent = design.elementCount;
+    const refusal = cell('td', design.refusal, 'refus-ligne');
+    refusal.colSpan = columns.length - 1;
+    row.append(refusal);
+    return row;
+  }
+  const open = cell('button', String(design.elementCount), 'compte');
+  open.type = 'button';
+  open.dataset.count = design.elementCount;
+  open.setAttribute('aria-describedby', 'compare-ouvrir');
+  count.append(open);
+  const figures = [
+    fixed(design.boomLengthMm, 2), fixed(design.boomLengthWavelengths, 2), fixed(design.gainDbd, 2),
+    String(design.beamWidthHorizontalDeg), String(design.beamWidthVerticalDeg), fixed(design.stackingHorizontalMm, 2),
+    fixed(design.stackingVerticalMm, 2)
+  ];
+  if (withSolver) figures.push(...(design.solver ? solverCells(design.solver) : solverColumns.map(() => '…')));
+  for (const figure of figures) row.append(cell('td', figure, 'nombre'));
+  return row;
+}
+
+// A target over a point of the chart, the size of its mark, that opens its count.
+function pointTarget(point, label) {
+  const circle = point.tagName === 'circle';
+  const target = document.createElementNS(svgNamespace, 'circle');
+  target.setAttribute(
+      'cx',
+      circle ? point.getAttribute('cx') : Number(point.getAttribute('x')) + Number(point.getAttribute('width')) / 2);
+  target.setAttribute(
+      'cy',
+      circle ? point.getAttribute('cy') : Number(point.getAttribute('y')) + Number(point.getAttribute('height')) / 2);
+  target.setAttribute('r', '2');
+  target.setAttribute('fill', 'transparent');
+  target.setAttribute('stroke', 'none');
+  const title = document.createElementNS(svgNamespace, 'title');
+  title.textContent = `Ouvrir l'antenne de ${label} éléments`;
+  target.append(title);
+  return target;
+}
+
+// The chart's counts (their labels and points, the rows of its table) open their design.
+function markChartCounts(svg) {
+  const mark = (element, count) => {
+    element.dataset.count = count;
+    element.classList.add('ouvrable');
+  };
+  for (const series of ['estimate', 'solver']) {
+    const labels = [...svg.querySelectorAll(`.${series}-label`)];
+    labels.forEach((label) => mark(label, label.textContent.trim()));
+    svg.querySelectorAll(`.${series}-point`).forEach((point, i) => {
+      if (!labels[i]) return;
+      const count = labels[i].textContent.trim();
+      const target = pointTarget(point, count);
+      mark(target, count);
+      point.after(target);
+    });
+  }
+  for (const row of svg.querySelectorAll('.table-row')) {
+    const first = row.querySelector('text');
+    if (first) mark(row, first.textContent.trim());
+  }
+}
+
+// `open(count)` opens a count's design.
+export function comparisonView(open) {
+  const results = document.getElementById('compare-resultats');
+  const table = document.getElementById('compare-tableau');
+  const chart = document.getElementById('compare-graphique');
+  const warningLine = document.getElementById('compare-avertissement');
+
+  const openClicked = (event) => {
+    const target = event.target.closest('[data-count]');
+    if (target && target.closest('svg, button')) open(target.dataset.count);
+  };
+  table.addEventListener('click', openClicked);
+  chart.addEventListener('click', openClicked);
+
+  function showChart(comparison, svg, withSolver) {
+    const title = `Gain selon la longueur du boom ${comparedText(comparison)}` +
+        (withSolver ? ', estimé et calculé par nec2c' : ', estimé');
+    markChartCounts(showDrawing(svg, title, chart));
+  }
+
+  // A count's row filled with the solver's figures of its design.
+  function showCountSolver(count, solver) {
+    const row = table.tBodies[0].querySelector(`tr[data-count="${count}"]`);
+    if (!row) return;
+    solverCells(solver).forEach((text, i) => {
+      row.cells[estimateColumns.length + i].textContent = text;
+    });
+  }
+
+  return {
+    showCountSolver,
+
+    // The counts shown with a design (those the command did not refuse).
+    countsShown:
+        () => [...table.tBodies[0].querySelectorAll('button[data-count]')].map((button) => button.dataset.count),
+
+    clear() {
+      results.hidden = true;
+    },
+
+    show({json: comparison, svg}, values, withSolver) {
+      const columns = withSolver ? estimateColumns.concat(solverColumns) : estimateColumns;
+      headRow(table, columns);
+      table.tBodies[0].replaceChildren(...comparison.designs.map((design) => countRow(design, columns, withSolver)));
+      const warnings = new Set(comparison.designs.flatMap((design) => (design.warnings || []).map((w) => w.message)));
+      warningLine.textContent = [...warnings].map((warning) => `Attention : ${warning}`).join(' ');
+      showChart(comparison, svg, false);
+      results.hidden = false;
+      return `Comparaison ${comparedText(comparison)} faite.`;
+    },
+
+    showSolved(comparison, svg) {
+      const solved = comparison.designs.filter((design) => design.solver);
+      for (const design of solved) showCountSolver(design.elementCount, design.solver);
+      showChart(comparison, svg, true);
+      return `Calcul par nec2c fait pour ${solved.length} antennes.`;
+    },
+  };
+}

@@ -1,0 +1,57 @@
+// The design form (calcul.html): each design is computed by the command line's own code, compiled
+// to WebAssembly (bridge.js), on the options its fields carry; the figures, drawings and files are
+// the command's. Each section (sections.js) is a Section controller (section.js) with a view that
+// renders it; the solver, nec2c, runs in Web Workers (solver-pool.js); the address carries every
+// field (address.js).
+import {fillFromAddress, showAddress} from './address.js';
+import {startBridge} from './bridge.js';
+import {say} from './render.js';
+import {makeSections, yagiLengthNames} from './sections.js';
+
+const stateLine = document.getElementById('etat');
+const mountingsWithShoulder = new Set();  // the mountings whose elements have a shoulder to measure from
+const sections = makeSections(mountingsWithShoulder);
+const [yagi] = sections;
+for (const section of sections) section.showAddress = () => showAddress(sections);
+
+// The ranges beside the fields and the mountings, as the program gives them.
+function fillFromProgram(fields) {
+  for (const [name, range] of Object.entries(fields.ranges)) {
+    const unit = yagiLengthNames.includes(name) ? ' (dans l\'unité choisie)' : '';
+    const yagiRange = document.getElementById(`${name}-plage`);
+    if (yagiRange) yagiRange.textContent = `Valeurs acceptées : ${range}${unit}.`;
+    for (const line of document.querySelectorAll(`.plage[data-range="${name}"]`))
+      line.textContent = `Valeurs acceptées : ${range}.`;
+  }
+  document.getElementById('compare.elements-plage').textContent =
+      `Valeurs acceptées : A:B, de A à B éléments, ${fields.ranges.elements}.`;
+  const mounting = document.getElementById('mounting');
+  for (const choice of fields.mountings) {
+    mounting.append(new Option(`${choice.value} — ${choice.description}`, choice.value));
+    if (choice.shoulder) mountingsWithShoulder.add(choice.value);
+  }
+}
+
+document.getElementById('copier-adresse').addEventListener('click', () => {
+  const written = navigator.clipboard ? navigator.clipboard.writeText(location.href) : Promise.reject();
+  written.then(
+      () => say(stateLine, 'Adresse du calcul copiée.'),
+      () => say(stateLine, 'Copiez l\'adresse depuis la barre du navigateur.'));
+});
+
+// Once the page is loaded, the service worker keeps both pages for offline use (sw.js).
+if ('serviceWorker' in navigator)
+  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+
+startBridge(
+    (fields) => {
+      fillFromProgram(fields);
+      fillFromAddress(sections);
+      yagi.filled();
+      say(stateLine, 'Complétez les champs pour voir l\'antenne.');
+      for (const section of sections)
+        if (!section.dependsOn) section.compute();
+    },
+    () => {
+      stateLine.textContent = 'Le calcul n\'a pas pu démarrer dans ce navigateur (WebAssembly est nécessaire).';
+    });

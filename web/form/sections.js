@@ -1,0 +1,186 @@
+// The form's sections, each a Section controller with its view: the Yagi, the comparison of
+// counts, the array, and the three feed calculators. The comparison and the array take the Yagi's
+// values where they have none of their own.
+import {arrayView} from './array-view.js';
+import {patternCommandOf} from './bridge.js';
+import {calculatorView} from './calculator-view.js';
+import {comparisonView} from './comparison-view.js';
+import {designView} from './design-view.js';
+import {downloadName, refusedHere, Section, typedPart} from './section.js';
+import {solverRuns} from './solver-pool.js';
+import {convertLengths} from './units.js';
+
+// The Yagi's fields, named as the command line's options, in the command line's order.
+const yagiNames = ['frequency', 'elements', 'element-diameter', 'boom-diameter', 'mounting', 'units', 'shoulder'];
+const yagiRequired = ['frequency', 'elements', 'element-diameter', 'boom-diameter', 'mounting'];
+// The lengths typed in the design's unit, converted when the unit changes.
+export const yagiLengthNames = ['element-diameter', 'boom-diameter', 'shoulder'];
+const arrayLengthNames = ['stack.distance-horizontal', 'stack.distance-vertical', 'stack.divider-inner'];
+
+const byId = (id) => document.getElementById(id);
+const ownFields = (form) => [...form.querySelectorAll('input:not([type="checkbox"]), select')];
+const solverPart = (id, prefix) => ({
+  state: byId(`${id}-etat`),
+  progress: byId(`${prefix}-progression`),
+  bar: byId(`${prefix}-barre`),
+  cancel: byId(`${prefix}-annuler`)
+});
+
+function yagiSection(mountingsWithShoulder, designShown) {
+  const mounting = byId('mounting');
+  const units = byId('units');
+  const shoulderRow = byId('champ-shoulder');
+  let unitsBefore = 'mm';
+  const section = new Section({
+    form: byId('projet'),
+    command: 'yagi',
+    prefix: '',
+    fields: yagiNames.map(byId),
+    state: byId('etat'),
+    general: byId('refus-general'),
+    pattern: byId('pattern'),
+    solver: solverPart('solveur', 'solveur'),
+    rank: 0,
+    downloads: byId('telechargements'),
+    formats: ['json', 'svg'],
+    patternFormats: ['json', 'svg'],
+    refusedElsewhere: refusedHere,
+    skips: (box) => box.name === 'shoulder' && !mountingsWithShoulder.has(mounting.value),
+    blocked: (values) =>
+        (yagiRequired.every((name) => values.has(name)) ? null : 'Complétez les champs pour voir l\'antenne.'),
+    fileName: (values) => downloadName('yagi', values, `${typedPart(values.get('elements'))}el`),
+    changed: (event) => {
+      if (event.target.name === 'units' && units.value !== unitsBefore) {
+        convertLengths(yagiLengthNames.concat(arrayLengthNames).map(byId), units.value);
+        unitsBefore = units.value;
+      }
+      section.showShoulderField();
+    },
+    view: designView(designShown),
+  });
+  section.showShoulderField = () => {
+    shoulderRow.hidden = !mountingsWithShoulder.has(mounting.value);
+  };
+  section.filled = () => {
+    unitsBefore = units.value || 'mm';
+    section.showShoulderField();
+  };
+  return section;
+}
+
+// What a section on the Yagi's design waits for: its own asking option, then the Yagi's fields.
+function onTheYagi(yagi, asked) {
+  return (values, own) => {
+    if (!own.has(asked)) return '';
+    if (yagi.addressRefusals.size > 0)
+      return 'Valeur refusée dans l\'antenne Yagi : corrigez le champ signalé plus haut.';
+    if (!yagiRequired.every((name) => values.has(name))) return 'Complétez les champs de l\'antenne Yagi plus haut.';
+    return null;
+  };
+}
+
+// The comparison's solver runs each count's design as its own comparison (its figures, the
+// worst SWR included, from the module), then the whole with their outputs.
+function comparisonSection(yagi, open) {
+  const form = byId('comparaison-champs');
+  const view = comparisonView(open);
+  return new Section({
+    form,
+    command: 'compare',
+    prefix: 'compare.',
+    fields: ownFields(form),
+    state: byId('compare-etat'),
+    general: byId('compare-refus-general'),
+    pattern: byId('compare.pattern'),
+    solver: solverPart('compare-solveur', 'compare'),
+    rank: 2,
+    downloads: byId('compare-telechargements'),
+    formats: ['json', 'svg'],
+    patternFormats: ['text', 'json', 'csv', 'svg'],
+    dependsOn: yagi,
+    refusedElsewhere: '',
+    blocked: onTheYagi(yagi, 'elements'),
+    fileName: (values) => downloadName('compare', values, `${typedPart(values.get('elements'))}el`),
+    partialRuns: (values) => {
+      const counts = view.countsShown();
+      const runs = Math.max(1, Math.floor(solverRuns / Math.max(1, counts.length)));
+      return counts.map((count) => {
+        const one =
+            new Map([...values].map(([name, value]) => [name, name === 'elements' ? `${count}:${count}` : value]));
+        return {
+          args: patternCommandOf('compare', one, 'json', runs),
+          show: (comparison) => view.showCountSolver(count, comparison.designs[0].solver)
+        };
+      });
+    },
+    partialUnit: ' antennes',
+    view,
+  });
+}
+
+function arraySection(yagi, view) {
+  const form = byId('groupement-champs');
+  return new Section({
+    form,
+    command: 'stack',
+    prefix: 'stack.',
+    fields: ownFields(form),
+    state: byId('stack-etat'),
+    general: byId('stack-refus-general'),
+    pattern: byId('stack.pattern'),
+    solver: solverPart('stack-solveur', 'stack'),
+    rank: 1,
+    downloads: byId('stack-telechargements'),
+    formats: ['json', 'svg'],
+    patternFormats: ['text', 'json', 'svg'],
+    dependsOn: yagi,
+    refusedElsewhere: '',
+    blocked: onTheYagi(yagi, 'count'),
+    fileName: (values) =>
+        downloadName('stack', values, `${typedPart(values.get('elements'))}el`, `x${typedPart(values.get('count'))}`),
+    view,
+  });
+}
+
+function calculatorSection(form) {
+  const command = form.dataset.command;
+  const view = calculatorView(form);
+  const fields = ownFields(form);
+  return new Section({
+    form,
+    command,
+    prefix: `${command}.`,
+    fields,
+    state: view.state,
+    downloads: view.downloads,
+    formats: ['text'],
+    blocked: (values) =>
+        (values.size === fields.length ? null :
+             values.size === 0         ? '' :
+                                         'Complétez les champs pour voir le calcul.'),
+    fileName: (values) => downloadName(form.dataset.name, values),
+    view,
+  });
+}
+
+// Every section, in the address's order; the Yagi's computation is followed by those on it.
+export function makeSections(mountingsWithShoulder) {
+  const array = arrayView();
+  const yagi = yagiSection(mountingsWithShoulder, (design) => array.showDefaults(design));
+  // A count of the comparison opened in the Yagi's section.
+  const open = (count) => {
+    const box = byId('elements');
+    box.value = count;
+    yagi.addressRefusals.delete('elements');
+    yagi.compute();
+    box.focus();
+  };
+  const onYagi = [comparisonSection(yagi, open), arraySection(yagi, array)];
+  let timer = 0;
+  yagi.afterCompute = () => {
+    clearTimeout(timer);
+    timer = setTimeout(() => onYagi.forEach((section) => section.compute()), 0);
+  };
+  const calculators = [...document.querySelectorAll('form.calculateur')].map(calculatorSection);
+  return [yagi, ...onYagi, ...calculators];
+}
