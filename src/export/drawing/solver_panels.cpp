@@ -77,7 +77,7 @@ double radiusOf(double contentWidth) {
 
 // ---- The rings' labels, where the pattern leaves room ----
 
-constexpr double ringLabelFontMm = style::tickFontMm;
+constexpr double ringLabelFontMm = 2.0;  // smaller than the ticks: four labels share one radial
 // A label's box: its glyphs' height above and below the baseline, with some to spare.
 constexpr double labelAscentEm = 0.8;
 constexpr double labelDescentEm = 0.25;
