@@ -321,20 +321,24 @@ TEST_P(CliDrawing, TableOneBlockPerPageInOrder) {
         }
       }
       EXPECT_EQ(headTops.size(), std::size_t(pages.back() - pages.front() + 1)) << where;
-      // No row of the view amid the table: table rows above it (or on an earlier page) and below it.
-      std::vector<double> rowYs;
-      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), row); it != std::sregex_iterator(); ++it)
-        rowYs.push_back(std::stod((*it)[1]));
+      // No row of the view amid the table's block on a page: table rows above it and below it,
+      // in the width it spans (a strip of the view may stand beside the block).
+      static const std::regex rowAt(R"re(<g class="table-row">\n<text x="([-0-9.]+)" y="([-0-9.]+)")re");
+      std::vector<std::pair<double, double>> rowAts;
+      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), rowAt); it != std::sregex_iterator(); ++it)
+        rowAts.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
       const auto pageOf = [&](double y) { return static_cast<int>(y / paper.heightMm); };
       for (const auto& viewRow : viewRows(svg)) {
         const double top = viewRow.front().y1;
         double bottom = 0;
         for (const ElementLine& e : viewRow) bottom = std::max(bottom, e.y2);
-        const bool before = std::any_of(rowYs.begin(), rowYs.end(), [&](double y) {
-          return pageOf(y) < pageOf(top) || (pageOf(y) == pageOf(top) && y < top);
-        });
-        const bool after = std::any_of(rowYs.begin(), rowYs.end(), [&](double y) {
-          return pageOf(y) > pageOf(top) || (pageOf(y) == pageOf(top) && y > bottom);
+        const auto inItsWidth = [&](double x, double y) {
+          return pageOf(y) == pageOf(top) && x >= viewRow.front().x - 20 && x <= viewRow.back().x;
+        };
+        const bool before = std::any_of(rowAts.begin(), rowAts.end(),
+                                        [&](const auto& r) { return inItsWidth(r.first, r.second) && r.second < top; });
+        const bool after = std::any_of(rowAts.begin(), rowAts.end(), [&](const auto& r) {
+          return inItsWidth(r.first, r.second) && r.second > bottom;
         });
         EXPECT_FALSE(before && after) << where << ": a row of the view at " << top << " amid the table";
       }
@@ -353,7 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawingCase{"TwoElements50Mhz", yagiInputs(50, 2, 12, 30, 2), 30, 1, 1},
                     DrawingCase{"SixElements432Mhz", yagiInputs(432, 6, 4, 15, 1), 5, 1, 1},
                     DrawingCase{"FortyEightElements50Mhz", yagiInputs(50, 48, 12, 40, 3), 60, 5, 5},
-                    DrawingCase{"FortyEightElements432Mhz", yagiInputs(432, 48, 4, 15, 1), 8, 4, 5}),
+                    DrawingCase{"FortyEightElements432Mhz", yagiInputs(432, 48, 4, 15, 1), 8, 4, 4},
+                    DrawingCase{"EightElements50Mhz", yagiInputs(50.2f, 8, 12, 40, 2), 50, 1, 1},
+                    DrawingCase{"ThirtyElements1296Mhz", yagiInputs(1296, 30, 3, 12, 3), 3, 2, 3}),
     [](const testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.label); });
 
 // A short boom leaves room beside it: the table stands right of the view, level with it.

@@ -24,7 +24,7 @@ readelf -d "$yagoplan" | grep -q 'NEEDED.*libcairo' && fail "the program is link
 designs=(
   "short|50 2 12 30 2|1|1"
   "medium|144 10 6 20 3|1|1"
-  "long|432 48 4 15 1|4|5"
+  "long|432 48 4 15 1|4|4"
   "long50|50 48 12 40 3|5|5"
   "inches|144 12 0.25 0.75 1 --units inch --shoulder 0.4|2|2"
 )

@@ -1,11 +1,16 @@
 #include "export/drawing/compare_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "export/drawing/drawing_numbers.h"
+#include "export/drawing/drawing_style.h"
+#include "export/drawing/label_clearance.h"
+#include "export/drawing/plot_axis.h"
+#include "export/format/number_text.h"
 #include "model/length_text.h"
 #include "model/yagi/design.h"
 #include "text/cp437.h"
@@ -16,128 +21,206 @@ namespace exports {
 
 namespace {
 
-constexpr double titleFontMm = 4.5;
-constexpr double textFontMm = 2.8;
-constexpr double smallFontMm = 2.3;
-constexpr double labelFontMm = 2.1;
+using style::smallFontMm;
+using style::textFontMm;
+using style::tickFontMm;
+using style::titleFontMm;
+
 constexpr double tableRowMm = 3.2;
-constexpr double tableWidthMm = 64;
+constexpr double tableHeadMm = 6.4;  // two lines of heads
 constexpr double gapMm = 8;
-constexpr double axisRoomLeftMm = 12;   // the gains' labels
-constexpr double axisRoomBelowMm = 12;  // the lengths' labels and the axis' name
+constexpr double axisRoomLeftMm = 12;   // the values and the name of each plot's axis
+constexpr double axisRoomBelowMm = 12;  // the lengths' values and the axis' name
+constexpr double footRoomMm = 10;       // kept free at the foot of the charts for notes
+constexpr double plotGapMm = 7;         // between plots, their titles in it
+constexpr double gainShareOfHeight = 0.5;
 constexpr double pointRadiusMm = 0.8;
-constexpr double labelGapMm = 1.6;
+constexpr double labelGapMm = 0.5;  // between a point's marker and its label
+constexpr double labelMarginMm = 0.2;
+// A label's box: the font's ascent and descent, as a PDF reader measures a word.
+constexpr double labelAscentEm = 0.93;
+constexpr double labelDescentEm = 0.24;
+constexpr double highestSwrDrawn = 4;  // the axis goes no higher; worse ones stand on its top edge
 
-const Stroke frameStroke{0.25};
 const Stroke axisStroke{0.3};
-const Stroke gridStroke{0.1, colours::lightGrid};
-const Stroke estimateStroke{0.35, colours::estimateRed};
-const Stroke solverStroke{0.35, colours::curveBlue};
-
-// Nice steps for an axis: 1, 2 or 5 times a power of ten, about `wanted` of them in the span.
-double stepFor(double span, int wanted) {
-  const double raw = span / wanted;
-  const double power = std::pow(10, std::floor(std::log10(raw)));
-  for (double factor : {1.0, 2.0, 5.0})
-    if (raw <= factor * power) return factor * power;
-  return 10 * power;
-}
-
-std::string oneDecimal(double value) {
-  std::string text = std::to_string(std::lround(value * 10));
-  if (text.size() < 2 || (text[0] == '-' && text.size() < 3)) text.insert(text[0] == '-' ? 1 : 0, "0");
-  return text.insert(text.size() - 1, ".");
-}
 
 struct Plot {
   double left, top, width, height;
-  double xFrom, xTo, yFrom, yTo;
-  double x(double wavelengths) const { return left + (wavelengths - xFrom) / (xTo - xFrom) * width; }
-  double y(double db) const { return top + height - (db - yFrom) / (yTo - yFrom) * height; }
+  Axis xAxis, yAxis;
+  double x(double v) const { return left + (v - xAxis.from) / (xAxis.to() - xAxis.from) * width; }
+  double y(double v) const { return top + height - (v - yAxis.from) / (yAxis.to() - yAxis.from) * height; }
+  double bottom() const { return top + height; }
 };
 
 double solverGainDbd(const ComparedSolver& s) { return double(s.gainDbi) - yagi::halfWaveDipoleGainDbi; }
 
-void drawAxes(DrawingPage& page, const Plot& p) {
-  const double xStep = stepFor(p.xTo - p.xFrom, 10);
-  for (double x = std::ceil(p.xFrom / xStep) * xStep; x <= p.xTo + 1e-9; x += xStep) {
-    page.line(p.x(x), p.top, p.x(x), p.top + p.height, gridStroke);
-    page.text(p.x(x), p.top + p.height + 4, oneDecimal(x), {smallFontMm, TextAnchor::middle}, "axis-x");
+// The grid and values of a plot; the lengths' values under it when `lengths` is set.
+void drawAxes(DrawingPage& page, const Plot& p, bool lengths) {
+  for (int k = 0; k <= p.xAxis.steps; ++k) {
+    const double v = p.xAxis.from + k * p.xAxis.step;
+    page.line(p.x(v), p.top, p.x(v), p.bottom(), style::gridStroke);
+    if (lengths)
+      page.text(p.x(v), p.bottom() + 4, tickText(v, p.xAxis.step), {smallFontMm, TextAnchor::middle}, "axis-x");
   }
-  const double yStep = stepFor(p.yTo - p.yFrom, 12);
-  for (double y = std::ceil(p.yFrom / yStep) * yStep; y <= p.yTo + 1e-9; y += yStep) {
-    page.line(p.left, p.y(y), p.left + p.width, p.y(y), gridStroke);
-    page.text(p.left - 1.5, p.y(y) + 0.8, oneDecimal(y), {smallFontMm, TextAnchor::end}, "axis-y");
+  for (int k = 0; k <= p.yAxis.steps; ++k) {
+    const double v = p.yAxis.from + k * p.yAxis.step;
+    page.line(p.left, p.y(v), p.left + p.width, p.y(v), style::gridStroke);
+    page.text(p.left - 1.5, p.y(v) + 0.8, tickText(v, p.yAxis.step), {smallFontMm, TextAnchor::end}, "axis-y");
   }
   page.rect(p.left, p.top, p.width, p.height, nullptr, &axisStroke, "chart-frame");
-  page.text(p.left + p.width / 2, p.top + p.height + 9.5, "Longueur du boom en longueurs d'onde",
-            {textFontMm, TextAnchor::middle}, "axis-name");
-  page.text(p.left - 9, p.top + p.height / 2, "Gain en dBd", {textFontMm, TextAnchor::middle, false, -90}, "axis-name");
 }
 
-struct LabelBox {
-  double left, top, right, bottom;
-  bool overlaps(const LabelBox& o) const {
-    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-  }
+// The points of a series, at each count's boom length.
+struct SeriesPoint {
+  Point at;
+  int count;
 };
 
-// A series of points joined by a line, each labelled with its count, above the point (the
-// estimate) or below it (the solver), else on the other side; a label that would touch another
-// is left out (the table beside gives every count).
-void drawSeries(DrawingPage& page, const std::vector<std::pair<Point, int>>& points, const Stroke& stroke, bool above,
-                std::string_view cls, std::vector<LabelBox>& labels) {
-  std::vector<Point> line;
-  for (const auto& [point, count] : points) line.push_back(point);
-  if (line.size() > 1) page.polyline(line, stroke, std::string(cls) + "-line");
-  for (const auto& [point, count] : points) {
-    if (above) page.circle(point.x, point.y, pointRadiusMm, {0.5, stroke.colour}, std::string(cls) + "-point");
-    else
-      page.rect(point.x - pointRadiusMm, point.y - pointRadiusMm, 2 * pointRadiusMm, 2 * pointRadiusMm, nullptr,
-                &stroke, std::string(cls) + "-point");
-    const std::string text = std::to_string(count);
-    const double halfWidth = estimatedTextWidthMm(text, labelFontMm, true) / 2;
-    for (const bool over : {above, !above}) {
-      const double baseline = over ? point.y - labelGapMm : point.y + labelGapMm + labelFontMm * 0.75;
-      const LabelBox box{point.x - halfWidth, baseline - labelFontMm * 0.75, point.x + halfWidth, baseline};
-      if (std::any_of(labels.begin(), labels.end(), [&](const LabelBox& other) { return box.overlaps(other); }))
-        continue;
-      labels.push_back(box);
-      page.text(point.x, baseline, text, {labelFontMm, TextAnchor::middle, true}, std::string(cls) + "-label");
-      break;
-    }
-  }
+void drawMarker(DrawingPage& page, Point p, bool round, const Stroke& stroke, const std::string& cls) {
+  if (round) page.circle(p.x, p.y, pointRadiusMm, {0.5, stroke.colour}, cls);
+  else page.rect(p.x - pointRadiusMm, p.y - pointRadiusMm, 2 * pointRadiusMm, 2 * pointRadiusMm, nullptr, &stroke, cls);
 }
 
-void drawTable(DrawingPage& page, double left, double top, const std::vector<ComparedCount>& counts, bool solved) {
-  const std::vector<std::pair<std::string, double>> heads = {
-      {std::string("Él."_cp437), 8}, {"Boom mm", 18}, {"Boom l.o.", 13}, {"Gain dBd", 13}};
-  double x = left;
-  for (const auto& [title, width] : heads) {
-    page.text(x + width, top, title, {smallFontMm, TextAnchor::end, true}, "table-head");
-    x += width;
+void drawSeries(DrawingPage& page, const std::vector<SeriesPoint>& points, const Stroke& stroke, bool round,
+                std::string_view cls) {
+  std::vector<Point> line;
+  for (const SeriesPoint& p : points) line.push_back(p.at);
+  if (line.size() > 1) page.polyline(line, stroke, std::string(cls) + "-line");
+  for (const SeriesPoint& p : points) drawMarker(page, p.at, round, stroke, std::string(cls) + "-point");
+}
+
+// The count labels of the gain plot, each at the nearest place around its point that meets no
+// other label and no marker, inside the plot; crossing no line when such a place is near enough.
+class CountLabels {
+ public:
+  CountLabels(const Plot& plot, const std::vector<std::vector<SeriesPoint>>& series) : plot_(plot) {
+    for (const auto& points : series) {
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point p = points[i].at;
+        obstacles_.push_back({p.x - pointRadiusMm, p.y - pointRadiusMm, p.x + pointRadiusMm, p.y + pointRadiusMm});
+        if (i > 0) segments_.push_back({points[i - 1].at, p});
+      }
+    }
   }
-  if (solved) page.text(x + 13, top, "NEC dBd", {smallFontMm, TextAnchor::end, true}, "table-head");
-  double y = top + tableRowMm + 0.6;
+
+  void place(DrawingPage& page, const SeriesPoint& p, bool above, std::string_view cls) {
+    const std::string text = std::to_string(p.count);
+    const double width = estimatedTextWidthMm(text, tickFontMm, true);
+    const double height = (labelAscentEm + labelDescentEm) * tickFontMm;
+    // Directions around the point, the preferred side first, then farther out.
+    constexpr std::array<int, 12> anglesDeg = {90, 60, 120, 30, 150, 0, 180, -30, -150, -60, -120, -90};
+    std::optional<Box> best;
+    int bestRank = 3;
+    for (int ring = 0; ring < 8 && bestRank > 0; ++ring) {
+      const double reach = pointRadiusMm + labelGapMm + ring * 1.2;
+      for (const int angle : anglesDeg) {
+        const double a = (above ? angle : -angle) * 3.14159265358979 / 180;
+        const double cx = p.at.x + std::cos(a) * (reach + width / 2);
+        const double cy = p.at.y - std::sin(a) * (reach + height / 2);
+        const Box box{cx - width / 2, cy - height / 2, cx + width / 2, cy + height / 2};
+        const int rank = rankOf(box);
+        if (rank < bestRank) {
+          bestRank = rank;
+          best = box;
+          if (rank == 0) break;
+        }
+      }
+    }
+    if (!best) return;  // no room anywhere near: the table gives every count
+    placed_.push_back(*best);
+    const double baseline = best->bottom - labelDescentEm * tickFontMm;
+    page.text((best->left + best->right) / 2, baseline, text, {tickFontMm, TextAnchor::middle, true}, cls);
+  }
+
+ private:
+  // 0: clear of everything; 1: crosses a line only; 2: on a marker; 3: on a label or outside the plot.
+  int rankOf(const Box& box) const {
+    if (box.left < plot_.left || box.right > plot_.left + plot_.width || box.top < plot_.top ||
+        box.bottom > plot_.bottom())
+      return 3;
+    const Box padded{box.left - labelMarginMm, box.top - labelMarginMm, box.right + labelMarginMm,
+                     box.bottom + labelMarginMm};
+    for (const Box& other : placed_)
+      if (padded.overlaps(other)) return 3;
+    for (const Box& marker : obstacles_)
+      if (padded.overlaps(marker)) return 2;
+    for (const auto& [a, b] : segments_)
+      if (crosses(a, b, box)) return 1;
+    return 0;
+  }
+
+  const Plot& plot_;
+  std::vector<Box> obstacles_;
+  std::vector<std::pair<Point, Point>> segments_;
+  std::vector<Box> placed_;
+};
+
+struct TableColumn {
+  std::string head, unit;
+  double widthMm;
+};
+
+std::vector<TableColumn> tableColumnsOf(bool inches, bool solved) {
+  std::vector<TableColumn> columns = {{std::string("Él."_cp437), "", 8},
+                                      {"Boom", inches ? "pouces" : "mm", 16},
+                                      {"Boom", "l. o.", 11},
+                                      {"Gain", "dBd", 11}};
+  if (solved) {
+    columns.push_back({"NEC", "dBd", 11});
+    columns.push_back({"Av/Ar", "dB", 11});
+    columns.push_back({"ROS", "max.", 10});
+  }
+  return columns;
+}
+
+double widthOf(const std::vector<TableColumn>& columns) {
+  double width = 0;
+  for (const TableColumn& c : columns) width += c.widthMm;
+  return width;
+}
+
+void drawTable(DrawingPage& page, double left, double top, const std::vector<ComparedCount>& counts,
+               const std::vector<TableColumn>& columns, bool inches) {
+  double x = left;
+  page.beginGroup("table-head");
+  for (const TableColumn& c : columns) {
+    x += c.widthMm;
+    page.text(x, top, c.head, {smallFontMm, TextAnchor::end, true});
+    if (!c.unit.empty()) page.text(x, top + tableRowMm, c.unit, {smallFontMm, TextAnchor::end, true});
+  }
+  page.endGroup();
+  double y = top + tableHeadMm;
   for (const ComparedCount& c : counts) {
+    std::vector<std::string> cells = {std::to_string(c.elementCount)};
+    if (c.design) {
+      const yagi::YagiDesign& d = *c.design;
+      cells.push_back(inches ? inchText(d.boomLengthMm) : mmText(d.boomLengthMm));
+      cells.push_back(mmText(d.boomLengthWl));
+      cells.push_back(mmText(d.gainDbd));
+      if (c.solver) {
+        cells.push_back(mmText(float(solverGainDbd(*c.solver))));
+        cells.push_back(mmText(c.solver->frontToBackDb));
+        cells.push_back(std::isfinite(c.solver->worstSwr) ? fixedText(c.solver->worstSwr, 2) : "infini");
+      }
+    }
     page.beginGroup("table-row");
     x = left;
-    page.text(x + heads[0].second, y, std::to_string(c.elementCount), {smallFontMm, TextAnchor::end});
-    x += heads[0].second;
-    if (!c.design) {
-      page.text(x + 2, y, std::string("refusé"_cp437), {smallFontMm, TextAnchor::start});
-    } else {
-      const yagi::YagiDesign& d = *c.design;
-      for (const auto& [text, column] : {std::pair{mmText(d.boomLengthMm), 1}, std::pair{mmText(d.boomLengthWl), 2},
-                                         std::pair{mmText(d.gainDbd), 3}}) {
-        page.text(x + heads[static_cast<std::size_t>(column)].second, y, text, {smallFontMm, TextAnchor::end});
-        x += heads[static_cast<std::size_t>(column)].second;
-      }
-      if (c.solver) page.text(x + 13, y, mmText(float(solverGainDbd(*c.solver))), {smallFontMm, TextAnchor::end});
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      x += columns[i].widthMm;
+      page.text(x, y, cells[i], {smallFontMm, TextAnchor::end});
     }
+    if (!c.design) page.text(x + 2, y, std::string("refusé"_cp437), {smallFontMm, TextAnchor::start});
     page.endGroup();
     y += tableRowMm;
   }
+}
+
+// A plot of one solver figure against the boom's length, under the gain's.
+void drawSolverPlot(DrawingPage& page, const Plot& plot, std::string_view title, std::string_view cls,
+                    const std::vector<SeriesPoint>& points, bool lengths) {
+  page.text(plot.left, plot.top - 1.5, title, {smallFontMm, TextAnchor::start, true}, "plot-title");
+  drawAxes(page, plot, lengths);
+  drawSeries(page, points, style::curveStroke, false, cls);
 }
 
 }  // namespace
@@ -145,13 +228,14 @@ void drawTable(DrawingPage& page, double left, double top, const std::vector<Com
 DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vector<ComparedCount>& counts,
                                  const ComparisonDrawingOptions& options) {
   const Paper& paper = options.paper;
+  const bool inches = inputs.units == model::LengthUnit::inches;
   DrawingDocument document;
   document.paper = paper;
   document.date = options.date;
   document.title = std::string("YAGOPLAN : comparaison des nombres d'éléments, "_cp437) +
                    megahertzText(inputs.centreFrequencyMhz) + " MHz";
   DrawingPage page;
-  drawSheetFrame(page, paper, frameStroke);
+  drawSheetFrame(page, paper);
   page.text(drawingMarginMm, drawingMarginMm + 5,
             std::string("Gain selon la longueur du boom, "_cp437) + megahertzText(inputs.centreFrequencyMhz) + " MHz",
             {titleFontMm, TextAnchor::start, true}, "title");
@@ -172,6 +256,7 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
         {smallFontMm}, "subtitle");
 
   double xTo = 0, yFrom = 1e9, yTo = -1e9;
+  double ratioLow = 1e9, ratioHigh = -1e9, swrHigh = 1;
   for (const ComparedCount& c : counts) {
     if (!c.design) continue;
     xTo = std::max(xTo, double(c.design->boomLengthWl));
@@ -180,29 +265,72 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
     if (c.solver) {
       yFrom = std::min(yFrom, solverGainDbd(*c.solver));
       yTo = std::max(yTo, solverGainDbd(*c.solver));
+      ratioLow = std::min(ratioLow, double(c.solver->frontToBackDb));
+      ratioHigh = std::max(ratioHigh, double(c.solver->frontToBackDb));
+      const double worst = c.solver->worstSwr;
+      if (std::isfinite(worst)) swrHigh = std::max(swrHigh, std::min(worst, highestSwrDrawn));
     }
   }
+  const std::vector<TableColumn> columns = tableColumnsOf(inches, solved);
+  const double tableWidth = widthOf(columns);
   const double chartTop = drawingMarginMm + 20;
-  Plot plot{drawingMarginMm + axisRoomLeftMm,
-            chartTop,
-            paper.widthMm - 2 * drawingMarginMm - axisRoomLeftMm - tableWidthMm - gapMm,
-            paper.heightMm - chartTop - drawingMarginMm - axisRoomBelowMm - 4,
-            0,
-            xTo > 0 ? std::ceil(xTo * 1.05 + 0.01) : 1,
-            yFrom < 1e9 ? std::floor(yFrom - 0.5) : 0,
-            yTo > -1e9 ? std::ceil(yTo + 1) : 1};
-  drawAxes(page, plot);
-  std::vector<std::pair<Point, int>> estimate, solver;
+  const double chartLeft = drawingMarginMm + axisRoomLeftMm;
+  const double chartWidth = paper.widthMm - 2 * drawingMarginMm - axisRoomLeftMm - tableWidth - gapMm;
+  const double chartHeight = paper.heightMm - chartTop - drawingMarginMm - axisRoomBelowMm - footRoomMm;
+  const double xFrom = 0;
+  const double xEnd = xTo > 0 ? std::ceil(xTo * 1.05 + 0.01) : 1;
+  const Axis lengths = axisCovering(xFrom, xEnd, 10);
+  const double smallPlotMm = (chartHeight * (1 - gainShareOfHeight) - 2 * plotGapMm) / 2;
+  const double gainHeight = solved ? chartHeight - 2 * (smallPlotMm + plotGapMm) : chartHeight;
+  const double gainFrom = yFrom < 1e9 ? std::floor(yFrom - 0.5) : 0;
+  const double gainTo = yTo > -1e9 ? std::ceil(yTo + 1) : 1;
+  const Axis gainAxis = axisCovering(gainFrom, gainTo, solved ? 8 : 12);
+  const Plot gain{chartLeft, chartTop, chartWidth, gainHeight, lengths, gainAxis};
+  drawAxes(page, gain, !solved);
+  page.text(gain.left - 9, gain.top + gain.height / 2, "Gain en dBd", {textFontMm, TextAnchor::middle, false, -90},
+            "axis-name");
+
+  std::vector<SeriesPoint> estimate, solverGain, ratio, swr;
   for (const ComparedCount& c : counts) {
     if (!c.design) continue;
-    const double x = plot.x(c.design->boomLengthWl);
-    estimate.push_back({{x, plot.y(c.design->gainDbd)}, c.elementCount});
-    if (c.solver) solver.push_back({{x, plot.y(solverGainDbd(*c.solver))}, c.elementCount});
+    const double wl = c.design->boomLengthWl;
+    estimate.push_back({{gain.x(wl), gain.y(c.design->gainDbd)}, c.elementCount});
+    if (c.solver) solverGain.push_back({{gain.x(wl), gain.y(solverGainDbd(*c.solver))}, c.elementCount});
   }
-  std::vector<LabelBox> labels;
-  drawSeries(page, estimate, estimateStroke, true, "estimate", labels);
-  if (!solver.empty()) drawSeries(page, solver, solverStroke, false, "solver", labels);
-  drawTable(page, paper.widthMm - drawingMarginMm - tableWidthMm, chartTop - 3, counts, solved);
+  drawSeries(page, estimate, style::estimateStroke, true, "estimate");
+  if (!solverGain.empty()) drawSeries(page, solverGain, style::curveStroke, false, "solver");
+  CountLabels labels(gain, {estimate, solverGain});
+  for (const SeriesPoint& p : estimate) labels.place(page, p, true, "estimate-label");
+  for (const SeriesPoint& p : solverGain) labels.place(page, p, false, "solver-label");
+
+  double bottom = gain.bottom();
+  if (solved) {
+    const Plot ratioPlot{chartLeft, gain.bottom() + plotGapMm,     chartWidth, smallPlotMm,
+                         lengths,   axisOf(ratioLow, ratioHigh, 4)};
+    const Plot swrPlot{chartLeft, ratioPlot.bottom() + plotGapMm, chartWidth, smallPlotMm,
+                       lengths,   axisOf(1, swrHigh, 0.5, 1.0)};
+    bool swrClipped = false;
+    for (const ComparedCount& c : counts) {
+      if (!c.design || !c.solver) continue;
+      const double x = gain.x(c.design->boomLengthWl);
+      ratio.push_back({{x, ratioPlot.y(c.solver->frontToBackDb)}, c.elementCount});
+      const double worst = c.solver->worstSwr;
+      const bool clipped = !std::isfinite(worst) || worst > swrPlot.yAxis.to();
+      swrClipped = swrClipped || clipped;
+      swr.push_back({{x, swrPlot.y(clipped ? swrPlot.yAxis.to() : worst)}, c.elementCount});
+    }
+    drawSolverPlot(page, ratioPlot, "Avant/arrière à 180° en dB (nec2c)"_cp437, "solver-front-back", ratio, false);
+    drawSolverPlot(page, swrPlot,
+                   std::string("ROS sur 50 Ω le plus fort dans la bande (nec2c)"_cp437) +
+                       (swrClipped ? std::string(" ; infini ou au-delà de "_cp437) +
+                                         tickText(swrPlot.yAxis.to(), swrPlot.yAxis.step) + " : sur le bord haut"
+                                   : ""),
+                   "solver-swr", swr, true);
+    bottom = swrPlot.bottom();
+  }
+  page.text(chartLeft + chartWidth / 2, bottom + 9.5, "Longueur du boom en longueurs d'onde",
+            {textFontMm, TextAnchor::middle}, "axis-name");
+  drawTable(page, paper.widthMm - drawingMarginMm - tableWidth, chartTop - 3, counts, columns, inches);
   page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - 2, sheetSignature(options.date),
             {smallFontMm, TextAnchor::end}, "footer");
   document.pages.push_back(std::move(page));

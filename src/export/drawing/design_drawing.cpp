@@ -11,6 +11,7 @@
 
 #include "export/drawing/drawing_layout.h"
 #include "export/drawing/drawing_numbers.h"
+#include "export/drawing/drawing_style.h"
 #include "export/drawing/solver_panels.h"
 #include "export/drawing/svg_writer.h"
 #include "export/format/element_names.h"
@@ -31,20 +32,20 @@ constexpr double bottomMarginMm = 18;  // the footer stands in it
 constexpr double blockGapMm = 4;
 constexpr double footerAboveFrameMm = 2;
 constexpr double longestElementDrawnMm = 100;
-constexpr double smallFontMm = 2.5;
-constexpr double textFontMm = 2.8;
-constexpr double titleFontMm = 4.5;
+using style::smallFontMm;
+using style::textFontMm;
+using style::tickFontMm;
+using style::titleFontMm;
 // Drawing scales 1:n offered: these mantissas times a power of ten, whole numbers only.
 constexpr std::array<double, 9> scaleMantissas = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 8};
 constexpr int largestScaleExponent = 4;
 // Line widths.
-constexpr Stroke frameStroke{0.5};
 constexpr Stroke titleBlockStroke{0.35};
 constexpr Stroke elementStroke{0.5};
-constexpr Stroke boomOutline{0.25};
-constexpr Stroke dimensionStroke{0.25};
-constexpr Stroke extensionStroke{0.13};
-constexpr Stroke ruleStroke{0.25};
+constexpr Stroke boomOutline = style::outlineStroke;
+constexpr Stroke dimensionStroke = style::outlineStroke;
+constexpr Stroke extensionStroke = style::extensionStroke;
+constexpr Stroke ruleStroke = style::outlineStroke;
 constexpr Stroke sketchStroke{0.35};
 // Title block: its height, the inset of its texts, the baselines of the title, of the three
 // columns' first lines (then one every titleLineStepMm) and of the last line.
@@ -58,6 +59,7 @@ constexpr double titleFootBaselineMm = 27.5;
 constexpr double viewHeaderHeightMm = 7;
 constexpr double viewTitleBaselineMm = 2.8;
 constexpr double viewLegendBaselineMm = 6.3;
+constexpr double viewLegendStepMm = 3.3;
 // A row of the top view: the note and element names above, the boom axis below them, the
 // dimension line below the longest element, its extension lines and the position labels.
 constexpr double rowNoteBaselineMm = 2.5;
@@ -192,28 +194,22 @@ void drawTitleBlock(DrawingPage& page, double left, double top, double width, co
               {textFontMm, TextAnchor::start, true}, "title-warning");
 }
 
-// ---- The top view, in rows of equal length ----
+// ---- The top view, in strips as long as the room they stand in ----
 
+// What every strip of the view shares.
 struct ViewRows {
   double boomStartMm;  // along the boom from the reflector: the boom's ends
   double boomEndMm;
-  double spanMm;  // of boom per row
-  int count;
   double halfElementMm;  // half the longest element, on paper
   double boomDrawnMm;
-  double heightMm;  // of every row
-  double widthMm;   // of every row, its labels included
+  double heightMm;  // of every strip
 };
 
-ViewRows viewRowsOf(const Context& c, double contentWidth) {
+ViewRows viewRowsOf(const Context& c) {
   const yagi::YagiDesign& d = c.d;
   ViewRows v{};
   v.boomStartMm = -double(yagi::boomEndMarginMm);
   v.boomEndMm = v.boomStartMm + double(d.boomToCutMm);
-  const double drawnMm = (v.boomEndMm - v.boomStartMm) / c.scale;
-  const double longestRowMm = contentWidth - labelRoomRightMm;
-  v.count = std::max(1, static_cast<int>(std::ceil(drawnMm / longestRowMm - 1e-9)));
-  v.spanMm = (v.boomEndMm - v.boomStartMm) / v.count;
   double longestMm = 0;
   std::size_t longestLabel = 0;
   for (std::size_t i = 0; i < elementCountOf(d); ++i) {
@@ -224,51 +220,88 @@ ViewRows viewRowsOf(const Context& c, double contentWidth) {
   v.boomDrawnMm = std::max(double(d.boomDiameterMm) / c.scale, thinnestBoomDrawnMm);
   v.heightMm = axisBelowRowTopMm + 2 * v.halfElementMm + dimensionBelowElementsMm + positionLabelBelowDimensionMm +
                estimatedTextWidthMm(std::string(longestLabel, '0'), smallFontMm) + rowBottomGapMm;
-  v.widthMm = v.spanMm / c.scale + labelRoomRightMm;
   return v;
 }
 
-void drawViewHeader(DrawingPage& page, double left, double top, const Context& c) {
+// A strip of the boom, from one point to another along it; the last strip holds the boom's end.
+struct ViewStrip {
+  double fromMm;
+  double toMm;
+  int row;  // from 0
+  bool last;
+  double widthMm(const Context& c) const { return (toMm - fromMm) / c.scale + labelRoomRightMm; }
+};
+
+std::size_t elementsBetween(const yagi::YagiDesign& d, double fromMm, double toMm, bool toTheEnd) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < elementCountOf(d); ++i)
+    if (d.positionMm[i] >= fromMm && (toTheEnd || d.positionMm[i] < toMm)) ++n;
+  return n;
+}
+
+// The strip from `fromMm` in a region `widthMm` wide: the rest of the boom when it fits, else as
+// long as the width allows while it and the rest each hold two elements or more. None when the
+// region is too narrow for that, or narrower than a strip worth drawing.
+std::optional<ViewStrip> stripIn(const Context& c, const ViewRows& v, double fromMm, int row, double widthMm) {
+  constexpr double narrowestStripMm = 60;
+  const yagi::YagiDesign& d = c.d;
+  const double reachMm = (widthMm - labelRoomRightMm) * c.scale;
+  if (fromMm + reachMm >= v.boomEndMm - 1e-6) return ViewStrip{fromMm, v.boomEndMm, row, true};
+  if (widthMm < narrowestStripMm) return std::nullopt;
+  double toMm = fromMm + reachMm;
+  const std::size_t count = elementCountOf(d);
+  // The rest keeps two elements at least: the strip ends at the last but one.
+  if (elementsBetween(d, toMm, v.boomEndMm, true) < 2 && count >= 2)
+    toMm = std::min(toMm, double(d.positionMm[count - 2]));
+  if (elementsBetween(d, fromMm, toMm, false) < 2) return std::nullopt;
+  return ViewStrip{fromMm, toMm, row, false};
+}
+
+// The header's legend in lines no wider than the strip it stands over.
+std::vector<std::string> viewLegendLinesOf(const Context& c, double widthMm) {
+  const std::string unit = c.inches ? "pouces" : "mm";
+  return wrapped("Cotes en " + unit +
+                     std::string(" : longueur de coupe le long de chaque élément, position depuis le réflecteur sous "
+                                 "la ligne de cote ; réflecteur à "_cp437) +
+                     viewLengthText(c, yagi::boomEndMarginMm) + " " + unit + " du bout du boom.",
+                 widthMm, 0, smallFontMm);
+}
+
+double viewHeaderHeightOf(const Context& c, double widthMm) {
+  return viewHeaderHeightMm + double(viewLegendLinesOf(c, widthMm).size() - 1) * viewLegendStepMm;
+}
+
+void drawViewHeader(DrawingPage& page, double left, double top, double widthMm, const Context& c) {
   page.text(left, top + viewTitleBaselineMm, std::string("Vue de dessus, échelle 1:"_cp437) + wholeText(c.scale),
             {textFontMm, TextAnchor::start, true}, "view-title");
-  const std::string unit = c.inches ? "pouces" : "mm";
-  page.text(left, top + viewLegendBaselineMm,
-            "Cotes en " + unit +
-                std::string(" : longueur de coupe le long de chaque élément, position depuis le réflecteur sous la "
-                            "ligne de cote ; réflecteur à "_cp437) +
-                viewLengthText(c, yagi::boomEndMarginMm) + " " + unit + " du bout du boom.",
-            {smallFontMm}, "drawing-note");
+  const std::vector<std::string> lines = viewLegendLinesOf(c, widthMm);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    page.text(left, top + viewLegendBaselineMm + double(i) * viewLegendStepMm, lines[i], {smallFontMm}, "drawing-note");
 }
 
-// The elements whose positions fall in row `row` (the last element in the last row).
-bool inRow(const ViewRows& v, int row, double positionMm, bool lastElement) {
-  const double from = v.boomStartMm + row * v.spanMm;
-  if (positionMm < from) return false;
-  if (positionMm < from + v.spanMm) return true;
-  return lastElement && row + 1 == v.count;
-}
-
-void drawViewRow(DrawingPage& page, double left, double top, const Context& c, const ViewRows& v, int row) {
+void drawViewRow(DrawingPage& page, double left, double top, const Context& c, const ViewRows& v,
+                 const ViewStrip& strip) {
   const yagi::YagiDesign& d = c.d;
-  const double fromMm = v.boomStartMm + row * v.spanMm;
-  const double toMm = std::min(fromMm + v.spanMm, v.boomEndMm);
+  const double fromMm = strip.fromMm;
+  const double toMm = strip.toMm;
   const auto xOf = [&](double positionMm) { return left + (positionMm - fromMm) / c.scale; };
   const double axis = top + axisBelowRowTopMm + v.halfElementMm;
   const double dimension = axis + v.halfElementMm + dimensionBelowElementsMm;
 
   page.rect(xOf(fromMm), axis - v.boomDrawnMm / 2, (toMm - fromMm) / c.scale, v.boomDrawnMm, &boomFill, &boomOutline,
             "boom");
-  if (row > 0)
-    page.text(xOf(fromMm), top + rowNoteBaselineMm, std::string("suite de la rangée "_cp437) + std::to_string(row),
-              {smallFontMm}, "row-note");
-  if (row + 1 < v.count)
-    page.text(xOf(toMm), top + rowNoteBaselineMm, std::string("suite rangée "_cp437) + std::to_string(row + 2),
+  if (strip.row > 0)
+    page.text(xOf(fromMm), top + rowNoteBaselineMm,
+              std::string("suite de la rangée "_cp437) + std::to_string(strip.row), {smallFontMm}, "row-note");
+  if (!strip.last)
+    page.text(xOf(toMm), top + rowNoteBaselineMm, std::string("suite rangée "_cp437) + std::to_string(strip.row + 2),
               {smallFontMm, TextAnchor::end}, "row-note");
 
   std::optional<double> firstX;
   double lastX = 0;
   for (std::size_t i = 0; i < elementCountOf(d); ++i) {
-    if (!inRow(v, row, d.positionMm[i], i + 1 == elementCountOf(d))) continue;
+    const double positionMm = d.positionMm[i];
+    if (positionMm < fromMm || (positionMm >= toMm && !strip.last)) continue;
     const double x = xOf(d.positionMm[i]);
     const double half = double(d.elementLengthMm[i]) / 2 / c.scale;
     if (!firstX) firstX = x;
@@ -458,7 +491,7 @@ void drawFoldedDipoleSketch(DrawingPage& page, double left, double top) {
   outline.push_back({centre + feedGap / 2, lower});
   page.polyline(outline, sketchStroke, "folded-dipole");
   for (double x : {centre - feedGap / 2, centre + feedGap / 2}) page.line(x, lower, x, lower + 4, extensionStroke);
-  page.text(centre, lower + 7, "balun 4:1", {2.2, TextAnchor::middle});
+  page.text(centre, lower + 7, "balun 4:1", {tickFontMm, TextAnchor::middle});
   page.line(left, top + 3.5, left + width, top + 3.5, extensionStroke);
   page.line(left, top + 2.5, left, top + 4.5, extensionStroke);
   page.line(left + width, top + 2.5, left + width, top + 4.5, extensionStroke);
@@ -573,16 +606,54 @@ void placeDrivenBlock(Sheets& sheets, const Context& c, const Placement& after) 
   drawDrivenBlock(sheets.pageOf(at), at.x, at.y, chosen);
 }
 
+struct PlacedView {
+  int strips;
+  Placement last;  // of the last strip
+};
+
+// The view's strips, each in the first free region after the one before that holds a strip worth
+// drawing (a page is added only when none does); the header over the first strip, as wide as it.
+PlacedView placeView(Sheets& sheets, const Context& c, const Placement& after) {
+  SheetLayout& layout = sheets.layout;
+  const ViewRows v = viewRowsOf(c);
+  double fromMm = v.boomStartMm;
+  Placement at = after;
+  for (int row = 0;; ++row) {
+    const auto fits = [&](const FreeRegion& r) {
+      const double headerMm = row == 0 ? viewHeaderHeightOf(c, r.width) + blockGapMm : 0;
+      return r.height >= headerMm + v.heightMm - 1e-9 && stripIn(c, v, fromMm, row, r.width).has_value();
+    };
+    FreeRegion region = layout.firstRegion(fits, &at);
+    if (row == 0) {
+      const double headerMm = viewHeaderHeightOf(c, region.width);
+      const Placement header = layout.take(region, region.width, headerMm);
+      drawViewHeader(sheets.pageOf(header), header.x, header.y, region.width, c);
+      region = {region.page, region.x, region.y + headerMm + blockGapMm, region.width,
+                region.height - headerMm - blockGapMm};
+    }
+    // A region a new page gives holds a strip, however narrow the design makes it.
+    const ViewStrip strip =
+        stripIn(c, v, fromMm, row, region.width).value_or(ViewStrip{fromMm, v.boomEndMm, row, true});
+    at = layout.take(region, std::min(region.width, strip.widthMm(c)), v.heightMm);
+    drawViewRow(sheets.pageOf(at), at.x, at.y, c, v, strip);
+    if (strip.last) return {row + 1, at};
+    fromMm = strip.toMm;
+  }
+}
+
 // A drawing at one scale, with what makes it easier to read when two take as many pages.
+// The orders of the view and the table: the view then the table, the table then the view, or
+// the view then the table in the room it leaves from the first page on (one block per page still).
+enum class Order { viewThenTable, tableThenView, tableInTheRoomLeft };
+
 struct ScaledDrawing {
   DrawingDocument document;
   std::size_t tableParts;
   int viewRows;
-  bool tableFirst;
+  Order order;
 };
 
-// The view then the table, or the table first when that takes fewer pages.
-ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale, bool tableFirst) {
+ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale, Order order) {
   const Context c{d, options, scale, d.inputs.units == model::LengthUnit::inches};
   Sheets sheets(options.paper);
   SheetLayout& layout = sheets.layout;
@@ -591,22 +662,10 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
   const Placement title = layout.place(width, titleBlockHeightOf(c, width));
   drawTitleBlock(sheets.pageOf(title), title.x, title.y, width, c);
   PlacedTable table{0, title};
-  if (tableFirst) table = placeTable(sheets, c, title);
-  // The view's header where its first row fits under it.
-  const ViewRows rows = viewRowsOf(c, width);
-  const FreeRegion headerRegion = layout.firstRegion(
-      [&](const FreeRegion& r) {
-        return r.width >= width - 1e-9 && r.height >= viewHeaderHeightMm + blockGapMm + rows.heightMm - 1e-9;
-      },
-      &table.last);
-  const Placement header = layout.take(headerRegion, width, viewHeaderHeightMm);
-  drawViewHeader(sheets.pageOf(header), header.x, header.y, c);
-  Placement at = header;
-  for (int row = 0; row < rows.count; ++row) {
-    at = layout.place(rows.widthMm, rows.heightMm, &at);
-    drawViewRow(sheets.pageOf(at), at.x, at.y, c, rows, row);
-  }
-  if (!tableFirst) table = placeTable(sheets, c, at);
+  if (order == Order::tableThenView) table = placeTable(sheets, c, title);
+  const PlacedView view = placeView(sheets, c, table.last);
+  Placement at = view.last;
+  if (order != Order::tableThenView) table = placeTable(sheets, c, order == Order::viewThenTable ? at : title);
   placeDrivenBlock(sheets, c, title);
   if (options.solver) {
     const PanelSize polar = polarPanelSize(width);
@@ -627,13 +686,13 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
   const Paper& paper = options.paper;
   for (std::size_t i = 0; i < document.pages.size(); ++i) {
     DrawingPage& page = document.pages[i];
-    drawSheetFrame(page, paper, frameStroke);
+    drawSheetFrame(page, paper);
     page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - footerAboveFrameMm,
               sheetSignature(options.date) + " - page " + std::to_string(i + 1) + " / " +
                   std::to_string(document.pages.size()),
               {smallFontMm, TextAnchor::end}, "footer");
   }
-  return {std::move(document), table.parts, rows.count, tableFirst};
+  return {std::move(document), table.parts, view.strips, order};
 }
 
 // The scales 1:n worth trying, largest drawing first: the longest element no longer than
@@ -665,15 +724,15 @@ std::vector<double> readableScalesOf(const yagi::YagiDesign& d) {
 }  // namespace
 
 DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options) {
-  // The fewest pages; then the table in the fewest parts, the view in the fewest rows, the view
-  // first; then the largest drawing (the scales come largest first).
+  // The fewest pages; then the table in the fewest parts, the view in the fewest rows, the orders
+  // as listed; then the largest drawing (the scales come largest first).
   const auto rank = [](const ScaledDrawing& s) {
-    return std::tuple(s.document.pages.size(), s.tableParts, s.viewRows, s.tableFirst);
+    return std::tuple(s.document.pages.size(), s.tableParts, s.viewRows, s.order);
   };
   std::optional<ScaledDrawing> best;
   for (double scale : readableScalesOf(design)) {
-    for (bool tableFirst : {false, true}) {
-      ScaledDrawing drawing = drawAtScale(design, options, scale, tableFirst);
+    for (Order order : {Order::viewThenTable, Order::tableThenView, Order::tableInTheRoomLeft}) {
+      ScaledDrawing drawing = drawAtScale(design, options, scale, order);
       if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
     }
   }

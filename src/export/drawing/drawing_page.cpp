@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "export/drawing/drawing_style.h"
 #include "version.h"
 
 namespace exports {
@@ -43,9 +44,9 @@ double advanceEm(unsigned char c) {
 
 }  // namespace
 
-void drawSheetFrame(DrawingPage& page, const Paper& paper, const Stroke& stroke) {
+void drawSheetFrame(DrawingPage& page, const Paper& paper) {
   page.rect(drawingFrameInsetMm, drawingFrameInsetMm, paper.widthMm - 2 * drawingFrameInsetMm,
-            paper.heightMm - 2 * drawingFrameInsetMm, nullptr, &stroke, "frame");
+            paper.heightMm - 2 * drawingFrameInsetMm, nullptr, &style::frameStroke, "frame");
 }
 
 std::string sheetSignature(const model::CalendarDate& date) {

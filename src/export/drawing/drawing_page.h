@@ -134,7 +134,7 @@ inline constexpr double drawingMarginMm = 15;
 inline constexpr double drawingFrameInsetMm = 10;
 
 // The frame every sheet carries, drawingFrameInsetMm inside the paper's edges.
-void drawSheetFrame(DrawingPage& page, const Paper& paper, const Stroke& stroke);
+void drawSheetFrame(DrawingPage& page, const Paper& paper);
 
 // "YAGOPLAN <version> - <day-month-year>", as a sheet is signed.
 std::string sheetSignature(const model::CalendarDate& date);

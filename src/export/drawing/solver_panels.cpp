@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "export/drawing/drawing_numbers.h"
+#include "export/drawing/drawing_style.h"
+#include "export/drawing/label_clearance.h"
+#include "export/drawing/plot_axis.h"
 #include "export/format/number_text.h"
 #include "export/solver/solver_figures.h"
 #include "text/cp437.h"
@@ -21,9 +24,9 @@ namespace exports {
 
 namespace {
 
-constexpr double smallFontMm = 2.5;
-constexpr double textFontMm = 2.8;
-constexpr double tickFontMm = 2.2;
+using style::smallFontMm;
+using style::textFontMm;
+using style::tickFontMm;
 // The polar plots: the largest radius, the gap between them, the room above for their titles.
 constexpr double largestRadiusMm = 38;
 constexpr double plotGapMm = 12;
@@ -40,7 +43,7 @@ constexpr double figureLineMm = 4.6;
 constexpr double ringLineMm = 0.3;
 constexpr double gridLineMm = 0.15;
 constexpr double spokeLineMm = 0.1;
-constexpr double curveLineMm = 0.35;
+constexpr double curveLineMm = style::curveWidthMm;
 constexpr int spokeStepDeg = 30;
 constexpr double rangeDb = 40;
 constexpr std::array<double, 4> ringsDb = {3, 10, 20, 30};
@@ -57,16 +60,15 @@ constexpr double plotAreaBottomMm = 9;  // above the box's bottom: the frequenci
 constexpr double markerHalfMm = 0.6;
 constexpr std::array<double, 5> sweepTableColumnsMm = {18, 14, 17, 17, 12};
 constexpr double sweepTableRowMm = 4.2;
-constexpr double legendLineMm = 5;
 
 const Stroke ringStroke{ringLineMm};
 const Stroke gridStroke{gridLineMm, colours::gridGrey};
 const Stroke halfPowerStroke{gridLineMm, colours::gridGrey, 0.8};
 const Stroke spokeStroke{spokeLineMm};
-const Stroke curveStroke{curveLineMm, colours::curveBlue};
+const Stroke curveStroke = style::curveStroke;
 const Stroke rearCurveStroke{curveLineMm, colours::estimateRed, 0.8};
-const Stroke frameStroke{0.25};
-const Stroke lightGridStroke{0.1, colours::lightGrid};
+const Stroke frameStroke = style::outlineStroke;
+const Stroke lightGridStroke = style::gridStroke;
 const Stroke centreStroke{0.15, colours::gridGrey, 0.8};
 
 double radiusOf(double contentWidth) {
@@ -75,7 +77,7 @@ double radiusOf(double contentWidth) {
 
 // ---- The rings' labels, where the pattern leaves room ----
 
-constexpr double ringLabelFontMm = 2.0;
+constexpr double ringLabelFontMm = 2.0;  // smaller than the ticks: four labels share one radial
 // A label's box: its glyphs' height above and below the baseline, with some to spare.
 constexpr double labelAscentEm = 0.8;
 constexpr double labelDescentEm = 0.25;
@@ -83,71 +85,6 @@ constexpr double labelInsideRingMm = 0.4;  // between a label and its ring, the 
 constexpr double labelClearanceMm = 0.3;   // kept between a label and the curve
 constexpr double roomyClearanceMm = 2;     // beyond this a place is as good as any
 constexpr int labelAngleStepDeg = 5;
-
-struct Box {
-  double left, top, right, bottom;
-};
-
-double distanceToBox(Point p, const Box& b) {
-  const double dx = std::max({b.left - p.x, 0.0, p.x - b.right});
-  const double dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
-  return std::hypot(dx, dy);
-}
-
-double distanceToSegment(Point p, Point a, Point b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double length2 = dx * dx + dy * dy;
-  const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-// Whether a segment crosses the box or has an end in it (Liang-Barsky clipping).
-bool crosses(Point a, Point b, const Box& box) {
-  double from = 0, to = 1;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-    } else if (const double t = q[i] / p[i]; p[i] < 0) {
-      from = std::max(from, t);
-    } else {
-      to = std::min(to, t);
-    }
-  }
-  return from <= to;
-}
-
-// The room between a box and a closed curve, up to roomyClearanceMm: 0 when they meet.
-double clearanceOf(const Box& box, const std::vector<Point>& curve) {
-  double room = roomyClearanceMm;
-  for (std::size_t i = 0; i < curve.size(); ++i) {
-    const Point a = curve[i];
-    const Point b = curve[(i + 1) % curve.size()];
-    // A segment farther than the room found so far is passed by.
-    if (std::min(a.x, b.x) > box.right + room || std::max(a.x, b.x) < box.left - room ||
-        std::min(a.y, b.y) > box.bottom + room || std::max(a.y, b.y) < box.top - room)
-      continue;
-    if (crosses(a, b, box)) return 0;
-    room = std::min({room, distanceToBox(a, box), distanceToBox(b, box)});
-    for (const Point corner : {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.left, box.bottom},
-                               Point{box.right, box.bottom}})
-      room = std::min(room, distanceToSegment(corner, a, b));
-  }
-  return room;
-}
-
-// Whether a point lies within a closed curve (even-odd rule).
-bool isWithin(Point p, const std::vector<Point>& curve) {
-  bool within = false;
-  for (std::size_t i = 0, j = curve.size() - 1; i < curve.size(); j = i++) {
-    const Point a = curve[i];
-    const Point b = curve[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) within = !within;
-  }
-  return within;
-}
 
 struct RingLabel {
   std::string text;
@@ -208,7 +145,7 @@ void drawRingLabels(DrawingPage& page, double cx, double cy, double r, const std
       double room = roomyClearanceMm;
       for (const RingLabel& label : labels) {
         const Box box = ringLabelBox(cx, cy, label, {angle, side});
-        const double labelRoom = clearanceOf(box, curve);
+        const double labelRoom = clearanceOf(box, curve, roomyClearanceMm);
         if (labelRoom > labelClearanceMm) ++clear;
         if (!isWithin({(box.left + box.right) / 2, (box.top + box.bottom) / 2}, curve)) ++outside;
         if (!crossesSpoke(cx, cy, r, box)) ++offSpokes;
@@ -225,7 +162,7 @@ void drawRingLabels(DrawingPage& page, double cx, double cy, double r, const std
   for (const RingLabel& label : labels) {
     LabelPlace place = chosen;
     const auto isClear = [&](LabelPlace p) {
-      return clearanceOf(ringLabelBox(cx, cy, label, p), curve) > labelClearanceMm;
+      return clearanceOf(ringLabelBox(cx, cy, label, p), curve, roomyClearanceMm) > labelClearanceMm;
     };
     for (int step = 1; !isClear(place) && step <= 180; ++step) {
       for (int turn : {step, -step}) {
@@ -273,39 +210,6 @@ constexpr std::string_view frontToRearNote =
     "le plus fort gain de 90° à 270° de l'avant, plans E et H."_cp437;
 
 std::string swrText(float swr) { return std::isfinite(swr) ? fixedText(swr, 2) : "infini"; }
-
-// An axis of round steps holding [low, high], at least minimumSpan wide.
-struct Axis {
-  double from;
-  double step;
-  int steps;
-  double to() const { return from + step * steps; }
-};
-
-// From `lowest` when there is one (the standing-wave ratio's axis starts at 1).
-Axis axisOf(double low, double high, double minimumSpan, std::optional<double> lowest) {
-  if (lowest) low = *lowest;
-  if (high - low < minimumSpan) {
-    const double middle = (low + high) / 2;
-    low = lowest ? *lowest : middle - minimumSpan / 2;
-    high = low + minimumSpan;
-  }
-  const double rough = (high - low) / 4;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-  double step = magnitude;
-  for (double m : {1.0, 2.0, 5.0, 10.0}) {
-    step = m * magnitude;
-    if (step >= rough) break;
-  }
-  const double from = std::floor(low / step + 1e-9) * step;
-  const int steps = std::max(1, static_cast<int>(std::ceil((high - from) / step - 1e-9)));
-  return {from, step, steps};
-}
-
-std::string tickText(double value, double step) {
-  const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
-  return decimals == 0 ? wholeText(value) : fixedText(value, decimals);
-}
 
 // A quantity of the sweep as a plot draws it.
 struct SweepSeries {
@@ -370,14 +274,6 @@ void drawSweepPlot(DrawingPage& page, double left, double top, double width, con
   }
 }
 
-// A legend's entry under a plot's frame: a piece of the curve's line and its name.
-void drawLegend(DrawingPage& page, double x, double baseline, const Stroke& stroke, std::string_view name,
-                TextAnchor anchor) {
-  const double lineLeft = anchor == TextAnchor::end ? x - estimatedTextWidthMm(name, tickFontMm) - 1 - legendLineMm : x;
-  page.line(lineLeft, baseline - 0.8, lineLeft + legendLineMm, baseline - 0.8, stroke);
-  page.text(lineLeft + legendLineMm + 1, baseline, name, {tickFontMm});
-}
-
 void drawSweepTable(DrawingPage& page, double left, double top, const SolverResult& s) {
   const std::array<std::string, 5> heads = {"", "Gain", "Av/Ar dB", "Av/Ar dB", ""};
   const std::array<std::string, 5> units = {"MHz", "dBi", std::string("à 180°"_cp437), "pire lobe", "ROS"};
@@ -405,6 +301,13 @@ void drawSweepTable(DrawingPage& page, double left, double top, const SolverResu
 }
 
 }  // namespace
+
+void drawLegend(DrawingPage& page, double x, double baseline, const Stroke& stroke, std::string_view name,
+                TextAnchor anchor, std::string_view cls) {
+  const double lineLeft = anchor == TextAnchor::end ? x - estimatedTextWidthMm(name, tickFontMm) - 1 - legendLineMm : x;
+  page.line(lineLeft, baseline - 0.8, lineLeft + legendLineMm, baseline - 0.8, stroke);
+  page.text(lineLeft + legendLineMm + 1, baseline, name, {tickFontMm}, cls);
+}
 
 double patternPairWidthMm(double radiusMm) { return 4 * radiusMm + plotGapMm + plotSideRoomMm; }
 double patternPairHeightMm(double radiusMm) { return 2 * radiusMm + polarExtraHeightMm; }

@@ -4,6 +4,8 @@
 // table.
 #pragma once
 
+#include <string_view>
+
 #include "export/drawing/drawing_page.h"
 #include "export/solver/nec2c_output.h"
 #include "model/yagi/design.h"
@@ -20,6 +22,12 @@ struct PanelSize {
 double patternPairWidthMm(double radiusMm);
 double patternPairHeightMm(double radiusMm);
 void drawPatternPair(DrawingPage& page, double left, double top, double radiusMm, const RadiationPattern& pattern);
+
+// A legend's entry: a piece of the curve's line, legendLineMm long, and its name, from `x` or
+// ending at it.
+inline constexpr double legendLineMm = 5;
+void drawLegend(DrawingPage& page, double x, double baseline, const Stroke& stroke, std::string_view name,
+                TextAnchor anchor, std::string_view cls = {});
 
 PanelSize polarPanelSize(double contentWidth);
 void drawPolarPanel(DrawingPage& page, double left, double top, double contentWidth, const yagi::YagiDesign& design,

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "export/drawing/drawing_numbers.h"
+#include "export/drawing/drawing_style.h"
+#include "export/drawing/plot_axis.h"
 #include "export/drawing/solver_panels.h"
+#include "model/units.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -15,14 +18,14 @@ namespace exports {
 
 namespace {
 
-constexpr double titleFontMm = 4.5;
-constexpr double textFontMm = 2.8;
-constexpr double smallFontMm = 2.3;
+using style::smallFontMm;
+using style::textFontMm;
+using style::tickFontMm;
+using style::titleFontMm;
 constexpr double lineStepMm = 4.4;
 constexpr double figuresWidthMm = 100;
 constexpr double dividerBoxMm = 40;
 
-const Stroke frameStroke{0.25};
 const Stroke elementStroke{0.6};
 const Stroke boomStroke{0.4};
 const Stroke lineStroke{0.35, colours::curveBlue, 1.2};
@@ -116,42 +119,69 @@ void drawDivider(DrawingPage& page, double left, double top, const StackedArray&
             {smallFontMm, TextAnchor::middle}, "divider-figure");
 }
 
-// The scan: the array's gain against each distance scanned, and the table of its points.
-void drawScan(DrawingPage& page, double left, double top, double width, double height, const ArraySolver& s,
-              bool inches) {
+// The scan: the array's gain against each distance scanned, the distance the design uses marked,
+// and the table of its points. Distances in the design's unit.
+void drawScan(DrawingPage& page, double left, double top, double width, double height, const StackedArray& a) {
+  const ArraySolver& s = *a.solver;
+  const bool inches = a.design.inputs.units == model::LengthUnit::inches;
+  const auto inUnit = [&](double mm) { return inches ? double(model::inchesOf(float(mm))) : mm; };
   page.text(left, top + 4, std::string("Balayage de la distance entre booms (nec2c)"_cp437),
             {textFontMm, TextAnchor::start, true}, "scan-title");
-  const double plotLeft = left + 12, plotTop = top + 10, plotWidth = width * 0.55 - 14, plotHeight = height - 24;
+  const double plotLeft = left + 12, plotTop = top + 10, plotWidth = width * 0.55 - 14, plotHeight = height - 28;
   double lowMm = 1e300, highMm = -1e300, lowDb = 1e300, highDb = -1e300;
   for (const ArrayScanPoint& p : s.scan) {
-    lowMm = std::min(lowMm, double(p.distanceMm)), highMm = std::max(highMm, double(p.distanceMm));
+    lowMm = std::min(lowMm, inUnit(p.distanceMm)), highMm = std::max(highMm, inUnit(p.distanceMm));
     lowDb = std::min(lowDb, double(p.gainDbi)), highDb = std::max(highDb, double(p.gainDbi));
   }
-  lowDb = std::floor(lowDb - 0.5), highDb = std::ceil(highDb + 0.5);
-  const auto x = [&](double mm) { return plotLeft + (mm - lowMm) / std::max(highMm - lowMm, 1.0) * plotWidth; };
-  const auto y = [&](double db) { return plotTop + plotHeight - (db - lowDb) / (highDb - lowDb) * plotHeight; };
-  page.rect(plotLeft, plotTop, plotWidth, plotHeight, nullptr, &dimensionStroke, "scan-frame");
-  for (double db = lowDb; db <= highDb + 1e-9; db += 1) {
-    page.line(plotLeft, y(db), plotLeft + plotWidth, y(db), {0.1, colours::lightGrid});
-    page.text(plotLeft - 1.5, y(db) + 0.8, wholeText(db), {smallFontMm, TextAnchor::end});
+  const Axis gain = axisOf(lowDb, highDb, 2);
+  const Axis distance = axisCovering(lowMm, highMm, 6);
+  const auto x = [&](double v) { return plotLeft + (v - distance.from) / (distance.to() - distance.from) * plotWidth; };
+  const auto y = [&](double db) {
+    return plotTop + plotHeight - (db - gain.from) / (gain.to() - gain.from) * plotHeight;
+  };
+  for (int k = 0; k <= gain.steps; ++k) {
+    const double db = gain.from + k * gain.step;
+    page.line(plotLeft, y(db), plotLeft + plotWidth, y(db), style::gridStroke);
+    page.text(plotLeft - 1.5, y(db) + 0.8, tickText(db, gain.step), {tickFontMm, TextAnchor::end}, "scan-axis-gain");
   }
-  page.text(plotLeft + plotWidth / 2, plotTop + plotHeight + 8, "distance entre booms (mm)",
+  for (int k = 0; k <= distance.steps; ++k) {
+    const double v = distance.from + k * distance.step;
+    page.line(x(v), plotTop, x(v), plotTop + plotHeight, style::gridStroke);
+    page.text(x(v), plotTop + plotHeight + 3.6, tickText(v, distance.step), {tickFontMm, TextAnchor::middle},
+              "scan-axis-distance");
+  }
+  page.rect(plotLeft, plotTop, plotWidth, plotHeight, nullptr, &style::outlineStroke, "scan-frame");
+  page.text(plotLeft + plotWidth / 2, plotTop + plotHeight + 7.5,
+            std::string("distance entre booms ("_cp437) + (inches ? "pouces" : "mm") + ")",
             {smallFontMm, TextAnchor::middle});
-  page.text(plotLeft - 8, plotTop + plotHeight / 2, "gain (dBi)", {smallFontMm, TextAnchor::middle, false, -90});
+  page.text(plotLeft - 9, plotTop + plotHeight / 2, "gain (dBi)", {smallFontMm, TextAnchor::middle, false, -90});
+  // Each plane's curve, its legend under the plot, and the distance the design uses.
+  const double legendBaseline = plotTop + plotHeight + 12;
+  double legendX = plotLeft;
   for (const bool vertical : {false, true}) {
     std::vector<Point> line;
     for (const ArrayScanPoint& p : s.scan)
-      if (p.vertical == vertical) line.push_back({x(p.distanceMm), y(p.gainDbi)});
+      if (p.vertical == vertical) line.push_back({x(inUnit(p.distanceMm)), y(p.gainDbi)});
     if (line.empty()) continue;
-    const Stroke stroke{0.35, vertical ? colours::estimateRed : colours::curveBlue};
+    const Stroke stroke = vertical ? style::estimateStroke : style::curveStroke;
     page.polyline(line, stroke, vertical ? "scan-vertical" : "scan-horizontal");
     for (const Point& point : line) page.circle(point.x, point.y, 0.7, stroke);
+    const std::string name = vertical ? "distance verticale" : "distance horizontale";
+    drawLegend(page, legendX, legendBaseline, stroke, name, TextAnchor::start, "scan-legend");
+    legendX += legendLineMm + 1 + estimatedTextWidthMm(name, tickFontMm) + 6;
+    const float chosenMm = vertical ? a.inputs.distanceVerticalMm : a.inputs.distanceHorizontalMm;
+    const double chosenX = x(inUnit(chosenMm));
+    const Stroke mark{style::outlineStroke.widthMm, stroke.colour, 1};
+    page.line(chosenX, plotTop, chosenX, plotTop + plotHeight, mark, "scan-chosen");
+    page.text(chosenX + 1, plotTop + 3 + (vertical ? 3.5 : 0),
+              std::string("choisie : "_cp437) + (inches ? inchText(chosenMm) : mmText(chosenMm)), {tickFontMm},
+              "scan-chosen-label");
   }
   // The table beside it.
   const double tableLeft = left + width * 0.55 + 4;
   double row = top + 10;
   const double columns[] = {0, 18, 44, 62, 80};
-  const char* heads[] = {"plan", "distance", "gain dBi", "lobe dB"};
+  const char* heads[] = {"plan", inches ? "distance po" : "distance mm", "gain dBi", "lobe dB"};
   for (int c = 0; c < 4; ++c)
     page.text(tableLeft + columns[c + 1], row, heads[c], {smallFontMm, TextAnchor::end, true}, "scan-head");
   for (const ArrayScanPoint& p : s.scan) {
@@ -172,7 +202,7 @@ void drawScan(DrawingPage& page, double left, double top, double width, double h
 DrawingPage solverPage(const StackedArray& a, const Paper& paper) {
   const ArraySolver& s = *a.solver;
   DrawingPage page;
-  drawSheetFrame(page, paper, frameStroke);
+  drawSheetFrame(page, paper);
   page.text(drawingMarginMm, drawingMarginMm + 5, std::string("Le groupement calculé par nec2c"_cp437),
             {titleFontMm, TextAnchor::start, true}, "title");
   const double radius = 30;
@@ -193,7 +223,7 @@ DrawingPage solverPage(const StackedArray& a, const Paper& paper) {
   line("lobe secondaire le plus fort : " + mmText(s.sideLobeDb) + " dB sous le principal", "solver-side-lobe");
   const double scanTop = drawingMarginMm + 10 + patternPairHeightMm(radius) + 6;
   drawScan(page, drawingMarginMm, scanTop, paper.widthMm - 2 * drawingMarginMm,
-           paper.heightMm - scanTop - drawingMarginMm - 6, s, a.design.inputs.units == model::LengthUnit::inches);
+           paper.heightMm - scanTop - drawingMarginMm - 6, a);
   return page;
 }
 
@@ -209,7 +239,7 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
   document.title = "YAGOPLAN : groupement de " + std::to_string(a.inputs.count) + " antennes Yagi, " +
                    megahertzText(d.inputs.centreFrequencyMhz) + " MHz";
   DrawingPage page;
-  drawSheetFrame(page, paper, frameStroke);
+  drawSheetFrame(page, paper);
   page.text(drawingMarginMm, drawingMarginMm + 5,
             "Groupement de " + std::to_string(a.inputs.count) + " antennes Yagi de " +
                 std::to_string(d.inputs.elementCount) + std::string(" éléments, "_cp437) +
