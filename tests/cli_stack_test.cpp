@@ -42,7 +42,7 @@ TEST(CliStack, RefusalsNameTheirOption) {
        "boom, soit 20.00 mm."},
       {{"--velocity-factor", "1"},
        "velocity-factor",
-       "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues."},
+       "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0.1 et 1, 1 exclu."},
       {{"--divider-inner", "0"},
        "divider-inner",
        "diamètre du conducteur central refusé (« 0 » mm) : il doit être supérieur à 0."},

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "export/drawing/drawing_numbers.h"
+#include "export/drawing/warning_lines.h"
+#include "export/drawing/warning_lines.h"
 #include "model/length_text.h"
 #include "model/yagi/design.h"
 #include "text/cp437.h"
@@ -203,6 +205,7 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
   drawSeries(page, estimate, estimateStroke, true, "estimate", labels);
   if (!solver.empty()) drawSeries(page, solver, solverStroke, false, "solver", labels);
   drawTable(page, paper.widthMm - drawingMarginMm - tableWidthMm, chartTop - 3, counts, solved);
+  drawWarningLines(page, paper, comparisonWarnings(counts));
   page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - 2, sheetSignature(options.date),
             {smallFontMm, TextAnchor::end}, "footer");
   document.pages.push_back(std::move(page));
