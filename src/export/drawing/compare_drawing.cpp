@@ -7,7 +7,6 @@
 
 #include "export/drawing/drawing_numbers.h"
 #include "export/drawing/warning_lines.h"
-#include "export/drawing/warning_lines.h"
 #include "model/length_text.h"
 #include "model/yagi/design.h"
 #include "text/cp437.h"
