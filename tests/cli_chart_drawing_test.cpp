@@ -207,7 +207,7 @@ TEST(CliCompareChart, CountLabelsApartInThePdf) {
 // ---- The array's scan page ----
 
 exports::StackedArray arrayOf(yagi::StackLayout layout, int count, float horizontalMm, float verticalMm) {
-  exports::StackedArray a{acceptedDesign(432, 17, 4, 20, 2), {}, {}, {}};
+  exports::StackedArray a{acceptedDesign(432, 17, 4, 20, 2), {}, {}, {}, {}};
   a.inputs.count = count;
   a.inputs.layout = layout;
   a.inputs.distanceHorizontalMm = horizontalMm;

@@ -98,11 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "reflector,1023.25,40.285355,1020.12714,0,,491.625\n"},
         // The balun's cable of a Yagi: the balun calculator's refusal, for the outputs that give its length.
         EdgeCase{"VelocityFactorOfAYagi", yagi({"3", "--format", "json", "--velocity-factor", "1"}), 2,
-                 "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues.", ""},
+                 "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0.1 et 1, 1 exclu.", ""},
         EdgeCase{"VelocityFactorOfTheBalun",
                  {"balun", "--frequency", "144", "--velocity-factor", "0"},
                  2,
-                 "coefficient de vélocité refusé (« 0 ») : il doit être compris entre 0 et 1, bornes exclues.",
+                 "coefficient de vélocité refusé (« 0 ») : il doit être compris entre 0.1 et 1, 1 exclu.",
                  ""},
         EdgeCase{"VelocityFactorWithoutTheBalun", yagi({"3", "--velocity-factor", "0.8"}), 2,
                  "l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »." + help, ""},
@@ -258,7 +258,7 @@ TEST(CliFormFields, RangesMountingsAndUnits) {
     "element-diameter": "plus de 0",
     "boom-diameter": "plus de 0",
     "shoulder": "0 ou plus",
-    "velocity-factor": "plus de 0 et moins de 1"
+    "velocity-factor": "de 0.1 à 1, 1 exclu"
   },
   "mountings": [
     {

@@ -89,7 +89,36 @@ TEST(CliCompare, ARefusedCountIsListedWithTheYagiCommandsMessage) {
   }
   const cli::CommandResult csv = runCommandLine(with({"compare", "--elements", "2:3", "--format", "csv"}, thickBoom));
   EXPECT_EQ(csv.output.substr(csv.output.find("\n3,")),
-            "\n3,,,,,,,,,\"" + runCommandLine(with({"yagi", "--elements", "3"}, thickBoom)).errorMessage + "\"\n");
+            "\n3,,,,,,,,,\"" + runCommandLine(with({"yagi", "--elements", "3"}, thickBoom)).errorMessage + "\",\n");
+}
+
+// Every count refused: status 2 and each refusal, with the limit that applies (the boom
+// correction's 9.08 mm, not the shortest element's).
+TEST(CliCompare, EveryCountRefused) {
+  const cli::CommandResult result = runCommandLine({"compare", "--frequency", "2310", "--element-diameter", "3",
+                                                    "--boom-diameter", "60", "--mounting", "1", "--elements", "2:3"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.refusedOption, "elements");
+  const std::string refusal =
+      "diamètre du boom trop grand pour la correction (60 mm) : il doit rester sous 0.07 longueur d'onde, soit 9.08 mm "
+      "à 2310 MHz.";
+  EXPECT_EQ(result.errorMessage,
+            "aucun nombre d'éléments de la plage n'est accepté :\n  2 : " + refusal + "\n  3 : " + refusal);
+}
+
+// The counts' warnings: each count's in the CSV, once with its counts on standard error.
+TEST(CliCompare, WarningsInTheCsvAndOnStandardError) {
+  const cli::CommandResult csv =
+      runCommandLine({"compare", "--frequency", "144", "--element-diameter", "150", "--boom-diameter", "20",
+                      "--mounting", "3", "--elements", "2:3", "--format", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.errorMessage;
+  const std::string warning =
+      "diamètre des éléments hors de la plage de la méthode (150 mm) : de 2.08 à 104.09 mm à 144 MHz (0.001 à 0.05 "
+      "longueur d'onde) ; les longueurs calculées sont peu sûres";
+  EXPECT_NE(csv.output.find("\n2,385.146,0.18499807,3.5,52,70,2041.8556,1516.8071,2.016,," + warning + ".\n3,"),
+            std::string::npos)
+      << csv.output;
+  EXPECT_EQ(csv.warnings, std::vector<std::string>{warning + " (éléments 2, 3)."});
 }
 
 TEST(CliCompare, RangesRefusedAsTheCountIs) {

@@ -42,10 +42,24 @@ TEST(CliStack, RefusalsNameTheirOption) {
        "boom, soit 20.00 mm."},
       {{"--velocity-factor", "1"},
        "velocity-factor",
-       "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues."},
+       "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0.1 et 1, 1 exclu."},
       {{"--divider-inner", "0"},
        "divider-inner",
        "diamètre du conducteur central refusé (« 0 » mm) : il doit être supérieur à 0."},
+      {{"--distance-horizontal", "1e15"},
+       "distance-horizontal",
+       "distance horizontale refusée (« 1e15 » mm) : elle doit rester sous 100 longueurs d'onde, soit 69396.41 mm "
+       "à 432 MHz."},
+      {{"--layout", "vertical", "--distance-vertical", "1e12"},
+       "distance-vertical",
+       "distance verticale refusée (« 1e12 » mm) : elle doit rester sous 100 longueurs d'onde, soit 69396.41 mm à "
+       "432 MHz."},
+      {{"--velocity-factor", "1e-9"},
+       "velocity-factor",
+       "coefficient de vélocité refusé (« 1e-9 ») : il doit être compris entre 0.1 et 1, 1 exclu."},
+      {{"--velocity-factor", "0.09"},
+       "velocity-factor",
+       "coefficient de vélocité refusé (« 0.09 ») : il doit être compris entre 0.1 et 1, 1 exclu."},
       {{"--line-impedance", "60"},
        "line-impedance",
        "valeur « 60 » de l'option « --line-impedance » inconnue (choix : 50, 75). Voir « yagoplan --help »."},
@@ -58,11 +72,13 @@ TEST(CliStack, RefusalsNameTheirOption) {
   }
 }
 
-// The harness as the JSON gives it: 50-ohm lines to four antennas at the design's distances.
+// The harness as the JSON gives it: 50-ohm lines to four antennas at the design's distances, 11
+// quarter waves for a reach of 1027.23 mm (9 would leave 3 mm of slack).
 TEST(CliStack, TheHarnessInTheJsonAndTheText) {
   const cli::CommandResult json = runCommandLine(stack({"--count", "4", "--format", "json"}));
   ASSERT_EQ(json.status, 0) << json.errorMessage;
-  EXPECT_NE(json.output.find("\"harness\": {\n    \"lineLengthMm\": 1030.5366,\n    \"lineQuarterWaves\": 9,\n"
+  EXPECT_NE(json.output.find("\"harness\": {\n    \"reachMm\": 1027.2343,\n    \"lineLengthMm\": 1259.5448,\n"
+                             "    \"lineQuarterWaves\": 11,\n"
                              "    \"dividerImpedanceOhm\": 25,\n    \"dividerLengthMm\": 173.49101,\n"
                              "    \"dividerInnerMm\": 12,\n    \"dividerRoundOuterMm\": 18.208014,\n"
                              "    \"dividerSquareOuterMm\": 16.87959\n  }"),
@@ -80,6 +96,41 @@ TEST(CliStack, TheHarnessInTheJsonAndTheText) {
       << inches.output;
   EXPECT_NE(inches.output.find("  Conducteur central rond ............... 12.70 mm = 0.500 pouces\n"),
             std::string::npos);
+}
+
+// 75-ohm lines: a divider of 75 / sqrt(n) ohms.
+TEST(CliStack, TheDividerForSeventyFiveOhmLines) {
+  const struct {
+    const char* count;
+    const char* line;
+  } cases[] = {{"2", "  Impédance ............................. 53.03 ohms\n"},
+               {"4", "  Impédance ............................. 37.50 ohms\n"}};
+  for (const auto& c : cases) {
+    const cli::CommandResult text = runCommandLine(stack({"--count", c.count, "--line-impedance", "75"}));
+    ASSERT_EQ(text.status, 0) << text.errorMessage;
+    EXPECT_NE(text.output.find(std::string("  COUPLEUR QUART D'ONDE DANS L'AIR\n") + c.line), std::string::npos)
+        << text.output;
+  }
+}
+
+// A low velocity factor is accepted with a warning, in every output; one quarter wave is singular.
+TEST(CliStack, WarningsInEveryOutputAndOneQuarterWave) {
+  const std::string warning =
+      "coefficient de vélocité bas (0.3) : les câbles coaxiaux courants vont de 0.66 à 0.9 ; vérifiez celui de votre "
+      "câble.";
+  const cli::CommandResult csv = runCommandLine(stack({"--velocity-factor", "0.3", "--format", "csv"}));
+  ASSERT_EQ(csv.status, 0) << csv.errorMessage;
+  EXPECT_EQ(csv.output, "antenna,yMm,zMm,lineLengthMm,lineQuarterWaves,warnings\n1,-769.3949,0,884.8042,17," + warning +
+                            "\n2,769.3949,0,884.8042,17," + warning + "\n");
+  EXPECT_EQ(csv.warnings, std::vector<std::string>{warning});
+  const cli::CommandResult text = runCommandLine(stack({"--velocity-factor", "0.3"}));
+  EXPECT_TRUE(text.output.ends_with("\n  ATTENTION\n  " + warning + "\n")) << text.output;
+  const cli::CommandResult svg = runCommandLine(stack({"--velocity-factor", "0.3", "--format", "svg"}));
+  EXPECT_NE(svg.output.find("class=\"warning\">Attention : " + warning + "</text>"), std::string::npos);
+  const cli::CommandResult one = runCommandLine(
+      stack({"--layout", "vertical", "--distance-vertical", "300", "--velocity-factor", "0.95", "--format", "text"}));
+  EXPECT_NE(one.output.find("  soit 1 quart d'onde dans le câble (150.00 mm jusqu'au centre)\n"), std::string::npos)
+      << one.output;
 }
 
 }  // namespace

@@ -382,8 +382,10 @@ TEST(CliYagiDrawing, PatternAndPaperOnlyWithTheirFormats) {
     const char* message;
   };
   const Case cases[] = {
-      {{"--format", "csv", "--pattern"}, "l'option « --pattern » demande « --format svg », « pdf » ou « json »."},
-      {{"--pattern"}, "l'option « --pattern » demande « --format svg », « pdf » ou « json »."},
+      {{"--format", "csv", "--pattern"},
+       "l'option « --pattern » demande « --format text », « json », « svg » ou « pdf »."},
+      {{"--format", "nec", "--pattern"},
+       "l'option « --pattern » demande « --format text », « json », « svg » ou « pdf »."},
       {{"--format", "json", "--paper", "letter"}, "l'option « --paper » demande « --format svg » ou « pdf »."},
       {{"--format", "svg", "--paper", "a3"}, "valeur « a3 » de l'option « --paper » inconnue (choix : a4, letter)."},
   };

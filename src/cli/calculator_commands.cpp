@@ -40,18 +40,25 @@ CommandOutput runTMatchCommand(const Arguments& arguments, const CommandContext&
 float velocityFactorOption(const Arguments& arguments, std::optional<float> fallback) {
   if (fallback && !arguments.has(OptionId::velocityFactor)) return *fallback;
   const float velocityFactor = numberOption(arguments, OptionId::velocityFactor);
-  if (!feed::isAcceptedVelocityFactor(velocityFactor))
+  if (!(velocityFactor >= feed::slowestCableVelocityFactor && feed::isAcceptedVelocityFactor(velocityFactor)))
     refusedValue(OptionId::velocityFactor, fr("coefficient de vélocité refusé ("_cp437) +
                                                quoteTyped(*arguments.value(OptionId::velocityFactor)) +
-                                               fr(") : il doit être compris entre 0 et 1, bornes exclues."_cp437));
+                                               fr(") : il doit être compris entre 0.1 et 1, 1 exclu."_cp437));
   return velocityFactor;
+}
+
+std::vector<std::string> velocityFactorWarnings(const Arguments& arguments, float velocityFactor) {
+  if (!arguments.has(OptionId::velocityFactor) || velocityFactor > feed::lowVelocityFactor) return {};
+  return {fr(feed::lowVelocityFactorWarning(velocityFactor))};
 }
 
 CommandOutput runBalunCommand(const Arguments& arguments, const CommandContext&) {
   const auto format = calculatorFormat(arguments, CommandId::balun);
   const float frequencyMhz = calculatorFrequency(arguments);
   const float velocityFactor = velocityFactorOption(arguments, std::nullopt);
-  return {exports::writeBalun(frequencyMhz, velocityFactor, format)};
+  CommandOutput output{exports::writeBalun(frequencyMhz, velocityFactor, format)};
+  output.warnings = velocityFactorWarnings(arguments, velocityFactor);
+  return output;
 }
 
 }  // namespace cli

@@ -62,6 +62,12 @@ CommandResult failure(int status, const std::string& utf8Message) {
 
 std::string systemReason(int error) { return platform::utf8FromLocale(std::strerror(error)); }
 
+// "impossible d'écrire le fichier « r.txt » (No such file or directory)", without the full stop.
+std::string unwritableFileMessage(const std::string& path, const OutputFileFailure& failure) {
+  return fr("impossible d'écrire le fichier "_cp437) + quoteTyped(path) +
+         (failure.error != 0 ? " (" + systemReason(failure.error) + ")" : std::string());
+}
+
 // The output to standard output or to its file; status 1 and a message when it cannot be written.
 int deliver(const CommandResult& result) {
 #ifndef _WIN32
@@ -82,8 +88,7 @@ int deliver(const CommandResult& result) {
     return statusSuccess;
   }
   if (const auto failure = writeOutputFile(*result.outputPath, result.output)) {
-    platform::printErrorMessage(fr("impossible d'écrire le fichier "_cp437) + quoteTyped(*result.outputPath) +
-                                (failure->error != 0 ? " (" + systemReason(failure->error) + ")." : std::string(".")));
+    platform::printErrorMessage(unwritableFileMessage(*result.outputPath, *failure) + ".");
     return statusFailure;
   }
   return statusSuccess;
@@ -99,6 +104,12 @@ CommandResult runParsed(const Arguments& arguments, const CommandContext& contex
     result.output = "yagoplan " + std::string(programVersion) + "\n" + fr(licenceText);
     return result;
   }
+  const std::string* path = arguments.value(OptionId::output);
+  if (path && *path != standardOutputPath) {
+    result.outputPath = *path;
+    // Refused before the work, which can take the solver long.
+    if (const auto failure = checkOutputFile(*path)) throw OutputFailure{unwritableFileMessage(*path, *failure)};
+  }
   for (const CommandRun& command : commandRuns) {
     if (command.id != *arguments.command) continue;
     CommandOutput output = command.run(arguments, context);
@@ -106,8 +117,6 @@ CommandResult runParsed(const Arguments& arguments, const CommandContext& contex
     result.binary = output.binary;
     result.warnings = std::move(output.warnings);
   }
-  if (const std::string* path = arguments.value(OptionId::output); path && *path != standardOutputPath)
-    result.outputPath = *path;
   return result;
 }
 

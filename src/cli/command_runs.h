@@ -36,6 +36,8 @@ std::string choiceOption(const Arguments& arguments, OptionId id, std::span<cons
                          std::string_view fallback);
 // --velocity-factor, refused as the balun calculator refuses it; `fallback` when not given.
 float velocityFactorOption(const Arguments& arguments, std::optional<float> fallback);
+// A warning for a typed velocity factor of 0.5 or less: accepted, but unlike the common cables.
+std::vector<std::string> velocityFactorWarnings(const Arguments& arguments, float velocityFactor);
 // The command's --format, or its first format when none is given.
 OutputFormat formatOption(const Arguments& arguments, CommandId command);
 

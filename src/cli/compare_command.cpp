@@ -86,17 +86,28 @@ CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext
   const DesignOptions options = readDesignOptions(arguments, true);
   if (format == OutputFormat::pdf) requirePdfWriter();
   std::vector<exports::ComparedCount> counts = compareCounts(arguments, options);
+  if (std::none_of(counts.begin(), counts.end(),
+                   [](const exports::ComparedCount& c) { return c.design.has_value(); })) {
+    std::string message = fr("aucun nombre d'éléments de la plage n'est accepté :"_cp437);
+    for (const exports::ComparedCount& c : counts)
+      message += "\n  " + std::to_string(c.elementCount) + " : " + c.refusal;
+    refusedValue(OptionId::elements, message);
+  }
   if (arguments.has(OptionId::pattern)) {
     SolverDoor door(arguments, context);
     solveCounts(door, counts);
   }
+  CommandOutput output;
   switch (format) {
-    case OutputFormat::json: return {exports::writeComparisonJson(options.inputs.centreFrequencyMhz, counts)};
-    case OutputFormat::csv: return {exports::writeComparisonCsv(counts)};
-    case OutputFormat::text: return {exports::writeComparisonText(options.inputs, counts)};
-    default: break;
+    case OutputFormat::json: output = {exports::writeComparisonJson(options.inputs.centreFrequencyMhz, counts)}; break;
+    case OutputFormat::csv: output = {exports::writeComparisonCsv(counts)}; break;
+    case OutputFormat::text: output = {exports::writeComparisonText(options.inputs, counts)}; break;
+    default:
+      output = drawingOutput(exports::layOutComparison(options.inputs, counts, {drawingDate(), paper}), format);
+      break;
   }
-  return drawingOutput(exports::layOutComparison(options.inputs, counts, {drawingDate(), paper}), format);
+  for (const std::string& warning : exports::comparisonWarnings(counts)) output.warnings.push_back(fr(warning));
+  return output;
 }
 
 }  // namespace cli

@@ -14,6 +14,10 @@ struct OutputFileFailure {
   int error = 0;  // errno's value, 0 when the system gave none
 };
 
+// Whether the file could be written, asked before the work that makes its bytes: nothing when
+// its folder takes a new file (or the target is a device), else why not. Nothing is left behind.
+std::optional<OutputFileFailure> checkOutputFile(const std::string& path);
+
 // Nothing when the file holds the bytes. A stop signal that came while writing is raised again
 // once the new file is removed.
 std::optional<OutputFileFailure> writeOutputFile(const std::string& path, std::string_view bytes);

@@ -74,29 +74,59 @@ mode_t modeFor(const struct stat* existing) {
   return 0666 & ~mask;
 }
 
-}  // namespace
-
-std::optional<OutputFileFailure> writeOutputFile(const std::string& requestedPath, std::string_view bytes) {
-  // Through a symbolic link, the file it names is the one replaced.
+// Through a symbolic link, the file it names is the one replaced.
+std::string resolvedPath(const std::string& requestedPath) {
   std::string path = requestedPath;
   if (char* resolved = ::realpath(requestedPath.c_str(), nullptr)) {
     path = resolved;
     std::free(resolved);
   }
+  return path;
+}
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A new file beside `path` (its name in `temporary`), or -1 and errno.
+int makeNewFileBeside(const std::string& path, std::string& temporary) {
+  const std::string folder = folderOf(path);
+  temporary = folder + "." + path.substr(folder.size()) + ".XXXXXX";
+  std::vector<char> pattern(temporary.begin(), temporary.end());
+  pattern.push_back('\0');
+  const int descriptor = ::mkstemp(pattern.data());
+  temporary = pattern.data();
+  return descriptor;
+}
+
+}  // namespace
+
+std::optional<OutputFileFailure> checkOutputFile(const std::string& requestedPath) {
+  const std::string path = resolvedPath(requestedPath);
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    return S_ISDIR(existing.st_mode) ? failed(EISDIR) : std::nullopt;
+  const StopSignalsHeld held;
+  std::string temporary;
+  const int descriptor = makeNewFileBeside(path, temporary);
+  if (descriptor < 0) return failed(errno);
+  ::close(descriptor);
+  ::unlink(temporary.c_str());
+  return std::nullopt;
+}
+
+std::optional<OutputFileFailure> writeOutputFile(const std::string& requestedPath, std::string_view bytes) {
+  const std::string path = resolvedPath(requestedPath);
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(path, bytes);
 
   const StopSignalsHeld held;
-  const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temporary = folder + "." + name + ".XXXXXX";
-  std::vector<char> pattern(temporary.begin(), temporary.end());
-  pattern.push_back('\0');
-  const int descriptor = ::mkstemp(pattern.data());
+  const std::string folder = folderOf(path);
+  std::string temporary;
+  const int descriptor = makeNewFileBeside(path, temporary);
   if (descriptor < 0) return failed(errno);
-  temporary = pattern.data();
 
   int error = 0;
   if (::fchmod(descriptor, modeFor(exists ? &existing : nullptr)) != 0 || !writeAll(descriptor, bytes) ||

@@ -48,6 +48,16 @@ bool isDevice(const std::string& path) {
 
 }  // namespace
 
+std::optional<OutputFileFailure> checkOutputFile(const std::string& path) {
+  if (isDevice(path)) return std::nullopt;
+  const auto slash = path.find_last_of("/\\");
+  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  const DWORD attributes = ::GetFileAttributesA(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return failedNow();
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return OutputFileFailure{ENOTDIR};
+  return std::nullopt;
+}
+
 std::optional<OutputFileFailure> writeOutputFile(const std::string& path, std::string_view bytes) {
   if (isDevice(path)) {
     const HANDLE file =

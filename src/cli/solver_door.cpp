@@ -1,5 +1,15 @@
 #include "cli/solver_door.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#ifdef _WIN32
+#include <io.h>
+#elif !defined(__EMSCRIPTEN__)
+#include <unistd.h>
+#endif
+
 #include "text/cp437.h"
 
 #ifndef __EMSCRIPTEN__
@@ -13,6 +23,23 @@ namespace cli {
 namespace {
 
 constexpr int mostJobs = 64;
+
+#ifndef __EMSCRIPTEN__
+// Whether standard error is a terminal, where a progress line can be shown and erased.
+bool standardErrorIsTerminal() {
+#ifdef _WIN32
+  return ::_isatty(::_fileno(stderr)) != 0;
+#else
+  return ::isatty(STDERR_FILENO) != 0;
+#endif
+}
+#endif
+
+// Writes over the line shown so far.
+void showOnStandardError(const std::string& text) {
+  std::fputs(text.c_str(), stderr);
+  std::fflush(stderr);
+}
 
 }  // namespace
 
@@ -56,9 +83,21 @@ SolverDoor::SolverDoor(const Arguments& arguments, const CommandContext& context
     refusedValue(OptionId::pattern, fr("le diagramme de rayonnement demande le solveur nec2c : installez le paquet "
                                        "« nec2c » (apt install nec2c)."_cp437));
 #endif
-  own_ = std::make_unique<exports::ProcessRunner>(*nec2c, jobs_);
+  auto processes = std::make_unique<exports::ProcessRunner>(*nec2c, jobs_);
+  if (standardErrorIsTerminal())
+    processes->setProgress([this](std::size_t done, std::size_t total) {
+      const std::string line = "Calcul par nec2c : " + std::to_string(done) + " sur " + std::to_string(total);
+      const std::size_t width = line.size();
+      showOnStandardError("\r" + line + std::string(progressWidth_ > width ? progressWidth_ - width : 0, ' '));
+      progressWidth_ = std::max(progressWidth_, width);
+    });
+  own_ = std::move(processes);
   runner_ = own_.get();
 #endif
+}
+
+SolverDoor::~SolverDoor() {
+  if (progressWidth_ > 0) showOnStandardError("\r" + std::string(progressWidth_, ' ') + "\r");
 }
 
 }  // namespace cli

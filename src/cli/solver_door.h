@@ -15,6 +15,10 @@ int jobsOption(const Arguments& arguments);
 
 class SolverDoor {
  public:
+  SolverDoor(const SolverDoor&) = delete;
+  SolverDoor& operator=(const SolverDoor&) = delete;
+  // The progress line, if one was shown, erased.
+  ~SolverDoor();
   // Refused (CommandError) where no solver can run: no nec2c along PATH (or beside the program
   // on Windows), and in the design form when it gives no runner.
   SolverDoor(const Arguments& arguments, const CommandContext& context);
@@ -24,6 +28,7 @@ class SolverDoor {
 
  private:
   int jobs_ = 1;
+  std::size_t progressWidth_ = 0;  // of the progress line on standard error, 0 when none is shown
   std::unique_ptr<exports::SolverRunner> own_;
   exports::SolverRunner* runner_ = nullptr;
 };

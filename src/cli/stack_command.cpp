@@ -14,7 +14,9 @@
 #include "export/stack_writers.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/length_text.h"
+#include "model/number_format.h"
 #include "model/units.h"
+#include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -49,8 +51,21 @@ yagi::StackLayout layoutOption(const Arguments& arguments, int count) {
   return layout == "vertical" ? yagi::StackLayout::vertical : yagi::StackLayout::horizontal;
 }
 
+// A distance beyond what an array can be (a hundred wavelengths) is refused.
+void refuseFarDistance(const Arguments& arguments, const yagi::YagiDesign& d, OptionId id, float distanceMm,
+                       const char* cp437What) {
+  const float farthestMm =
+      static_cast<float>(yagi::farthestDistanceWl * double(model::wavelengthMmOf(d.inputs.centreFrequencyMhz)));
+  if (distanceMm <= farthestMm) return;
+  refusedValue(id,
+               fr(cp437What) + fr(" refusée ("_cp437) + typedLength(arguments, id, d.inputs.units) +
+                   fr(") : elle doit rester sous 100 longueurs d'onde, soit "_cp437) +
+                   fr(model::lengthText(farthestMm, d.inputs.units)) +
+                   fr(std::string(" à "_cp437) + model::formatNumberForText(d.inputs.centreFrequencyMhz) + " MHz."));
+}
+
 // The distances: the design's own by default; apart enough that neither the elements nor the
-// booms touch.
+// booms touch, and no farther than an array can be.
 void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::StackInputs& in) {
   const model::LengthUnit unit = d.inputs.units;
   in.distanceHorizontalMm = d.stackingHorizontalMm;
@@ -66,6 +81,7 @@ void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::
                        fr(") : les éléments de deux antennes se toucheraient ; elle doit dépasser le plus long "
                           "élément, soit "_cp437) +
                        fr(model::lengthText(longestMm, unit)) + ".");
+    refuseFarDistance(arguments, d, OptionId::distanceHorizontal, in.distanceHorizontalMm, "distance horizontale");
   }
   if (arguments.has(OptionId::distanceVertical)) {
     in.distanceVerticalMm = lengthOption(arguments, OptionId::distanceVertical, unit);
@@ -74,6 +90,7 @@ void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::
                    fr("distance verticale refusée ("_cp437) + typedLength(arguments, OptionId::distanceVertical, unit) +
                        fr(") : les booms se toucheraient ; elle doit dépasser le diamètre du boom, soit "_cp437) +
                        fr(model::lengthText(d.boomDiameterMm, unit)) + ".");
+    refuseFarDistance(arguments, d, OptionId::distanceVertical, in.distanceVerticalMm, "distance verticale");
   }
 }
 
@@ -94,7 +111,7 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
   const yagi::YagiDesign design = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
   if (format == OutputFormat::pdf) requirePdfWriter();
 
-  exports::StackedArray array{design, {}, {}, {}};
+  exports::StackedArray array{design, {}, {}, {}, {}};
   yagi::StackInputs& in = array.inputs;
   in.count = count;
   in.layout = layout;
@@ -110,9 +127,15 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
                                                fr(") : il doit être supérieur à 0."_cp437));
   }
   array.harness = yagi::computeHarness(in, design.inputs.centreFrequencyMhz);
+  for (const yagi::DesignWarning& warning : yagi::designWarnings(design)) array.warnings.push_back(warning.message);
+  if (arguments.has(OptionId::velocityFactor))
+    if (std::string low = feed::lowVelocityFactorWarning(in.velocityFactor); !low.empty())
+      array.warnings.push_back(std::move(low));
+  std::vector<std::string> warnings;
+  for (const std::string& warning : array.warnings) warnings.push_back(fr(warning));
   if (format == OutputFormat::nec) {
     CommandOutput deck{exports::necArrayDeck(design, yagi::stackPositionsOf(in))};
-    deck.warnings = warningTextsOf(design);
+    deck.warnings = warnings;
     return deck;
   }
   if (pattern) {
@@ -131,7 +154,7 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
     case OutputFormat::text: output = {exports::writeStackText(array)}; break;
     default: output = drawingOutput(exports::layOutStack(array, {drawingDate(), paper}), format); break;
   }
-  output.warnings = warningTextsOf(design);
+  output.warnings = warnings;
   return output;
 }
 

@@ -25,8 +25,9 @@ std::string rangeTextOf(OptionId id) {
     case OptionId::boomDiameter: return std::string("plus de 0"_cp437);
     case OptionId::shoulder: return std::string("0 ou plus"_cp437);
     case OptionId::velocityFactor:
-      return std::string("plus de "_cp437) + model::formatNumberForText(feed::velocityFactorFloor) + " et moins de " +
-             model::formatNumberForText(feed::velocityFactorCeiling);
+      return std::string("de "_cp437) + model::formatNumberForText(feed::slowestCableVelocityFactor) +
+             std::string(" à "_cp437) + model::formatNumberForText(feed::velocityFactorCeiling) + ", " +
+             model::formatNumberForText(feed::velocityFactorCeiling) + " exclu";
     default: return {};
   }
 }

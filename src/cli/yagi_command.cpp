@@ -69,7 +69,7 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   const exports::TunedDriven* tunedDriven = tuned ? &*tuned : nullptr;
   if (format == OutputFormat::json)
     return {exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor, tunedDriven)};
-  if (!drawing) return {resultsText(d)};
+  if (!drawing) return {resultsText(d) + (solver ? exports::writeSolverText(*solver) : std::string())};
   exports::DrawingOptions options;
   options.date = date;
   options.paper = paper;
@@ -85,8 +85,8 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   const OutputFormat format = formatOption(arguments, CommandId::yagi);
   const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
   const bool pattern = arguments.has(OptionId::pattern);
-  if (pattern && !drawing && format != OutputFormat::json)
-    usageError(fr("l'option « --pattern » demande « --format svg », « pdf » ou « json »."_cp437));
+  if (pattern && !drawing && format != OutputFormat::json && format != OutputFormat::text)
+    usageError(fr("l'option « --pattern » demande « --format text », « json », « svg » ou « pdf »."_cp437));
   const exports::Paper paper = paperOption(arguments, format);
   // The balun's cable: its length is in the drawing and the JSON only.
   if (arguments.has(OptionId::velocityFactor) && !drawing && format != OutputFormat::json)
@@ -103,6 +103,8 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   if (pattern || tune) door.emplace(arguments, context);
   CommandOutput output = outputOf(d, format, {door ? &*door : nullptr, pattern, tune}, paper, velocityFactor);
   output.warnings = warningTextsOf(d);
+  for (std::string& warning : velocityFactorWarnings(arguments, velocityFactor))
+    output.warnings.push_back(std::move(warning));
   return output;
 }
 

@@ -8,6 +8,7 @@
 #include "export/format/number_text.h"
 #include "model/length_text.h"
 #include "model/number_format.h"
+#include "model/yagi/design_warnings.h"
 #include "model/yagi/yagi_inputs.h"
 #include "text/cp437.h"
 #include "text/trim.h"
@@ -67,7 +68,48 @@ std::string column(float value, int width, const char* picture = "######.##") {
   return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), ' ') + text;
 }
 
+// Each warning message of a design, UTF-8.
+std::vector<std::string> warningTextsOf(const yagi::YagiDesign& d) {
+  std::vector<std::string> texts;
+  for (const yagi::DesignWarning& warning : yagi::designWarnings(d))
+    texts.push_back(cp437::textToUtf8(warning.message));
+  return texts;
+}
+
+// "2 à 6, 9": the counts as runs of consecutive ones.
+std::string countsText(const std::vector<int>& counts) {
+  std::string text;
+  for (std::size_t i = 0; i < counts.size();) {
+    std::size_t end = i;
+    while (end + 1 < counts.size() && counts[end + 1] == counts[end] + 1) ++end;
+    text += (text.empty() ? "" : ", ") + std::to_string(counts[i]);
+    if (end > i) text += (end == i + 1 ? ", " : std::string(" à "_cp437)) + std::to_string(counts[end]);
+    i = end + 1;
+  }
+  return text;
+}
+
 }  // namespace
+
+std::vector<std::string> comparisonWarnings(const std::vector<ComparedCount>& counts) {
+  std::vector<std::pair<std::string, std::vector<int>>> messages;
+  for (const ComparedCount& c : counts) {
+    if (!c.design) continue;
+    for (const yagi::DesignWarning& warning : yagi::designWarnings(*c.design)) {
+      auto same =
+          std::find_if(messages.begin(), messages.end(), [&](const auto& m) { return m.first == warning.message; });
+      if (same == messages.end()) same = messages.insert(messages.end(), {warning.message, {}});
+      same->second.push_back(c.elementCount);
+    }
+  }
+  std::vector<std::string> lines;
+  for (const auto& [message, elementCounts] : messages) {
+    std::string line = message;
+    if (!line.empty() && line.back() == '.') line.pop_back();
+    lines.push_back(line + std::string(" (éléments "_cp437) + countsText(elementCounts) + ").");
+  }
+  return lines;
+}
 
 std::string writeComparisonJson(float frequencyMhz, const std::vector<ComparedCount>& counts) {
   JsonArray designs(1);
@@ -84,7 +126,7 @@ std::string writeComparisonCsv(const std::vector<ComparedCount>& counts) {
       "elementCount,boomLengthMm,boomLengthWavelengths,gainDbd,beamWidthHorizontalDeg,beamWidthVerticalDeg,"
       "stackingHorizontalMm,stackingVerticalMm,bandwidthMhz";
   if (solved) csv += ",solverGainDbi,solverFrontToBackDb,feedResistanceOhm,feedReactanceOhm,swr,worstSwr";
-  csv += ",refusal\n";
+  csv += ",refusal,warnings\n";
   for (const ComparedCount& c : counts) {
     csv += std::to_string(c.elementCount);
     if (c.design) {
@@ -102,7 +144,11 @@ std::string writeComparisonCsv(const std::vector<ComparedCount>& counts) {
           csv += "," + csvNumber(value);
       else csv += std::string(6, ',');
     }
-    csv += "," + csvField(c.refusal) + "\n";
+    std::string warnings;
+    if (c.design)
+      for (const std::string& warning : warningTextsOf(*c.design))
+        warnings += (warnings.empty() ? "" : " ; ") + warning;
+    csv += "," + csvField(c.refusal) + "," + csvField(warnings) + "\n";
   }
   return csv;
 }
@@ -133,6 +179,7 @@ std::string writeComparisonText(const yagi::YagiInputs& inputs, const std::vecto
       text += column(c.solver->gainDbi, 9) + column(c.solver->frontToBackDb, 11) +
               (std::isfinite(c.solver->swr) ? column(c.solver->swr, 6) : std::string("     -"));
     text += "\n";
+    for (const std::string& warning : warningTextsOf(d)) text += "             attention : " + warning + "\n";
   }
   text += "\n  Ouv. H, Ouv. V : ouvertures à -3 dB en degrés ; couplage : distances d'empilement en mm.\n";
   if (solved) text += "  NEC : le gain, le rapport avant/arrière en dB et le ROS à 50 ohms calculés par nec2c.\n";

@@ -29,10 +29,15 @@ struct ComparedCount {
   std::optional<ComparedSolver> solver;
 };
 
+// The counts' warnings (CP437), each message once with the counts it concerns:
+// "... (éléments 2 à 6, 9)".
+std::vector<std::string> comparisonWarnings(const std::vector<ComparedCount>& counts);
+
 // {"frequencyMhz": ..., "designs": [...]}: each count with the yagi JSON's keys and values.
 std::string writeComparisonJson(float frequencyMhz, const std::vector<ComparedCount>& counts);
 
-// A header, then a row per count; a refused count has its refusal in the last column.
+// A header, then a row per count: a refused count has its refusal in the `refusal` column, a
+// design its warnings joined by " ; " in the last one.
 std::string writeComparisonCsv(const std::vector<ComparedCount>& counts);
 
 // A French table for a terminal (UTF-8).

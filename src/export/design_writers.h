@@ -27,4 +27,8 @@ std::string writeWarningsJson(const yagi::YagiDesign& design, int depth);
 // shoulder (empty without a shoulder).
 std::string writeDesignCsv(const yagi::YagiDesign& design);
 
+// The solver's verdict in French for a terminal (UTF-8): gain, front-to-back ratio, beam widths,
+// feed impedance and standing-wave ratio, then the sweep.
+std::string writeSolverText(const SolverResult& solver);
+
 }  // namespace exports

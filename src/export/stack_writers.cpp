@@ -6,6 +6,7 @@
 #include "export/format/number_text.h"
 #include "model/number_format.h"
 #include "model/units.h"
+#include "text/cp437.h"
 #include "text/trim.h"
 
 namespace exports {
@@ -41,7 +42,19 @@ std::string describeLayout(const yagi::StackInputs& in) {
   return "en carré, deux côte à côte sur deux étages";
 }
 
+// A CSV field: as it is, or quoted with its quotes doubled when it holds a comma or a quote.
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
 }  // namespace
+
+std::string quarterWavesText(int quarterWaves) {
+  return std::to_string(quarterWaves) + (quarterWaves == 1 ? " quart d'onde" : " quarts d'onde");
+}
 
 const char* layoutNameOf(yagi::StackLayout layout) {
   switch (layout) {
@@ -65,7 +78,8 @@ std::string writeStackJson(const StackedArray& a, const std::string& yagiJson) {
   }
   const yagi::Harness& h = a.harness;
   JsonObject harness(1);
-  harness.number("lineLengthMm", h.lineLengthMm)
+  harness.number("reachMm", h.reachMm)
+      .number("lineLengthMm", h.lineLengthMm)
       .integer("lineQuarterWaves", h.lineQuarterWaves)
       .number("dividerImpedanceOhm", h.dividerImpedanceOhm)
       .number("dividerLengthMm", h.dividerLengthMm)
@@ -111,11 +125,15 @@ std::string writeStackJson(const StackedArray& a, const std::string& yagiJson) {
 }
 
 std::string writeStackCsv(const StackedArray& a) {
-  std::string csv = "antenna,yMm,zMm,lineLengthMm,lineQuarterWaves\n";
+  std::string warnings;
+  for (const std::string& warning : a.warnings)
+    warnings += (warnings.empty() ? "" : " ; ") + cp437::textToUtf8(warning);
+  std::string csv = "antenna,yMm,zMm,lineLengthMm,lineQuarterWaves,warnings\n";
   int number = 1;
   for (const yagi::StackPosition& p : yagi::stackPositionsOf(a.inputs))
     csv += std::to_string(number++) + "," + shortestText(p.yMm) + "," + shortestText(p.zMm) + "," +
-           shortestText(a.harness.lineLengthMm) + "," + std::to_string(a.harness.lineQuarterWaves) + "\n";
+           shortestText(a.harness.lineLengthMm) + "," + std::to_string(a.harness.lineQuarterWaves) + "," +
+           csvField(warnings) + "\n";
   return csv;
 }
 
@@ -134,8 +152,8 @@ std::string writeStackText(const StackedArray& a) {
   text += "  Impédance ............................. " + std::to_string(in.lineImpedanceOhm) + " ohms\n";
   text += "  Coefficient de vélocité ............... " + figure(in.velocityFactor, "#.##") + "\n";
   text += "  Longueur de chaque câble .............. " + lengthText(h.lineLengthMm, inches) + "\n";
-  text += "  soit " + std::to_string(h.lineQuarterWaves) + " quarts d'onde dans le câble (" +
-          lengthText(h.reachMm, inches) + " jusqu'au centre)\n";
+  text += "  soit " + quarterWavesText(h.lineQuarterWaves) + " dans le câble (" + lengthText(h.reachMm, inches) +
+          " jusqu'au centre)\n";
   text += "\n  COUPLEUR QUART D'ONDE DANS L'AIR\n";
   text += "  Impédance ............................. " + figure(h.dividerImpedanceOhm) + " ohms\n";
   text += "  Longueur .............................. " + lengthText(h.dividerLengthMm, inches) + "\n";
@@ -151,6 +169,10 @@ std::string writeStackText(const StackedArray& a) {
     text += "  Ouvertures à -3 dB, plans E et H ...... " + figure(s.beamWidthEDeg, "###.#") + "° et " +
             figure(s.beamWidthHDeg, "###.#") + "°\n";
     text += "  Lobe secondaire le plus fort .......... " + figure(s.sideLobeDb) + " dB\n";
+  }
+  if (!a.warnings.empty()) {
+    text += "\n  ATTENTION\n";
+    for (const std::string& warning : a.warnings) text += "  " + cp437::textToUtf8(warning) + "\n";
   }
   return text;
 }

@@ -17,7 +17,11 @@ struct StackedArray {
   yagi::StackInputs inputs;
   yagi::Harness harness;
   std::optional<ArraySolver> solver;
+  std::vector<std::string> warnings;  // CP437: the design's, the cable's
 };
+
+// "1 quart d'onde", "9 quarts d'onde".
+std::string quarterWavesText(int quarterWaves);
 
 // The layout as --layout names it.
 const char* layoutNameOf(yagi::StackLayout layout);
@@ -26,7 +30,7 @@ bool usesHorizontalDistance(yagi::StackLayout layout);
 bool usesVerticalDistance(yagi::StackLayout layout);
 
 std::string writeStackJson(const StackedArray& array, const std::string& yagiJson);
-// One row per antenna: its position and its line.
+// One row per antenna: its position, its line and the warnings joined by " ; ".
 std::string writeStackCsv(const StackedArray& array);
 std::string writeStackText(const StackedArray& array);
 

@@ -59,4 +59,17 @@ for design in "144 10 6 20 3" "432 17 4 15 1" "1296 25 3 15 1"; do
     "$(awk -v x="$reactance" 'BEGIN { printf "%.2f", x }')" ] || fail "$design: JSON and re-run reactance differ"
   echo "$design: tuned, reactance $reactance ohm"
 done
+# The verdict as text carries the JSON's gain; a progress line on a terminal's standard error only,
+# erased at the end.
+args=(yagi --frequency 144 --elements 10 --element-diameter 6 --boom-diameter 20 --mounting 3 --pattern)
+gain=$("$yagoplan" "${args[@]}" --format json | jq -r '.solver.gainDbi')
+"$yagoplan" "${args[@]}" --format text >"$work/verdict.txt"
+grep -qxF "  Gain .................................. $gain dBi" "$work/verdict.txt" ||
+  fail "no text verdict with a gain of $gain dBi"
+"$yagoplan" "${args[@]}" --format json --output "$work/quiet.json" 2>"$work/quiet.err"
+[ ! -s "$work/quiet.err" ] || fail "progress written to a file: $(cat "$work/quiet.err")"
+script -qec "$yagoplan ${args[*]} --format json --output $work/shown.json" /dev/null | tr -d '\n' >"$work/shown.err"
+line="Calcul par nec2c : 2 sur 2"
+grep -qF $'\r'"$line"$'\r'"$(printf '%*s' ${#line} '')"$'\r' "$work/shown.err" ||
+  fail "no progress line on a terminal: $(od -c "$work/shown.err" | head -5)"
 echo "cli_nec2c: passed"

@@ -39,7 +39,7 @@ expect 2 "yagoplan : valeur « png » de l'option « --format » inconnue (choix
 expect 2 "yagoplan : trop d'éléments (60) : 48 au plus." "${design[@]}" --elements 60
 expect 2 "yagoplan : valeur refusée pour fréquence (« 1,5 ») : ce n'est pas un nombre accepté ; écrivez le point décimal : « 1.5 »." \
   "${design[@]}" --frequency 1,5
-expect 2 "yagoplan : coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues." \
+expect 2 "yagoplan : coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0.1 et 1, 1 exclu." \
   balun --frequency 144 --velocity-factor 1
 expect 0 "yagoplan : attention : diamètre des éléments hors de la plage de la méthode (150 mm) : de 2.08 à 104.09 mm à 144 MHz (0.001 à 0.05 longueur d'onde) ; les longueurs calculées sont peu sûres." \
   yagi --frequency 144 --elements 10 --element-diameter 150 --boom-diameter 20 --mounting 3 --format json

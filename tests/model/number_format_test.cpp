@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/length_text.h"
 #include "model/number_format.h"
 
 using model::formatFreeNumber;
@@ -75,6 +76,14 @@ TEST(FreeFormat, InfinityAndNanDoNotCrash) {
   EXPECT_EQ(formatFreeNumber(-INFINITY), "-INF");
   EXPECT_EQ(formatPicture("##.##", INFINITY), "%INF");
   EXPECT_EQ(formatPicture("##.##", NAN), "%NAN");
+}
+
+// A length that rounds to nothing has no sign.
+TEST(LengthText, NoNegativeZero) {
+  EXPECT_EQ(model::lengthText(-0.004f, model::LengthUnit::millimetres), "0.00 mm");
+  EXPECT_EQ(model::lengthText(-0.01f, model::LengthUnit::millimetres), "-0.01 mm");
+  EXPECT_EQ(model::lengthText(-0.01f, model::LengthUnit::inches), "0.000 pouce(s)");
+  EXPECT_EQ(model::lengthText(-0.03f, model::LengthUnit::inches), "-0.001 pouce(s)");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "export/drawing/drawing_style.h"
 #include "export/drawing/label_clearance.h"
 #include "export/drawing/plot_axis.h"
+#include "export/drawing/warning_lines.h"
 #include "export/format/number_text.h"
 #include "model/length_text.h"
 #include "model/yagi/design.h"
@@ -331,6 +332,7 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
   page.text(chartLeft + chartWidth / 2, bottom + 9.5, "Longueur du boom en longueurs d'onde",
             {textFontMm, TextAnchor::middle}, "axis-name");
   drawTable(page, paper.widthMm - drawingMarginMm - tableWidth, chartTop - 3, counts, columns, inches);
+  drawWarningLines(page, paper, comparisonWarnings(counts));
   page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - 2, sheetSignature(options.date),
             {smallFontMm, TextAnchor::end}, "footer");
   document.pages.push_back(std::move(page));

@@ -9,6 +9,7 @@
 #include "export/drawing/drawing_style.h"
 #include "export/drawing/plot_axis.h"
 #include "export/drawing/solver_panels.h"
+#include "export/drawing/warning_lines.h"
 #include "model/units.h"
 #include "text/cp437.h"
 
@@ -260,7 +261,7 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
   line(std::to_string(a.inputs.lineImpedanceOhm) + std::string(" Ω, coefficient de vélocité "_cp437) +
        mmText(a.inputs.velocityFactor));
   line("chacun " + withInches(h.lineLengthMm, inches));
-  line("soit " + std::to_string(h.lineQuarterWaves) + std::string(" quarts d'onde dans le câble"_cp437));
+  line("soit " + quarterWavesText(h.lineQuarterWaves) + std::string(" dans le câble"_cp437));
   line(std::string("(il faut "_cp437) + withInches(h.reachMm, inches) + std::string(" jusqu'au coupleur)"_cp437));
   y += lineStepMm / 2;
   line(std::string("Coupleur : ligne quart d'onde dans l'air"_cp437), true, "harness-title");
@@ -279,6 +280,7 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
   drawDivider(page, x, y, a);
   page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - 2, sheetSignature(options.date),
             {smallFontMm, TextAnchor::end}, "footer");
+  drawWarningLines(page, paper, a.warnings);
   document.pages.push_back(std::move(page));
   if (a.solver) document.pages.push_back(solverPage(a, paper));
   for (std::size_t i = 0; i < document.pages.size(); ++i)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,10 +51,14 @@ class ProcessRunner : public SolverRunner {
  public:
   ProcessRunner(std::string nec2cPath, int jobs) : nec2cPath_(std::move(nec2cPath)), jobs_(jobs < 1 ? 1 : jobs) {}
   std::vector<std::string> run(const std::vector<std::string>& decks) override;
+  // Called with the runs done and the runs asked, at the start and after each run.
+  using Progress = std::function<void(std::size_t done, std::size_t total)>;
+  void setProgress(Progress progress) { progress_ = std::move(progress); }
 
  private:
   std::string nec2cPath_;
   int jobs_;
+  Progress progress_;
 };
 
 }  // namespace exports

@@ -155,6 +155,8 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
   std::vector<std::size_t> deckOfSlot(atOnce);
   std::size_t next = 0;
   std::size_t running = 0;
+  std::size_t done = 0;
+  if (progress_) progress_(done, decks.size());
   try {
     while (next < order.size() || running > 0) {
       for (std::size_t slot = 0; slot < atOnce && next < order.size() && stopSignal == 0; ++slot) {
@@ -175,6 +177,7 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
         --running;
         if (stopSignal != 0) throw SolverInterrupted{stopSignal};
         checkStatus(status);
+        if (progress_) progress_(++done, decks.size());
       }
       if (stopSignal != 0) throw SolverInterrupted{stopSignal};
     }

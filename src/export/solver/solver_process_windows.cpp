@@ -166,6 +166,8 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
   const std::size_t atOnce = std::min<std::size_t>(static_cast<std::size_t>(jobs_), MAXIMUM_WAIT_OBJECTS);
   std::vector<Handle> running;
   std::size_t next = 0;
+  std::size_t done = 0;
+  if (progress_) progress_(done, decks.size());
   try {
     while (next < order.size() || !running.empty()) {
       while (running.size() < atOnce && next < order.size())
@@ -179,6 +181,7 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
       if (!::GetExitCodeProcess(running[index].get(), &code)) failSolver("nec2c ne répond pas"_cp437);
       running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
       checkExitCode(code);
+      if (progress_) progress_(++done, decks.size());
     }
   } catch (...) {
     stopRuns(running);

@@ -1,6 +1,10 @@
 #include "model/feed/coax_balun_design.h"
 
+#include "model/number_format.h"
 #include "model/units.h"
+#include "text/cp437.h"
+
+using namespace cp437::literals;
 
 namespace feed {
 
@@ -9,6 +13,12 @@ BalunResult computeBalunLength(float centreFrequencyMhz, float velocityFactor) {
   const double cableHalfWaveM = double(wavelengthM) / 2.0 * double(velocityFactor);
   return BalunResult{static_cast<float>(cableHalfWaveM * 1000.0),
                      static_cast<float>(cableHalfWaveM * double(model::inchPerM))};
+}
+
+std::string lowVelocityFactorWarning(float velocityFactor) {
+  if (velocityFactor > lowVelocityFactor) return {};
+  return std::string("coefficient de vélocité bas ("_cp437) + model::formatNumberForText(velocityFactor) +
+         std::string(") : les câbles coaxiaux courants vont de 0.66 à 0.9 ; vérifiez celui de votre câble."_cp437);
 }
 
 }  // namespace feed

@@ -1,6 +1,7 @@
 // The half-wave loop of coaxial cable used as a 4:1 balun.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace feed {
@@ -21,6 +22,12 @@ inline constexpr float velocityFactorCeiling = 1;
 constexpr bool isAcceptedVelocityFactor(float velocityFactor) {
   return velocityFactor > velocityFactorFloor && velocityFactor < velocityFactorCeiling;
 }
+// The command line asks more of a typed factor: none below slowestCableVelocityFactor (no cable
+// is that slow), a warning up to lowVelocityFactor.
+inline constexpr float slowestCableVelocityFactor = 0.1f;
+inline constexpr float lowVelocityFactor = 0.5f;
+// The warning (CP437) for a typed factor up to lowVelocityFactor; empty above it.
+std::string lowVelocityFactorWarning(float velocityFactor);
 // The factor of the common cables with a solid polyethylene dielectric (RG-58/U, RG-213/U), for a
 // balun whose cable is not named.
 inline constexpr float solidPolyethyleneVelocityFactor = 0.66f;

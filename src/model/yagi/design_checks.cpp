@@ -135,7 +135,12 @@ std::variant<YagiDesign, DesignRefusal> designYagi(const YagiInputs& inputs, con
   const auto count = acceptElementCount(float(inputs.elementCount));
   if (const auto* refused = std::get_if<DesignRefusal>(&count)) return *refused;
   if (auto refused = checkElementDiameter(inputs)) return *refused;
-  if (auto refused = checkBoomDiameter(inputs)) return *refused;
+  if (auto refused = checkBoomDiameter(inputs)) {
+    // A boom too thick for the correction is held to the smaller limit: that is the one to quote.
+    if (refused->reason == RefusalReason::boomWiderThanElements)
+      if (auto correction = checkBoomCorrection(designBasisOf(inputs))) return *correction;
+    return *refused;
+  }
   if (auto refused = checkBoomCorrection(designBasisOf(inputs))) return *refused;
   auto design = computeDesign(inputs, referenceSpacings);
   if (!design) return refusal(RefusalReason::boomTooLong, DesignField::elementCount, float(inputs.elementCount));

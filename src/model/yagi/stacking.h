@@ -2,6 +2,7 @@
 // (equal lines of an odd number of quarter waves to a quarter-wave air divider at the centre).
 #pragma once
 
+#include <complex>
 #include <vector>
 
 namespace yagi {
@@ -25,6 +26,10 @@ inline constexpr double systemImpedanceOhm = 50;
 // The impedance of a coaxial air line per neper of the ratio of its diameters: the wave
 // impedance of free space over 2 pi.
 inline constexpr double airLineOhmPerNeper = 376.730313 / (2 * 3.141592653589793);
+// Each line at least this much longer than the straight reach, for connectors and routing.
+inline constexpr double lineSlackFactor = 1.05;
+// Distances between booms beyond this many wavelengths are no array.
+inline constexpr double farthestDistanceWl = 100;
 // A square outer conductor of inside side S acts as a round one of diameter 1.0787 S.
 inline constexpr double squareOuterEquivalentDiameter = 1.0787;
 
@@ -37,7 +42,7 @@ struct StackPosition {
 std::vector<StackPosition> stackPositionsOf(const StackInputs& inputs);
 
 struct Harness {
-  float reachMm = 0;         // from a boom's feed point to the array's centre
+  float reachMm = 0;         // straight, from a boom's feed point to the array's centre
   int lineQuarterWaves = 0;  // odd
   float lineLengthMm = 0;    // each line, in the cable
   float dividerImpedanceOhm = 0;
@@ -48,7 +53,17 @@ struct Harness {
 };
 
 // The harness at the design's frequency: each line the shortest odd number of quarter waves in
-// the cable that reaches the centre; the divider sqrt(50 x Z_line / count) ohms.
+// the cable at least 5 % longer than the reach. Each 50-ohm antenna seen through its line is
+// Z_line^2 / 50 at the divider, `count` of them in parallel Z_line^2 / (50 x count), so the
+// quarter-wave divider to 50 ohms is Z_line / sqrt(count) ohms.
 Harness computeHarness(const StackInputs& inputs, float frequencyMhz);
+
+// The shortest odd whole number at least `quarterWaves` (1 at least).
+int oddQuarterWavesFor(double quarterWaves);
+
+// The impedance at the divider's input: each antenna's `antennaOhm` through its lossless line,
+// the lines in parallel, then through the divider.
+std::complex<double> arrayInputImpedanceOhm(const Harness& harness, const StackInputs& inputs, float frequencyMhz,
+                                            std::complex<double> antennaOhm);
 
 }  // namespace yagi
