@@ -154,7 +154,7 @@ DrawingDocument layOutSweepDrawing(const touchstone::MeasuredSweep& sweep, std::
   const double smithRadius = std::min(height / 2, 55.0);
   const double chartLeft = drawingMarginMm + 12;
   const double chartWidth = paper.widthMm - drawingMarginMm - chartLeft - 2 * smithRadius - 12;
-  SwrCurve measured{{}, traceStroke, "ROS mesuré", "swr-measured"};
+  SwrCurve measured{{}, traceStroke, std::string("ROS mesuré"_cp437), "swr-measured"};
   for (const touchstone::ReflectionPoint& point : sweep.points)
     measured.points.push_back({point.frequencyHz / 1e6, touchstone::figuresOf(point.s11, sweep.referenceOhm).swr});
   drawSwrChart(page, chartLeft, top, chartWidth, height, {measured});
