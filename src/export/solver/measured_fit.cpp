@@ -23,8 +23,8 @@ namespace {
 using Complex = std::complex<double>;
 
 // The driven element's wire changed by these shares of its length, each one run of nec2c.
-constexpr double deltaStepFraction = 0.01;
-constexpr int deltaStepsEachSide = 4;
+constexpr double deltaStepFraction = 0.02;
+constexpr int deltaStepsEachSide = 2;
 // The model's frequencies over the window: the measured ones when so few, else this many evenly.
 constexpr std::size_t mostModelFrequencies = 21;
 // The fine scan of the length error between the runs, then the golden section.
