@@ -76,6 +76,10 @@ bash "$root/bench/window_figures.sh" "$1"
 echo
 bash "$root/bench/solver_figures.sh" "$1"
 
+# The measurement's fit next to the verdict of the same design.
+echo
+bash "$root/bench/measured_figures.sh" "$1"
+
 # Start-up, memory and echo as ratios to floor programs.
 echo
 bash "$root/bench/start_figures.sh" "$1"

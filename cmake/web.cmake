@@ -22,7 +22,7 @@ function(model_layers suffix exceptions)
   layer(yagoplan_text${suffix} FOLDERS text)
   target_compile_options(yagoplan_text${suffix} PUBLIC ${exceptions})
   target_link_options(yagoplan_text${suffix} PUBLIC ${exceptions})
-  layer(yagoplan_model${suffix} FOLDERS model model/yagi model/feed DEPENDS yagoplan_text${suffix})
+  layer(yagoplan_model${suffix} FOLDERS model model/yagi model/feed model/touchstone DEPENDS yagoplan_text${suffix})
 endfunction()
 
 # ---- The program's page (index.html): the interactive program on the page's back-end ----

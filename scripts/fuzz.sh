@@ -11,7 +11,7 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for target in number_answer number_format key_script key_decoder command_line; do
+for target in number_answer number_format key_script key_decoder command_line touchstone_reader; do
   mkdir -p "$work/$target"
   cp "$root/fuzz/corpus/$target/"* "$work/$target/" 2>/dev/null || true
   echo "fuzz $target: ${seconds}s"

@@ -163,7 +163,23 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"VersionAfterCommand", {"yagi", "--version"}, 0, "", "yagoplan "},
         EdgeCase{"FlagWithAValue", yagi({"3", "--format", "svg", "--pattern=yes"}), 2,
                  "l'option « --pattern » ne prend pas de valeur." + help, ""},
-        EdgeCase{"InterfaceThenCommand", {"--window", "yagi"}, 2, "argument inattendu « yagi »." + help, ""}),
+        EdgeCase{"InterfaceThenCommand", {"--window", "yagi"}, 2, "argument inattendu « yagi »." + help, ""},
+        // The measured sweep: its file, its line and the predicted S11.
+        EdgeCase{"SweepWithoutFile",
+                 {"sweep", "--format", "json"},
+                 2,
+                 "la commande « sweep » demande le fichier mesuré (Touchstone)." + help,
+                 ""},
+        EdgeCase{"SweepTwoFiles", {"sweep", "a.s1p", "b.s1p"}, 2, "argument inattendu « b.s1p »." + help, ""},
+        EdgeCase{"SweepHelp", {"sweep", "--help"}, 0, "", "Utilisation : yagoplan sweep FICHIER OPTIONS...\n"},
+        EdgeCase{"LineWithoutMeasurement", yagi({"3", "--line-length", "1500"}), 2,
+                 "l'option « --line-length » demande « --measured »." + help, ""},
+        EdgeCase{"TouchstoneWithoutSolver", yagi({"3", "--format", "touchstone"}), 2,
+                 "« --format touchstone » demande « --pattern » ou « --measured »." + help, ""},
+        EdgeCase{
+            "MeasuredAsCsv", yagi({"3", "--measured", "m.s1p", "--format", "csv"}), 2,
+            "l'option « --measured » demande « --format text », « json », « svg », « pdf » ou « touchstone »." + help,
+            ""}),
     [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.label); });
 
 // Sets an environment variable, or removes it for nothing.

@@ -383,9 +383,9 @@ TEST(CliYagiDrawing, PatternAndPaperOnlyWithTheirFormats) {
   };
   const Case cases[] = {
       {{"--format", "csv", "--pattern"},
-       "l'option « --pattern » demande « --format text », « json », « svg » ou « pdf »."},
+       "l'option « --pattern » demande « --format text », « json », « svg », « pdf » ou « touchstone »."},
       {{"--format", "nec", "--pattern"},
-       "l'option « --pattern » demande « --format text », « json », « svg » ou « pdf »."},
+       "l'option « --pattern » demande « --format text », « json », « svg », « pdf » ou « touchstone »."},
       {{"--format", "json", "--paper", "letter"}, "l'option « --paper » demande « --format svg » ou « pdf »."},
       {{"--format", "svg", "--paper", "a3"}, "valeur « a3 » de l'option « --paper » inconnue (choix : a4, letter)."},
   };

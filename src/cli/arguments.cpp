@@ -82,6 +82,11 @@ Arguments parseArguments(std::span<const std::string_view> args) {
         parsed.command = command->id;
         continue;
       }
+      // The one file a command reads ("-" is a name too: it is read as it stands).
+      if (parsed.command == CommandId::sweep && !parsed.operand && (optionsEnded || !arg.starts_with("--"))) {
+        parsed.operand = std::string(arg);
+        continue;
+      }
       if (!optionsEnded && arg.starts_with("-") && !parsed.command)
         usageError(fr("option inconnue "_cp437) + quoteTyped(arg) + ".");
       usageError(fr("argument inattendu "_cp437) + quoteTyped(arg) + ".");

@@ -32,6 +32,7 @@ std::string quoteTyped(std::string_view typed);
 struct Arguments {
   std::optional<CommandId> command;
   std::map<OptionId, std::string> values;  // the last of a repeated option; "" for one without a value
+  std::optional<std::string> operand;      // the file a command reads (sweep FILE)
 
   bool has(OptionId id) const { return values.contains(id); }
   // The value of an option, or nothing when it was not given.

@@ -51,6 +51,7 @@ constexpr CommandRun commandRuns[] = {
     {CommandId::yagi, runYagiCommand},     {CommandId::compare, runCompareCommand},
     {CommandId::stack, runStackCommand},   {CommandId::foldedDipole, runFoldedDipoleCommand},
     {CommandId::tMatch, runTMatchCommand}, {CommandId::balun, runBalunCommand},
+    {CommandId::sweep, runSweepCommand},
 };
 
 CommandResult failure(int status, const std::string& utf8Message) {

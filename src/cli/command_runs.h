@@ -53,5 +53,6 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
 CommandOutput runFoldedDipoleCommand(const Arguments& arguments, const CommandContext& context);
 CommandOutput runTMatchCommand(const Arguments& arguments, const CommandContext& context);
 CommandOutput runBalunCommand(const Arguments& arguments, const CommandContext& context);
+CommandOutput runSweepCommand(const Arguments& arguments, const CommandContext& context);
 
 }  // namespace cli

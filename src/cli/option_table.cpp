@@ -14,8 +14,13 @@ namespace cli {
 namespace {
 
 constexpr std::string_view unitChoices[] = {"mm", "inch"};
-constexpr OutputFormat yagiFormats[] = {OutputFormat::text, OutputFormat::json, OutputFormat::csv,
-                                        OutputFormat::nec,  OutputFormat::svg,  OutputFormat::pdf};
+constexpr OutputFormat yagiFormats[] = {OutputFormat::text,      OutputFormat::json, OutputFormat::csv,
+                                        OutputFormat::nec,       OutputFormat::svg,  OutputFormat::pdf,
+                                        OutputFormat::touchstone};
+constexpr OutputFormat stackFormats[] = {OutputFormat::text, OutputFormat::json, OutputFormat::csv,
+                                         OutputFormat::nec,  OutputFormat::svg,  OutputFormat::pdf};
+constexpr OutputFormat sweepFormats[] = {OutputFormat::text, OutputFormat::json, OutputFormat::csv, OutputFormat::svg,
+                                         OutputFormat::pdf};
 constexpr std::string_view paperChoices[] = {"a4", "letter"};
 constexpr OutputFormat calculatorFormats[] = {OutputFormat::text, OutputFormat::json};
 constexpr std::string_view countChoices[] = {"2", "4"};
@@ -29,6 +34,7 @@ constexpr CommandSet stack = commandBit(CommandId::stack);
 // The options of a design, which the comparison of counts and the arrays take too.
 constexpr CommandSet design = yagi | commandBit(CommandId::compare) | stack;
 constexpr CommandSet balun = commandBit(CommandId::balun);
+constexpr CommandSet sweep = commandBit(CommandId::sweep);
 
 constexpr OptionSpec options[] = {
     {OptionId::help, "help", "", globalOption, "", "affiche cette aide et quitte", {}},
@@ -66,11 +72,12 @@ constexpr OptionSpec options[] = {
     {OptionId::format,
      "format",
      "FORMAT",
-     everyCommand,
+     everyCommand | sweep,
      "format",
      "résultats, JSON, tableau CSV des éléments,\n"
      "modèle NEC-2, plan d'atelier SVG ou PDF à\n"
-     "imprimer (text par défaut)"_cp437,
+     "imprimer (text par défaut) ; touchstone : S11\n"
+     "calculé par nec2c, en .s1p (avec --pattern)"_cp437,
      {}},
     {OptionId::pattern,
      "pattern",
@@ -81,8 +88,8 @@ constexpr OptionSpec options[] = {
      "diagrammes et le balayage en fréquence\n"
      "calculés par nec2c"_cp437,
      {}},
-    {OptionId::paper, "paper", "a4|letter", design, "papier", "papier du plan, en paysage (a4 par défaut)"_cp437,
-     paperChoices},
+    {OptionId::paper, "paper", "a4|letter", design | sweep, "papier",
+     "papier du plan, en paysage (a4 par défaut)"_cp437, paperChoices},
     {OptionId::velocityFactor,
      "velocity-factor",
      "V",
@@ -113,7 +120,7 @@ constexpr OptionSpec options[] = {
      "distance entre booms l'un au-dessus de l'autre\n"
      "(distance de couplage de l'antenne par défaut)"_cp437,
      {}},
-    {OptionId::lineImpedance, "line-impedance", "50|75", stack, "impédance des câbles"_cp437,
+    {OptionId::lineImpedance, "line-impedance", "50|75", stack | yagi, "impédance des câbles"_cp437,
      "impédance des câbles d'alimentation (50 par\n"
      "défaut)"_cp437,
      lineImpedanceChoices},
@@ -144,9 +151,36 @@ constexpr OptionSpec options[] = {
     {OptionId::output,
      "output",
      "FICHIER",
-     everyCommand,
+     everyCommand | sweep,
      "",
      "écrit dans FICHIER au lieu de la sortie standard"_cp437,
+     {}},
+    {OptionId::measured,
+     "measured",
+     "FICHIER",
+     yagi,
+     "",
+     "balayage mesuré (Touchstone .s1p, .s2p) : le\n"
+     "compare au calcul de nec2c et dit de combien\n"
+     "raccourcir ou allonger l'élément alimenté\n"
+     "(implique --pattern)"_cp437,
+     {}},
+    {OptionId::lineLength,
+     "line-length",
+     "D",
+     yagi,
+     "longueur du câble de mesure"_cp437,
+     "avec --measured : longueur du câble entre\n"
+     "l'antenne et l'analyseur, dans l'unité du\n"
+     "projet (0 par défaut)"_cp437,
+     {}},
+    {OptionId::lineVelocityFactor,
+     "line-velocity-factor",
+     "V",
+     yagi,
+     "coefficient de vélocité du câble de mesure"_cp437,
+     "avec --measured : coefficient de vélocité du\n"
+     "câble de mesure (0.66 par défaut)"_cp437,
      {}},
 };
 
@@ -159,12 +193,18 @@ constexpr CommandSpec commands[] = {
     {CommandId::yagi, "yagi", "calcule une antenne Yagi DL6WU, sans écran"_cp437, yagiFormats, yagiRequired},
     {CommandId::compare, "compare", "compare les nombres d'éléments d'une même antenne"_cp437, compareFormats,
      yagiRequired, "tableau, JSON, CSV, graphique SVG ou PDF\n(text par défaut)"_cp437},
-    {CommandId::stack, "stack", "groupement de 2 ou 4 antennes et son coupleur"_cp437, yagiFormats, yagiRequired,
+    {CommandId::stack, "stack", "groupement de 2 ou 4 antennes et son coupleur"_cp437, stackFormats, yagiRequired,
      "résultats, JSON, tableau CSV des antennes,\nmodèle NEC-2, plan SVG ou PDF (text par défaut)"_cp437},
     {CommandId::foldedDipole, "folded-dipole", "dipôle replié à diamètres égaux"_cp437, calculatorFormats,
      calculatorRequired},
     {CommandId::tMatch, "t-match", "adaptation en T d'un dipôle"_cp437, calculatorFormats, calculatorRequired},
     {CommandId::balun, "balun", "balun coaxial 4:1 en câble coaxial"_cp437, calculatorFormats, balunRequired},
+    {CommandId::sweep,
+     "sweep",
+     "lit le balayage d'un analyseur (Touchstone)"_cp437,
+     sweepFormats,
+     {},
+     "balayage, JSON, tableau CSV, courbes SVG ou\nPDF (text par défaut)"_cp437},
 };
 
 // The format option's help for the calculators, whose only formats are text and JSON.
@@ -222,6 +262,7 @@ std::string_view nameOf(OutputFormat format) {
     case OutputFormat::csv: return "csv";
     case OutputFormat::nec: return "nec";
     case OutputFormat::svg: return "svg";
+    case OutputFormat::touchstone: return "touchstone";
     case OutputFormat::pdf: break;
   }
   return "pdf";
@@ -254,6 +295,8 @@ std::string commandLines(const CommandSpec& command) {
     else if (option.id == OptionId::velocityFactor && command.id == CommandId::stack)
       help = std::string("coefficient de vélocité des câbles,\n"_cp437) + rangeTextOf(option.id) + " (" +
              defaultTextOf(option.id) + std::string(" par défaut)"_cp437);
+    else if (option.id == OptionId::lineImpedance && command.id == CommandId::yagi)
+      help = "avec --measured : impédance du câble de\nmesure (50 par défaut)"_cp437;
     else if (isRangeInHelp(option.id) && !(option.id == OptionId::elements && command.id == CommandId::compare))
       help += ", " + rangeTextOf(option.id);
     if (option.id == OptionId::format) {
@@ -300,8 +343,8 @@ std::string usageText() {
 
 std::string usageText(CommandId id) {
   const CommandSpec& command = specOf(id);
-  return "Utilisation : yagoplan " + std::string(command.name) + " OPTIONS...\n\n" + commandLines(command) + "\n" +
-         std::string(optionsNote);
+  return "Utilisation : yagoplan " + std::string(command.name) + (id == CommandId::sweep ? " FICHIER" : "") +
+         " OPTIONS...\n\n" + commandLines(command) + "\n" + std::string(optionsNote);
 }
 
 }  // namespace cli

@@ -10,10 +10,10 @@
 
 namespace cli {
 
-enum class CommandId { yagi, compare, stack, foldedDipole, tMatch, balun };
+enum class CommandId { yagi, compare, stack, foldedDipole, tMatch, balun, sweep };
 
 // The values of --format.
-enum class OutputFormat { text, json, csv, nec, svg, pdf };
+enum class OutputFormat { text, json, csv, nec, svg, pdf, touchstone };
 // The format as --format names it ("text").
 std::string_view nameOf(OutputFormat format);
 
@@ -42,6 +42,9 @@ enum class OptionId {
   jobs,
   tune,
   output,
+  measured,
+  lineLength,
+  lineVelocityFactor,
 };
 
 // The commands an option belongs to, as a set of bits; the global options have none.

@@ -1,15 +1,21 @@
 // yagoplan yagi: the design from its options, in the format asked for.
+#include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "cli/command_runs.h"
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
+#include "cli/measured_sweep_file.h"
 #include "cli/solver_door.h"
 #include "export/design_writers.h"
 #include "export/drawing/design_drawing.h"
+#include "export/format/number_text.h"
 #include "export/solver/design_solver.h"
 #include "export/solver/driven_tuning.h"
+#include "export/solver/measured_fit.h"
 #include "export/solver/nec_deck.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/program_header.h"
@@ -30,12 +36,45 @@ std::string resultsText(const yagi::YagiDesign& design) {
   return text;
 }
 
-// What the solver is asked: its verdict (--pattern), the driven element tuned (--tune).
+// What the solver is asked: its verdict (--pattern), the driven element tuned (--tune), a
+// measured sweep set against the design (--measured).
 struct SolverAsk {
   SolverDoor* door = nullptr;
   bool pattern = false;
   bool tune = false;
+  const touchstone::MeasuredSweep* measured = nullptr;
+  exports::MeasuringLine line;
 };
+
+// The measurement's figures and the advice, after the results (UTF-8).
+std::string measurementText(const exports::MeasuredComparison& m) {
+  const auto optional = [](const std::optional<double>& value) {
+    return value ? exports::fixedText(*value, 2) : std::string("-");
+  };
+  std::string text = fr("\nMesure : "_cp437) + std::to_string(m.pointCount) + fr(" points de "_cp437) +
+                     exports::fixedText(m.frequencyStartMhz, 3) + fr(" à "_cp437) +
+                     exports::fixedText(m.frequencyStopMhz, 3) + " MHz\n";
+  text += fr("ROS minimal mesuré : "_cp437) + optional(m.minimumSwr) +
+          (m.minimumSwr ? fr(" à "_cp437) + exports::fixedText(m.minimumSwrMhz, 3) + " MHz" : std::string()) + "\n";
+  text += fr("ROS mesuré à la fréquence centrale : "_cp437) + optional(m.swrAtCentre) + "\n";
+  text += fr("Résidu de l'ajustement : "_cp437) + exports::fixedText(m.fitResidual, 3) + "\n";
+  text += fr("Conseil : "_cp437) + fr(exports::drivenCorrectionAdvice(m.drivenCorrectionMm)) + ".\n";
+  return text;
+}
+
+// The design's predicted S11 over the measured window, or the sweep's band.
+std::vector<double> predictionBandMhz(const yagi::YagiDesign& d, const touchstone::MeasuredSweep* measured) {
+  const double centre = d.inputs.centreFrequencyMhz;
+  double from = 0, to = 0;
+  if (measured)
+    for (const touchstone::ReflectionPoint& p : measured->points) {
+      const double mhz = p.frequencyHz / 1e6;
+      if (std::abs(mhz - centre) > centre * exports::fitWindowFraction) continue;
+      if (from == 0) from = mhz;
+      to = mhz;
+    }
+  return exports::predictionFrequenciesMhz(centre, from, to);
+}
 
 // The solver's work, an OutputFailure with its reason when it fails.
 template <typename Work>
@@ -54,7 +93,8 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   std::optional<exports::TunedDriven> tuned;
   if (ask.tune) {
     tuned = solving([&] {
-      return exports::tuneDrivenElement(ask.door->runner(), d, ask.door->jobs(), format != OutputFormat::nec);
+      return exports::tuneDrivenElement(ask.door->runner(), d, ask.door->jobs(),
+                                        format != OutputFormat::nec && format != OutputFormat::touchstone);
     });
   }
   if (format == OutputFormat::nec) {
@@ -62,21 +102,69 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
     if (tuned) deck.drivenElectricalLengthMm = tuned->wireMm;
     return {exports::writeNecDeck(d, deck)};
   }
+  if (format == OutputFormat::touchstone) {
+    const std::optional<float> wire = tuned ? std::optional<float>(tuned->wireMm) : std::nullopt;
+    const auto points = solving([&] {
+      return exports::predictFeedImpedances(ask.door->runner(), d, predictionBandMhz(d, ask.measured), ask.door->jobs(),
+                                            wire);
+    });
+    return {exports::writePredictedTouchstone(d, points)};
+  }
   if (format == OutputFormat::pdf) requirePdfWriter();
   const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
+  std::optional<exports::MeasuredComparison> measured;
+  if (ask.measured)
+    measured = solving(
+        [&] { return exports::compareMeasurement(ask.door->runner(), d, *ask.measured, ask.line, ask.door->jobs()); });
   std::optional<exports::SolverResult> solver;
-  if (ask.pattern) solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
+  if (ask.pattern)
+    solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
   const exports::TunedDriven* tunedDriven = tuned ? &*tuned : nullptr;
-  if (format == OutputFormat::json)
-    return {exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor, tunedDriven)};
-  if (!drawing) return {resultsText(d) + (solver ? exports::writeSolverText(*solver) : std::string())};
+  const exports::MeasuredComparison* comparison = measured ? &*measured : nullptr;
+  CommandOutput output;
+  if (comparison)
+    if (const auto warning = exports::measurementWarningOf(*comparison)) output.warnings.push_back(fr(*warning));
+  if (format == OutputFormat::json) {
+    output.bytes = exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor, tunedDriven, comparison);
+    return output;
+  }
+  if (!drawing) {
+    output.bytes = resultsText(d) + (solver ? exports::writeSolverText(*solver) : std::string()) +
+                   (comparison ? measurementText(*comparison) : std::string());
+    return output;
+  }
   exports::DrawingOptions options;
   options.date = date;
   options.paper = paper;
   options.solver = solver ? &*solver : nullptr;
   options.velocityFactor = velocityFactor;
   options.tuned = tunedDriven;
-  return drawingOutput(exports::layOutDesignDrawing(d, options), format);
+  options.measured = comparison;
+  CommandOutput drawn = drawingOutput(exports::layOutDesignDrawing(d, options), format);
+  drawn.warnings = std::move(output.warnings);
+  return drawn;
+}
+
+// --line-length in the design's unit, in metres; 0 when not given.
+double lineLengthM(const Arguments& arguments, model::LengthUnit unit) {
+  if (!arguments.has(OptionId::lineLength)) return 0;
+  const float length = numberOption(arguments, OptionId::lineLength);
+  if (length < 0)
+    refusedValue(OptionId::lineLength, fr("longueur du câble de mesure refusée ("_cp437) +
+                                           quoteTyped(*arguments.value(OptionId::lineLength)) +
+                                           fr(") : une longueur positive ou nulle est demandée."_cp437));
+  return double(length) * (unit == model::LengthUnit::inches ? 0.0254 : 0.001);
+}
+
+// --line-velocity-factor, more than 0 and at most 1; 0.66 when not given.
+double lineVelocityFactor(const Arguments& arguments) {
+  if (!arguments.has(OptionId::lineVelocityFactor)) return exports::MeasuringLine{}.velocityFactor;
+  const float factor = numberOption(arguments, OptionId::lineVelocityFactor);
+  if (!(factor > 0 && factor <= 1))
+    refusedValue(OptionId::lineVelocityFactor, fr("coefficient de vélocité du câble de mesure refusé ("_cp437) +
+                                                   quoteTyped(*arguments.value(OptionId::lineVelocityFactor)) +
+                                                   fr(") : plus de 0 et au plus 1."_cp437));
+  return factor;
 }
 
 }  // namespace
@@ -84,15 +172,41 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
 CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& context) {
   const OutputFormat format = formatOption(arguments, CommandId::yagi);
   const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
-  const bool pattern = arguments.has(OptionId::pattern);
-  if (pattern && !drawing && format != OutputFormat::json && format != OutputFormat::text)
-    usageError(fr("l'option « --pattern » demande « --format text », « json », « svg » ou « pdf »."_cp437));
+  const bool measuring = arguments.has(OptionId::measured);
+  // --measured runs the solver as --pattern does; its text output ends with the advice.
+  const bool pattern = arguments.has(OptionId::pattern) || measuring;
+  if (measuring && format != OutputFormat::text && format != OutputFormat::touchstone && !drawing &&
+      format != OutputFormat::json)
+    usageError(OptionId::measured, fr("l'option « --measured » demande « --format text », « json », « svg », "
+                                      "« pdf » ou « touchstone »."_cp437));
+  if (pattern && !measuring && !drawing && format != OutputFormat::json && format != OutputFormat::text &&
+      format != OutputFormat::touchstone)
+    usageError(fr("l'option « --pattern » demande « --format text », « json », « svg », « pdf » ou « touchstone »."_cp437));
+  if (format == OutputFormat::touchstone && !pattern)
+    usageError(fr("« --format touchstone » demande « --pattern » ou « --measured »."_cp437));
+  for (const OptionId line : {OptionId::lineLength, OptionId::lineVelocityFactor, OptionId::lineImpedance})
+    if (arguments.has(line) && !measuring)
+      usageError(line, fr("l'option "_cp437) + quoteTyped("--" + std::string(specOf(line).name)) +
+                           fr(" demande « --measured »."_cp437));
   const exports::Paper paper = paperOption(arguments, format);
   // The balun's cable: its length is in the drawing and the JSON only.
   if (arguments.has(OptionId::velocityFactor) && !drawing && format != OutputFormat::json)
     usageError(OptionId::velocityFactor,
                fr("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »."_cp437));
   const yagi::YagiDesign d = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
+  exports::MeasuringLine line;
+  std::optional<touchstone::MeasuredSweep> measured;
+  if (measuring) {
+    line.lengthM = lineLengthM(arguments, d.inputs.units);
+    line.velocityFactor = lineVelocityFactor(arguments);
+    line.impedanceOhm =
+        std::stod(choiceOption(arguments, OptionId::lineImpedance, specOf(OptionId::lineImpedance).choices, "50"));
+    measured = readMeasuredSweepFile(*arguments.value(OptionId::measured), OptionId::measured);
+    if (const auto refusal = exports::measurementCoverageRefusal(d, *measured))
+      refusedValue(OptionId::measured, fr("fichier "_cp437) + quoteTyped(*arguments.value(OptionId::measured)) + " : " +
+                                           fr(*refusal) + " (" + exports::fixedText(d.inputs.centreFrequencyMhz, 3) +
+                                           " MHz).");
+  }
   const float velocityFactor = velocityFactorOption(arguments, feed::solidPolyethyleneVelocityFactor);
   // --tune with the verdict, or for the deck alone.
   const bool tune = arguments.has(OptionId::tune);
@@ -101,10 +215,13 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   std::optional<SolverDoor> door;
   if ((pattern || tune) && format == OutputFormat::pdf) requirePdfWriter();
   if (pattern || tune) door.emplace(arguments, context);
-  CommandOutput output = outputOf(d, format, {door ? &*door : nullptr, pattern, tune}, paper, velocityFactor);
-  output.warnings = warningTextsOf(d);
-  for (std::string& warning : velocityFactorWarnings(arguments, velocityFactor))
-    output.warnings.push_back(std::move(warning));
+  CommandOutput output =
+      outputOf(d, format, {door ? &*door : nullptr, pattern, tune, measured ? &*measured : nullptr, line}, paper,
+               velocityFactor);
+  std::vector<std::string> warnings = warningTextsOf(d);
+  for (std::string& warning : velocityFactorWarnings(arguments, velocityFactor)) warnings.push_back(std::move(warning));
+  warnings.insert(warnings.end(), output.warnings.begin(), output.warnings.end());
+  output.warnings = std::move(warnings);
   return output;
 }
 

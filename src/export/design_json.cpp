@@ -3,10 +3,14 @@
 #include "export/design_writers.h"
 #include "export/format/element_names.h"
 #include "export/format/json_writer.h"
+#include "export/format/number_text.h"
 #include "export/solver/solver_figures.h"
+#include "export/sweep_writers.h"
 #include "model/bands.h"
 #include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
+
+using namespace cp437::literals;
 
 namespace exports {
 
@@ -65,8 +69,44 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s, const T
 
 }  // namespace
 
+std::optional<std::string> measurementWarningOf(const MeasuredComparison& m) {
+  if (!(m.fitResidual > unexplainedResidual)) return std::nullopt;
+  return std::string("la longueur de l'élément rayonnant n'explique pas la mesure (résidu "_cp437) +
+         fixedText(m.fitResidual, 3) + std::string(") : vérifiez le balun, le câble de mesure ou le connecteur."_cp437);
+}
+
+namespace {
+
+std::string optionalNumber(const std::optional<double>& value) {
+  return value ? measuredNumberText(*value) : std::string("null");
+}
+
+std::string measuredJson(const MeasuredComparison& m) {
+  JsonArray sweep(2);
+  for (const MeasuredPoint& p : m.sweep) {
+    JsonObject entry(3);
+    entry.raw("frequencyMhz", measuredNumberText(p.frequencyMhz))
+        .raw("swr", optionalNumber(p.swr))
+        .raw("predictedSwr", optionalNumber(p.predictedSwr));
+    sweep.raw(entry.close());
+  }
+  JsonObject measured(1);
+  measured.integer("pointCount", m.pointCount)
+      .raw("frequencyStartMhz", measuredNumberText(m.frequencyStartMhz))
+      .raw("frequencyStopMhz", measuredNumberText(m.frequencyStopMhz))
+      .raw("minimumSwr", optionalNumber(m.minimumSwr))
+      .raw("minimumSwrMhz", m.minimumSwr ? measuredNumberText(m.minimumSwrMhz) : "null")
+      .raw("swrAtCentre", optionalNumber(m.swrAtCentre))
+      .raw("drivenCorrectionMm", fixedText(m.drivenCorrectionMm, 2))
+      .raw("fitResidual", fixedText(m.fitResidual, 4))
+      .raw("sweep", sweep.close());
+  return measured.close();
+}
+
+}  // namespace
+
 std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solver, float velocityFactor,
-                            const TunedDriven* tuned) {
+                            const TunedDriven* tuned, const MeasuredComparison* measured) {
   JsonArray elements(1);
   for (int i = 0; i < yagi::listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -107,9 +147,20 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
   else design.null("shoulderMm");
   design.number("velocityFactor", velocityFactor)
       .number("balunLengthMm", feed::computeBalunLength(d.inputs.centreFrequencyMhz, velocityFactor).halfWaveLengthMm);
-  design.raw("warnings", writeWarningsJson(d, 1));
+  std::string warnings = writeWarningsJson(d, 1);
+  if (const auto warning = measured ? measurementWarningOf(*measured) : std::nullopt) {
+    // One more entry at the array's end.
+    JsonObject entry(2);
+    entry.string("code", "measurementUnexplained").string("message", cp437::textToUtf8(*warning));
+    JsonArray extra(1);
+    extra.raw(entry.close());
+    const std::string one = extra.close();
+    warnings = warnings == "[]" ? one : warnings.substr(0, warnings.rfind('\n')) + ",\n" + one.substr(2);
+  }
+  design.raw("warnings", warnings);
   design.raw("elements", elements.close());
   if (solver) design.raw("solver", solverJson(d, *solver, tuned));
+  if (measured) design.raw("measured", measuredJson(*measured));
   return design.close() + "\n";
 }
 

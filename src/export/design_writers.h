@@ -1,9 +1,11 @@
 // The machine-readable renderings of a Yagi design.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "export/solver/driven_tuning.h"
+#include "export/solver/measured_fit.h"
 #include "export/solver/nec2c_output.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/yagi/design.h"
@@ -17,7 +19,11 @@ const char* unitNameOf(model::LengthUnit unit);
 // velocity factor and one entry per element, and the solver's verdict when there is one.
 std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* solver = nullptr,
                             float velocityFactor = feed::solidPolyethyleneVelocityFactor,
-                            const TunedDriven* tuned = nullptr);
+                            const TunedDriven* tuned = nullptr, const MeasuredComparison* measured = nullptr);
+
+// The warning of a measurement the driven element's length alone does not explain (CP437);
+// nothing when it is explained.
+std::optional<std::string> measurementWarningOf(const MeasuredComparison& measured);
 
 // The design's warnings as a JSON array at `depth`: [{"code": ..., "message": ...}, ...].
 std::string writeWarningsJson(const yagi::YagiDesign& design, int depth);

@@ -256,7 +256,7 @@ for stop in TERM:143 INT:130 HUP:129; do
   [ ! -e "$work/none.svg" ] || fail "SIG$signal: a drawing was written"
 done
 
-expect_refusal 2 "l'option « --pattern » demande « --format text », « json », « svg » ou « pdf ». Voir « yagoplan --help »." \
+expect_refusal 2 "l'option « --pattern » demande « --format text », « json », « svg », « pdf » ou « touchstone ». Voir « yagoplan --help »." \
   "$work/none.csv" "$yagoplan" "${short[@]}" --format csv --pattern --output "$work/none.csv"
 expect_refusal 2 "l'option « --paper » demande « --format svg » ou « pdf ». Voir « yagoplan --help »." \
   "$work/none.json" "$yagoplan" "${short[@]}" --format json --paper letter --output "$work/none.json"

@@ -34,7 +34,7 @@ expect 2 "yagoplan : l'option « --frequency » demande une valeur. $help" yagi 
 expect 2 "yagoplan : l'option « --mounting » est obligatoire. $help" yagi --frequency 144 --elements 10 \
   --element-diameter 6 --boom-diameter 20
 expect 2 "yagoplan : option inconnue « --velocity-factor ». $help" t-match --frequency 144 --velocity-factor 0.66
-expect 2 "yagoplan : valeur « png » de l'option « --format » inconnue (choix : text, json, csv, nec, svg, pdf). $help" \
+expect 2 "yagoplan : valeur « png » de l'option « --format » inconnue (choix : text, json, csv, nec, svg, pdf, touchstone). $help" \
   "${design[@]}" --format png
 expect 2 "yagoplan : trop d'éléments (60) : 48 au plus." "${design[@]}" --elements 60
 expect 2 "yagoplan : valeur refusée pour fréquence (« 1,5 ») : ce n'est pas un nombre accepté ; écrivez le point décimal : « 1.5 »." \

@@ -12,6 +12,7 @@
 #include "export/drawing/drawing_layout.h"
 #include "export/drawing/drawing_numbers.h"
 #include "export/drawing/drawing_style.h"
+#include "export/drawing/measurement_panel.h"
 #include "export/drawing/solver_panels.h"
 #include "export/drawing/svg_writer.h"
 #include "export/format/element_names.h"
@@ -736,6 +737,8 @@ DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const Drawin
       if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
     }
   }
+  if (options.measured)
+    best->document.pages.push_back(drawMeasurementPage(design, *options.measured, options.paper, options.date));
   return std::move(best->document);
 }
 

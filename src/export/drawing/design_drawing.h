@@ -7,6 +7,7 @@
 
 #include "export/drawing/drawing_page.h"
 #include "export/solver/driven_tuning.h"
+#include "export/solver/measured_fit.h"
 #include "export/solver/nec2c_output.h"
 #include "model/calendar_date.h"
 #include "model/feed/coax_balun_design.h"
@@ -23,6 +24,7 @@ struct DrawingOptions {
   const SolverResult* solver = nullptr;                          // the solver's verdict, when asked for
   float velocityFactor = feed::solidPolyethyleneVelocityFactor;  // of the balun's cable, accepted
   const TunedDriven* tuned = nullptr;                            // the driven element as the solver tuned it
+  const MeasuredComparison* measured = nullptr;                  // a measured sweep set against the design
 };
 
 // The drawing's pages, at the scale that takes the fewest pages while neighbouring elements stay

@@ -34,7 +34,7 @@ Axis axisCovering(double low, double high, int wanted) {
 }
 
 std::string tickText(double value, double step) {
-  const int decimals = step >= 1 - 1e-9 ? 0 : step >= 0.1 - 1e-12 ? 1 : 2;
+  const int decimals = step >= 1 - 1e-9 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
   if (std::abs(value) < step * 1e-6) value = 0;  // no "-0.0"
   return decimals == 0 ? wholeText(value) : fixedText(value, decimals);
 }

@@ -23,7 +23,7 @@ Axis axisCovering(double low, double high, int wanted);
 // From `lowest` when there is one (the standing-wave ratio's axis starts at 1).
 Axis axisOf(double low, double high, double minimumSpan, std::optional<double> lowest = std::nullopt);
 
-// A value of the axis with as many decimals as its step needs (none, one or two).
+// A value of the axis with as many decimals as its step needs.
 std::string tickText(double value, double step);
 
 }  // namespace exports

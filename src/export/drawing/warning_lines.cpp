@@ -1,5 +1,6 @@
 #include "export/drawing/warning_lines.h"
 
+#include "export/drawing/drawing_style.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -8,7 +9,6 @@ namespace exports {
 
 namespace {
 
-constexpr double warningFontMm = 2.3;
 constexpr double warningStepMm = 3.2;
 constexpr double aboveFooterMm = 6;
 
@@ -26,7 +26,7 @@ void drawWarningLines(DrawingPage& page, const Paper& paper, const std::vector<s
   const double bottom = paper.heightMm - drawingFrameInsetMm - aboveFooterMm;
   for (std::size_t i = 0; i < lines.size(); ++i)
     page.text(drawingMarginMm, bottom - double(lines.size() - 1 - i) * warningStepMm, lines[i],
-              {warningFontMm, TextAnchor::start, true}, "warning");
+              {style::smallFontMm, TextAnchor::start, true}, "warning");
 }
 
 }  // namespace exports

@@ -203,6 +203,13 @@ std::string necFeedDeck(const yagi::YagiDesign& d, const DeckOptions& options) {
          " 0.0\nRP 0 1 2 1000 90.0 0.0 0.0 180.0\nEN\n";
 }
 
+std::string necImpedanceDeck(const yagi::YagiDesign& d, const DeckOptions& options,
+                             const std::vector<double>& frequenciesMhz) {
+  std::string deck = deckHead(d, options);
+  for (const double mhz : frequenciesMhz) deck += "FR 0 1 0 0 " + megahertz(mhz) + " 0.0\nXQ 0\n";
+  return deck + "EN\n";
+}
+
 std::vector<double> necDeckFrequenciesMhz(const yagi::YagiDesign& d) {
   std::vector<double> frequencies = {writtenMhz(d.inputs.centreFrequencyMhz)};
   for (const double mhz : sweepFrequenciesOf(d)) frequencies.push_back(mhz);

@@ -32,6 +32,10 @@ std::string necArrayDeck(const yagi::YagiDesign& design, const std::vector<yagi:
 // A deck of the centre frequency alone, for its feed impedance.
 std::string necFeedDeck(const yagi::YagiDesign& design, const DeckOptions& options);
 
+// A deck of the feed impedance alone at each of those frequencies (no pattern).
+std::string necImpedanceDeck(const yagi::YagiDesign& design, const DeckOptions& options,
+                             const std::vector<double>& frequenciesMhz);
+
 // The frequencies the deck asks the solver for, in the deck's order: the centre first (with both
 // pattern cuts), then the sweep below and above it.
 std::vector<double> necDeckFrequenciesMhz(const yagi::YagiDesign& design);

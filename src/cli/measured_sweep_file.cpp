@@ -1,0 +1,55 @@
+#include "cli/measured_sweep_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <variant>
+
+#include "platform/locale/user_locale.h"
+#include "text/cp437.h"
+
+using namespace cp437::literals;
+
+namespace cli {
+
+namespace {
+
+// Larger than any analyser's sweep; a larger file is not read whole.
+constexpr std::size_t largestFileBytes = 64u << 20;
+
+[[noreturn]] void refuse(std::optional<OptionId> option, const std::string& message) {
+  if (option) refusedValue(*option, message);
+  refusedValue(message);
+}
+
+}  // namespace
+
+touchstone::MeasuredSweep readMeasuredSweepFile(const std::string& path, std::optional<OptionId> option) {
+  const std::string named = fr("fichier "_cp437) + quoteTyped(path);
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    if (errno == ENOENT) refuse(option, named + fr(" introuvable."_cp437));
+    refuse(option,
+           fr("impossible de lire le "_cp437) + named + " (" + platform::utf8FromLocale(std::strerror(errno)) + ").");
+  }
+  std::string bytes;
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= largestFileBytes)
+    bytes.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed)
+    refuse(option,
+           fr("impossible de lire le "_cp437) + named + " (" + platform::utf8FromLocale(std::strerror(error)) + ").");
+  if (bytes.size() > largestFileBytes) refuse(option, named + fr(" : trop grand pour un balayage."_cp437));
+  const auto read = touchstone::readTouchstone(bytes, touchstone::portCountOfFileName(path));
+  if (const auto* refusal = std::get_if<touchstone::ReadRefusal>(&read))
+    refuse(option, named + (refusal->line > 0 ? fr(", ligne "_cp437) + std::to_string(refusal->line) : "") + " : " +
+                       fr(refusal->reason));
+  return std::get<touchstone::MeasuredSweep>(read);
+}
+
+}  // namespace cli
