@@ -117,8 +117,7 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
     measured = solving(
         [&] { return exports::compareMeasurement(ask.door->runner(), d, *ask.measured, ask.line, ask.door->jobs()); });
   std::optional<exports::SolverResult> solver;
-  if (ask.pattern)
-    solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
+  if (ask.pattern) solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
   const exports::TunedDriven* tunedDriven = tuned ? &*tuned : nullptr;
   const exports::MeasuredComparison* comparison = measured ? &*measured : nullptr;
   CommandOutput output;
@@ -181,7 +180,8 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
                                       "« pdf » ou « touchstone »."_cp437));
   if (pattern && !measuring && !drawing && format != OutputFormat::json && format != OutputFormat::text &&
       format != OutputFormat::touchstone)
-    usageError(fr("l'option « --pattern » demande « --format text », « json », « svg », « pdf » ou « touchstone »."_cp437));
+    usageError(
+        fr("l'option « --pattern » demande « --format text », « json », « svg », « pdf » ou « touchstone »."_cp437));
   if (format == OutputFormat::touchstone && !pattern)
     usageError(fr("« --format touchstone » demande « --pattern » ou « --measured »."_cp437));
   for (const OptionId line : {OptionId::lineLength, OptionId::lineVelocityFactor, OptionId::lineImpedance})

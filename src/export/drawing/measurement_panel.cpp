@@ -39,7 +39,8 @@ DrawingPage drawMeasurementPage(const yagi::YagiDesign& d, const MeasuredCompari
   const double left = drawingMarginMm + 12;
   const double width = paper.widthMm - drawingMarginMm - left - figuresWidthMm - 8;
   SwrCurve measured{{}, curveStroke, std::string("ROS mesuré"_cp437), "swr-measured"};
-  SwrCurve predicted{{}, Stroke{curveWidthMm, colours::estimateRed, 1.2}, std::string("ROS calculé"_cp437), "swr-predicted"};
+  SwrCurve predicted{
+      {}, Stroke{curveWidthMm, colours::estimateRed, 1.2}, std::string("ROS calculé"_cp437), "swr-predicted"};
   for (const MeasuredPoint& p : m.sweep) {
     measured.points.push_back({p.frequencyMhz, p.swr});
     predicted.points.push_back({p.frequencyMhz, p.predictedSwr});
