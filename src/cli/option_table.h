@@ -40,6 +40,9 @@ enum class OptionId {
   lineImpedance,
   dividerInner,
   jobs,
+  skyTemperature,
+  earthTemperature,
+  elevation,
   tune,
   output,
 };

@@ -35,6 +35,7 @@ struct SolverAsk {
   SolverDoor* door = nullptr;
   bool pattern = false;
   bool tune = false;
+  exports::NoiseSettings noise;
 };
 
 // The solver's work, an OutputFailure with its reason when it fails.
@@ -65,7 +66,11 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   if (format == OutputFormat::pdf) requirePdfWriter();
   const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
   std::optional<exports::SolverResult> solver;
-  if (ask.pattern) solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
+  if (ask.pattern) {
+    solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
+    solver->noise = exports::noiseFiguresOf(solver->pattern.sphere, solver->pattern.forwardGainDbi,
+                                            d.inputs.centreFrequencyMhz, ask.noise);
+  }
   const exports::TunedDriven* tunedDriven = tuned ? &*tuned : nullptr;
   if (format == OutputFormat::json)
     return {exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor, tunedDriven)};
@@ -98,10 +103,11 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   const bool tune = arguments.has(OptionId::tune);
   if (tune && !pattern && format != OutputFormat::nec)
     usageError(OptionId::tune, fr("l'option « --tune » demande « --pattern » ou « --format nec »."_cp437));
+  const exports::NoiseSettings noise = noiseOptions(arguments);
   std::optional<SolverDoor> door;
   if ((pattern || tune) && format == OutputFormat::pdf) requirePdfWriter();
   if (pattern || tune) door.emplace(arguments, context);
-  CommandOutput output = outputOf(d, format, {door ? &*door : nullptr, pattern, tune}, paper, velocityFactor);
+  CommandOutput output = outputOf(d, format, {door ? &*door : nullptr, pattern, tune, noise}, paper, velocityFactor);
   output.warnings = warningTextsOf(d);
   return output;
 }

@@ -48,14 +48,16 @@ ArraySolver solveArray(SolverRunner& runner, const yagi::YagiDesign& d, const ya
       const float distance = static_cast<float>(chosen * factor);
       (vertical ? scanned.distanceVerticalMm : scanned.distanceHorizontalMm) = distance;
       scan.push_back({vertical, distance});
-      decks.push_back(necArrayDeck(d, yagi::stackPositionsOf(scanned)));
+      decks.push_back(necArrayDeck(d, yagi::stackPositionsOf(scanned), false));
     }
   }
   const std::vector<std::string> outputs = runner.run(decks);
   const RadiationPattern array = patternOf(outputs[0]);
   ArraySolver result;
   result.gainDbi = array.forwardGainDbi;
-  result.singleGainDbi = patternOf(outputs[1]).forwardGainDbi;
+  const RadiationPattern single = patternOf(outputs[1]);
+  result.singleGainDbi = single.forwardGainDbi;
+  result.singleSphere = single.sphere;
   result.beamWidthEDeg = array.ePlaneWidthDeg;
   result.beamWidthHDeg = array.hPlaneWidthDeg;
   result.sideLobeDb = sideLobeOf(array);

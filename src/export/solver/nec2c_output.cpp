@@ -114,6 +114,27 @@ std::optional<PatternCut> cutOf(const std::vector<Nec2cFrequency::PatternRow>& r
   return cut;
 }
 
+// The whole sphere at a whole step of degrees (theta 0 to 180, phi 0 to 360 less a step), as power
+// ratios; empty when the rows are not that grid, theta swept within each phi as nec2c writes it.
+yagi::SphereGains sphereOf(const std::vector<Nec2cFrequency::PatternRow>& rows) {
+  yagi::SphereGains sphere;
+  if (rows.size() < 2) return sphere;
+  sphere.stepDeg = static_cast<int>(std::lround(rows[1].thetaDeg - rows[0].thetaDeg));
+  if (sphere.stepDeg <= 0 || 360 % sphere.stepDeg != 0 || 180 % sphere.stepDeg != 0) return {};
+  sphere.gain.assign(rows.size(), 0);
+  if (!sphere.complete()) return {};
+  const std::size_t thetaCount = static_cast<std::size_t>(sphere.thetaCount());
+  const std::size_t phiCount = static_cast<std::size_t>(sphere.phiCount());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t theta = i % thetaCount, phi = i / thetaCount;
+    if (std::abs(double(rows[i].thetaDeg) - double(theta) * sphere.stepDeg) > 0.01 ||
+        std::abs(double(rows[i].phiDeg) - double(phi) * sphere.stepDeg) > 0.01)
+      return {};
+    sphere.gain[theta * phiCount + phi] = std::pow(10.0, double(rows[i].totalGainDbi) / 10);
+  }
+  return sphere;
+}
+
 }  // namespace
 
 std::vector<Nec2cFrequency> readNec2cFrequencies(std::string_view output) {
@@ -170,6 +191,7 @@ std::optional<RadiationPattern> centrePatternOf(const Nec2cFrequency& centre) {
   p.ePlaneWidthDeg = roundedTo(beamWidthDeg(p.ePlane), 0.1);
   p.hPlaneWidthDeg = roundedTo(beamWidthDeg(p.hPlane), 0.1);
   p.frontToBackDb = roundedTo(double(p.ePlane.gainDbi[0]) - double(p.ePlane.gainDbi[degreesPerTurn / 2]), 0.01);
+  if (centre.patterns.size() > 2) p.sphere = sphereOf(centre.patterns[2]);
   return p;
 }
 

@@ -29,6 +29,12 @@ constexpr double shortestSegmentInRadii = 4;
 constexpr double sweepStepFraction = 0.01;
 constexpr int sweepStepsEachSide = 2;
 
+// The whole sphere at sphereStepDeg: theta 0 to 180, phi 0 to 360 less a step.
+std::string sphereCard() {
+  return "RP 0 " + std::to_string(180 / sphereStepDeg + 1) + " " + std::to_string(360 / sphereStepDeg) +
+         " 1000 0.0 0.0 " + fixedText(sphereStepDeg, 1) + " " + fixedText(sphereStepDeg, 1) + "\n";
+}
+
 std::string metres(double millimetres) { return fixedText(millimetres / 1000.0, 6); }
 std::string mm(float value) { return fixedText(value, 2); }
 std::string megahertz(double value) { return fixedText(value, 6); }
@@ -133,6 +139,8 @@ std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
        " of the centre in steps of " + percentOf(1) + ": gains forward");
   card("CM (phi 0) and back (phi 180), over the rear half of the XY and XZ planes");
   card("CM (90 to 270 deg off forward) and the feed impedance at each frequency.");
+  card("CM At the centre, the whole sphere every " + std::to_string(sphereStepDeg) +
+       " deg for the antenna temperature.");
   card("CM Tag  element         cut mm    wire mm  position mm");
   bool warned = false;
   for (std::size_t i = 0; i < std::size_t(elementCount); ++i) {
@@ -157,10 +165,10 @@ std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
   return deck;
 }
 
-// The centre with both pattern cuts.
-std::string centreCards(const yagi::YagiDesign& d) {
+// The centre with both pattern cuts, then (`sphere`) the whole sphere for the antenna temperature.
+std::string centreCards(const yagi::YagiDesign& d, bool sphere = true) {
   return "FR 0 1 0 0 " + megahertz(d.inputs.centreFrequencyMhz) +
-         " 0.0\nRP 0 1 360 1000 90.0 0.0 0.0 1.0\nRP 0 360 1 1000 0.0 0.0 1.0 0.0\n";
+         " 0.0\nRP 0 1 360 1000 90.0 0.0 0.0 1.0\nRP 0 360 1 1000 0.0 0.0 1.0 0.0\n" + (sphere ? sphereCard() : "");
 }
 
 // A frequency of the sweep: the gains forward (phi 0) and back (phi 180), then the rear halves
@@ -211,7 +219,7 @@ std::vector<double> necDeckFrequenciesMhz(const yagi::YagiDesign& d) {
 
 std::string necCentreDeck(const yagi::YagiDesign& d) { return deckHead(d, {}) + centreCards(d) + "EN\n"; }
 
-std::string necArrayDeck(const yagi::YagiDesign& d, const std::vector<yagi::StackPosition>& positions) {
+std::string necArrayDeck(const yagi::YagiDesign& d, const std::vector<yagi::StackPosition>& positions, bool sphere) {
   const int elementCount = yagi::listedElementCount(d);
   std::string deck;
   const auto card = [&deck](const std::string& text) { deck += text + "\n"; };
@@ -231,7 +239,7 @@ std::string necArrayDeck(const yagi::YagiDesign& d, const std::vector<yagi::Stac
     deck += wireCards(d, d.electricalLengthMm, static_cast<int>(k) * elementCount, positions[k].yMm, positions[k].zMm);
   card("GE 0");
   for (std::size_t k = 0; k < positions.size(); ++k) card(feedCard(d, static_cast<int>(k) * elementCount));
-  return deck + centreCards(d) + "EN\n";
+  return deck + centreCards(d, sphere) + "EN\n";
 }
 
 }  // namespace exports
