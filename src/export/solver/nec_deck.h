@@ -30,10 +30,15 @@ inline constexpr int sphereStepDeg = 5;
 // The centre frequency alone with both pattern cuts and the whole sphere.
 std::string necCentreDeck(const yagi::YagiDesign& design);
 
+// An array's deck with every Yagi written out, or with one and NEC-2's GX card mirroring it
+// where the positions are symmetric about the XZ plane, the XY plane or both: the same figures
+// from a matrix solved in independent blocks.
+enum class ArrayDeck { full, symmetric };
+
 // The deck of an array of the design's Yagis at those positions, fed in phase: the centre
 // frequency with both pattern cuts, and the whole sphere with `sphere`.
 std::string necArrayDeck(const yagi::YagiDesign& design, const std::vector<yagi::StackPosition>& positions,
-                         bool sphere = true);
+                         bool sphere = true, ArrayDeck form = ArrayDeck::full);
 
 // A deck of the centre frequency alone, for its feed impedance.
 std::string necFeedDeck(const yagi::YagiDesign& design, const DeckOptions& options);
