@@ -178,12 +178,12 @@ TEST(CliSolverOutput, AnIncompleteRunGivesNothing) {
   EXPECT_FALSE(exports::solverResultOf(exports::readNec2cFrequencies(truncated), requested));
 }
 
-// The whole sphere at 5 degrees as nec2c writes it, theta swept within each phi: a cardioid
-// 1 + x, whose sky share is 1/2 + sin(elevation)/4.
-std::vector<std::array<double, 3>> cardioidSphere() {
+// The sphere at 5 degrees as nec2c writes it, theta swept within each phi, whole or the quarter
+// the decks ask for: a cardioid 1 + x, whose sky share is 1/2 + sin(elevation)/4.
+std::vector<std::array<double, 3>> cardioidSphere(int lastThetaDeg = 180, int lastPhiDeg = 355) {
   std::vector<std::array<double, 3>> rows;
-  for (int phi = 0; phi < 360; phi += 5)
-    for (int theta = 0; theta <= 180; theta += 5) {
+  for (int phi = 0; phi <= lastPhiDeg; phi += 5)
+    for (int theta = 0; theta <= lastThetaDeg; theta += 5) {
       const double x = std::sin(theta * M_PI / 180) * std::cos(phi * M_PI / 180);
       rows.push_back({double(theta), double(phi), x > -1 + 1e-12 ? 10 * std::log10(1 + x) : -999.99});
     }
@@ -212,6 +212,12 @@ TEST(CliSolverNoise, AntennaTemperatureFromTheWholeSphere) {
   ASSERT_TRUE(given);
   EXPECT_EQ(given->elevations[0].antennaTemperatureK, 150);
   EXPECT_NEAR(given->chosen.antennaTemperatureK, 150 - 140 * std::sin(12.5 * M_PI / 180) / 2, 0.5);
+  // The quarter, mirrored: the same figures.
+  auto quarterRun = completeRun();
+  quarterRun[0].patterns.push_back(cardioidSphere(90, 180));
+  const auto quarter = exports::solverResultOf(exports::readNec2cFrequencies(nec2cOutput(quarterRun)), requested);
+  ASSERT_TRUE(quarter);
+  EXPECT_EQ(quarter->pattern.sphere.gain, result->pattern.sphere.gain);
   // A direction missing: no sphere, no noise.
   run[0].patterns[2].pop_back();
   const auto partial = exports::solverResultOf(exports::readNec2cFrequencies(nec2cOutput(run)), requested);
@@ -240,7 +246,7 @@ TEST(CliSolverDeck, OneRunOfFiveFrequenciesOverFourPercent) {
             "FR 0 1 0 0 144.000000 0.0\n"
             "RP 0 1 360 1000 90.0 0.0 0.0 1.0\n"
             "RP 0 360 1 1000 0.0 0.0 1.0 0.0\n"
-            "RP 0 37 72 1000 0.0 0.0 5.0 5.0\n"
+            "RP 0 19 37 1000 0.0 0.0 5.0 5.0\n"
             "FR 0 1 0 0 141.120000 0.0\n"
             "RP 0 1 2 1000 90.0 0.0 0.0 180.0\n"
             "RP 0 1 181 1000 90.0 90.0 0.0 1.0\n"

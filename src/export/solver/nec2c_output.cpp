@@ -114,23 +114,35 @@ std::optional<PatternCut> cutOf(const std::vector<Nec2cFrequency::PatternRow>& r
   return cut;
 }
 
-// The whole sphere at a whole step of degrees (theta 0 to 180, phi 0 to 360 less a step), as power
-// ratios; empty when the rows are not that grid, theta swept within each phi as nec2c writes it.
+// The whole sphere at a whole step of degrees, as power ratios, from rows that sweep theta within
+// each phi as nec2c writes them: the whole sphere (theta 0 to 180, phi 0 to 360 less a step), or
+// its quarter above the XY plane on the +y side (theta 0 to 90, phi 0 to 180) mirrored about both
+// planes. Empty when the rows are neither.
 yagi::SphereGains sphereOf(const std::vector<Nec2cFrequency::PatternRow>& rows) {
+  if (rows.size() < 2) return {};
   yagi::SphereGains sphere;
-  if (rows.size() < 2) return sphere;
   sphere.stepDeg = static_cast<int>(std::lround(rows[1].thetaDeg - rows[0].thetaDeg));
-  if (sphere.stepDeg <= 0 || 360 % sphere.stepDeg != 0 || 180 % sphere.stepDeg != 0) return {};
-  sphere.gain.assign(rows.size(), 0);
-  if (!sphere.complete()) return {};
+  if (sphere.stepDeg <= 0 || 180 % sphere.stepDeg != 0) return {};
+  const auto step = static_cast<std::size_t>(sphere.stepDeg);
   const std::size_t thetaCount = static_cast<std::size_t>(sphere.thetaCount());
   const std::size_t phiCount = static_cast<std::size_t>(sphere.phiCount());
+  const std::size_t quarterThetas = 90 / step + 1, quarterPhis = 180 / step + 1;
+  const bool quarter = 90 % step == 0 && rows.size() == quarterThetas * quarterPhis;
+  if (!quarter && rows.size() != thetaCount * phiCount) return {};
+  const std::size_t rowThetas = quarter ? quarterThetas : thetaCount;
+  sphere.gain.assign(thetaCount * phiCount, 0);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::size_t theta = i % thetaCount, phi = i / thetaCount;
-    if (std::abs(double(rows[i].thetaDeg) - double(theta) * sphere.stepDeg) > 0.01 ||
-        std::abs(double(rows[i].phiDeg) - double(phi) * sphere.stepDeg) > 0.01)
+    const std::size_t theta = i % rowThetas, phi = i / rowThetas;
+    if (std::abs(double(rows[i].thetaDeg) - double(theta * step)) > 0.01 ||
+        std::abs(double(rows[i].phiDeg) - double(phi * step)) > 0.01)
       return {};
-    sphere.gain[theta * phiCount + phi] = std::pow(10.0, double(rows[i].totalGainDbi) / 10);
+    const double gain = std::pow(10.0, double(rows[i].totalGainDbi) / 10);
+    if (!quarter) {
+      sphere.gain[theta * phiCount + phi] = gain;
+      continue;
+    }
+    for (const std::size_t t : {theta, thetaCount - 1 - theta})
+      for (const std::size_t p : {phi, (phiCount - phi) % phiCount}) sphere.gain[t * phiCount + p] = gain;
   }
   return sphere;
 }

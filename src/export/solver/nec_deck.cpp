@@ -29,9 +29,11 @@ constexpr double shortestSegmentInRadii = 4;
 constexpr double sweepStepFraction = 0.01;
 constexpr int sweepStepsEachSide = 2;
 
-// The whole sphere at sphereStepDeg: theta 0 to 180, phi 0 to 360 less a step.
+// The sphere at sphereStepDeg, a quarter of it: theta 0 to 90, phi 0 to 180. Every deck's Yagis
+// are symmetric about the XY plane and fed symmetrically about the XZ plane, so the power gain
+// of the rest mirrors it.
 std::string sphereCard() {
-  return "RP 0 " + std::to_string(180 / sphereStepDeg + 1) + " " + std::to_string(360 / sphereStepDeg) +
+  return "RP 0 " + std::to_string(90 / sphereStepDeg + 1) + " " + std::to_string(180 / sphereStepDeg + 1) +
          " 1000 0.0 0.0 " + fixedText(sphereStepDeg, 1) + " " + fixedText(sphereStepDeg, 1) + "\n";
 }
 
@@ -139,8 +141,9 @@ std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
        " of the centre in steps of " + percentOf(1) + ": gains forward");
   card("CM (phi 0) and back (phi 180), over the rear half of the XY and XZ planes");
   card("CM (90 to 270 deg off forward) and the feed impedance at each frequency.");
-  card("CM At the centre, the whole sphere every " + std::to_string(sphereStepDeg) +
-       " deg for the antenna temperature.");
+  card("CM At the centre, a quarter of the sphere every " + std::to_string(sphereStepDeg) +
+       " deg (the rest mirrors it)");
+  card("CM for the antenna temperature.");
   card("CM Tag  element         cut mm    wire mm  position mm");
   bool warned = false;
   for (std::size_t i = 0; i < std::size_t(elementCount); ++i) {
