@@ -45,6 +45,20 @@ for design in "144 10 6 20 3 200 1000" "432 17 4 15 1 20 350" "1296 25 3 15 1 10
   check "$frequency MHz" "$noise" "$(jq '.solver.gainDbi' "$work/design.json")" "$work/design.nec"
 done
 
+# The drawing's panel: the JSON's figures at the elevation and in its table.
+"$yagoplan" yagi --frequency 432 --elements 17 --element-diameter 4 --boom-diameter 15 --mounting 1 --format json \
+  --pattern --elevation 40 >"$work/design.json"
+SOURCE_DATE_EPOCH=1450915200 "$yagoplan" yagi --frequency 432 --elements 17 --element-diameter 4 --boom-diameter 15 \
+  --mounting 1 --format pdf --pattern --elevation 40 --output "$work/design.pdf"
+text=$(pdftotext -layout "$work/design.pdf" -)
+chosen=$(jq -r '.solver.noise | [.antennaTemperatureK, .gOverTDb] | @tsv' "$work/design.json" |
+  awk -F'\t' '{ printf "Élévation 40.0° : Ta %.1f K, G/T %.2f dB/K", $1, $2 }')
+grep -qF "$chosen" <<<"$text" || fail "the PDF lacks « $chosen »"
+want=$(jq -r '.solver.noise.elevations[] | select(.elevationDeg % 10 == 0) | .gOverTDb' "$work/design.json" |
+  awk '{ printf "%s%.2f", NR > 1 ? " " : "", $1 }')
+got=$(grep 'G/T (dB/K)' <<<"$text" | sed 's/.*G\/T (dB\/K) *//' | tr -s ' ')
+[ "$got" = "$want" ] || fail "the PDF's G/T row: $got, the JSON's: $want"
+
 # The array and its single Yagi, with the temperatures and the elevation given.
 array=(stack --frequency 432 --elements 17 --element-diameter 4 --boom-diameter 15 --mounting 1 --count 2
        --layout vertical)
