@@ -76,6 +76,10 @@ bash "$root/bench/window_figures.sh" "$1"
 echo
 bash "$root/bench/solver_figures.sh" "$1"
 
+# The noise figures' cost and the arrays solved with NEC-2's symmetry.
+echo
+bash "$root/bench/noise_figures.sh" "$1"
+
 # Start-up, memory and echo as ratios to floor programs.
 echo
 bash "$root/bench/start_figures.sh" "$1"

@@ -14,13 +14,12 @@ namespace {
 
 constexpr double fontMm = 2.5;
 constexpr double titleBaselineMm = 3.5;
-constexpr double summaryBaselineMm = 8.5;
-constexpr double tableTopMm = 10.5;
-constexpr double rowMm = 4.2;
+constexpr double tableTopMm = 4;
+constexpr double rowMm = 4;
 constexpr double labelColumnMm = 34;
 constexpr int tableStepDeg = 10;  // the table's columns: 0, 10, ..., 90 degrees
 constexpr int tableColumns = 90 / tableStepDeg + 1;
-constexpr double panelHeightMm = tableTopMm + 3 * rowMm + 2;
+constexpr double panelHeightMm = tableTopMm + 3 * rowMm + 1;
 const Stroke ruleStroke{0.25};
 
 }  // namespace
@@ -33,11 +32,11 @@ void drawNoisePanel(DrawingPage& page, double left, double top, double contentWi
                 " K, sol " + fixedText(noise.earthTemperatureK, 1) +
                 std::string(" K, faisceau levé de l'élévation, antenne sans pertes"_cp437),
             {fontMm, TextAnchor::start, true}, "noise-title");
-  page.text(left, top + summaryBaselineMm,
+  page.text(left + contentWidth, top + titleBaselineMm,
             std::string("Élévation "_cp437) + fixedText(noise.chosen.elevationDeg, 1) + std::string("° : Ta "_cp437) +
                 fixedText(noise.chosen.antennaTemperatureK, 1) + " K, G/T " + fixedText(noise.chosen.gOverTDb, 2) +
                 " dB/K",
-            {fontMm}, "noise-chosen");
+            {fontMm, TextAnchor::end, true}, "noise-chosen");
   const double columnMm = (contentWidth - labelColumnMm) / tableColumns;
   const std::string labels[] = {std::string("Élévation (°)"_cp437), "Ta (K)", "G/T (dB/K)"};
   for (int row = 0; row < 3; ++row) {
@@ -55,7 +54,7 @@ void drawNoisePanel(DrawingPage& page, double left, double top, double contentWi
     }
     page.endGroup();
   }
-  const double rule = top + tableTopMm + rowMm + 1;
+  const double rule = top + tableTopMm + rowMm + 0.9;
   page.line(left, rule, left + contentWidth, rule, ruleStroke);
 }
 
