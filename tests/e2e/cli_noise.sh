@@ -55,7 +55,7 @@ chosen=$(jq -r '.solver.noise | [.antennaTemperatureK, .gOverTDb] | @tsv' "$work
   awk -F'\t' '{ printf "Élévation 40.0° : Ta %.1f K, G/T %.2f dB/K", $1, $2 }')
 grep -qF "$chosen" <<<"$text" || fail "the PDF lacks « $chosen »"
 want=$(jq -r '.solver.noise.elevations[] | select(.elevationDeg % 10 == 0) | .gOverTDb' "$work/design.json" |
-  awk '{ printf "%s%.2f", NR > 1 ? " " : "", $1 }')
+  awk '{ printf "%s%.2f", (NR > 1 ? " " : ""), $1 }')
 got=$(grep 'G/T (dB/K)' <<<"$text" | sed 's/.*G\/T (dB\/K) *//' | tr -s ' ')
 [ "$got" = "$want" ] || fail "the PDF's G/T row: $got, the JSON's: $want"
 
