@@ -75,6 +75,13 @@ check "array" "$noise" "$(jq '.solver.gainDbi' "$work/array.json")" "$work/array
   --pattern --sky-temperature 12.5 --earth-temperature 300 --elevation 20 >"$work/single.json"
 [ "$(jq -c '.solver.singleNoise' "$work/array.json")" = "$(jq -c '.solver.noise' "$work/single.json")" ] ||
   fail "array: singleNoise is not the yagi command's noise"
+"$yagoplan" "${array[@]}" --format text --pattern --sky-temperature 12.5 --earth-temperature 300 --elevation 20 \
+  >"$work/array.txt" || fail "array: text"
+want=$(jq -r '.solver | "\(.noise.antennaTemperatureK) \(.noise.gOverTDb) \(.singleNoise.antennaTemperatureK) \(.singleNoise.gOverTDb)"' \
+  "$work/array.json" | awk '{ printf "%.1f K|%.2f dB/K|%.1f K|%.2f dB/K", $1, $2, $3, $4 }')
+got=$(grep -E '^  (Température|G/T) ' "$work/array.txt" | sed 's/.*\.\. //' | paste -sd'|')
+[ "$got" = "$want" ] || fail "array text: $got, JSON: $want"
+grep -qF "  Ciel 12.5 K, sol 300.0 K, élévation 20.0°" "$work/array.txt" || fail "array text: $(grep Ciel "$work/array.txt")"
 
 # Refusals: status 2, the option named, the value as typed.
 design=(yagi --frequency 432 --elements 17 --element-diameter 4 --boom-diameter 15 --mounting 1 --format json)
