@@ -79,6 +79,9 @@ bash "$root/bench/solver_figures.sh" "$1"
 # The measurement's fit next to the verdict of the same design.
 echo
 bash "$root/bench/measured_figures.sh" "$1"
+# The noise figures' cost and the arrays solved with NEC-2's symmetry.
+echo
+bash "$root/bench/noise_figures.sh" "$1"
 
 # Start-up, memory and echo as ratios to floor programs.
 echo

@@ -101,6 +101,28 @@ for design in "${array_designs[@]}"; do
   echo "done: $frequency MHz, $elements elements (arrays)" >&2
 done
 
+# Antenna temperature and G/T at 30 degrees with the band's sky and earth: each design, then the
+# arrays (the array's figures beside one Yagi's).
+noise_cells() { jq -r "$1 | \"\\(.skyTemperatureK) / \\(.earthTemperatureK) | \\(.antennaTemperatureK) | \\(.gOverTDb)\"" "$2"; }
+noise_rows=()
+for design in "${designs[@]}"; do
+  read -r frequency elements element boom mounting <<<"$design"
+  "$yagoplan" yagi --frequency "$frequency" --elements "$elements" --element-diameter "$element" \
+    --boom-diameter "$boom" --mounting "$mounting" --format json --pattern --output "$work/noise.json"
+  noise_rows+=("| $frequency MHz, $elements el., ${element} mm, mounting $mounting | $(jq -r '.solver.gainDbi' "$work/noise.json") | $(noise_cells .solver.noise "$work/noise.json") | |")
+  echo "done: $frequency MHz, $elements elements (noise)" >&2
+done
+for design in "${array_designs[@]}"; do
+  read -r frequency elements element boom mounting <<<"$design"
+  for layout in "--count 2 --layout horizontal" "--count 2 --layout vertical" "--count 4"; do
+    # shellcheck disable=SC2086
+    "$yagoplan" stack --frequency "$frequency" --elements "$elements" --element-diameter "$element" \
+      --boom-diameter "$boom" --mounting "$mounting" $layout --format json --pattern --output "$work/array.json"
+    noise_rows+=("| $frequency MHz, $elements el.: $(jq -r '"\(.count), \(.layout)"' "$work/array.json") | $(jq -r '.solver.gainDbi' "$work/array.json") | $(noise_cells .solver.noise "$work/array.json") | $(jq -r '.solver.singleNoise | "\(.antennaTemperatureK) / \(.gOverTDb)"' "$work/array.json") |")
+  done
+  echo "done: $frequency MHz, $elements elements (arrays' noise)" >&2
+done
+
 version=$(nec2c -v 2>&1 | head -n 1)
 {
   echo "# The DL6WU estimates against a NEC-2 solver"
@@ -156,5 +178,16 @@ version=$(nec2c -v 2>&1 | head -n 1)
   echo "| Design | 2 side by side (dB) | 2 one above the other (dB) | 4 in a square (dB) | One Yagi (dBi) |"
   echo "| --- | ---: | ---: | ---: | ---: |"
   printf '%s\n' "${array_rows[@]}"
+  echo
+  echo "## Antenna temperature and G/T at 30 degrees"
+  echo
+  echo "\`--pattern\` integrates the solver's power gain over the sphere, the beam raised 30 degrees: the"
+  echo "sky above the horizon, the earth below it, at the band's temperatures (144 MHz 200 / 1000 K,"
+  echo "432 MHz 20 / 350 K, 1296 MHz 10 / 290 K, log-log between them). The antenna is lossless. Arrays"
+  echo "give their own figures and one Yagi's (Ta / G/T) beside them."
+  echo
+  echo "| Design | Solver gain (dBi) | Sky / earth (K) | Ta (K) | G/T (dB/K) | One Yagi: Ta (K) / G/T (dB/K) |"
+  echo "| --- | ---: | ---: | ---: | ---: | ---: |"
+  printf '%s\n' "${noise_rows[@]}"
 } > "$root/doc/validation.md"
 echo "wrote $root/doc/validation.md" >&2

@@ -12,6 +12,7 @@
 #include "export/design_writers.h"
 #include "export/solver/nec2c_output.h"
 #include "export/solver/nec_deck.h"
+#include "export/solver/noise_figures.h"
 #include "support/yagi_design_setup.h"
 
 namespace {
@@ -177,6 +178,53 @@ TEST(CliSolverOutput, AnIncompleteRunGivesNothing) {
   EXPECT_FALSE(exports::solverResultOf(exports::readNec2cFrequencies(truncated), requested));
 }
 
+// The sphere at 5 degrees as nec2c writes it, theta swept within each phi, whole or the quarter
+// the decks ask for: a cardioid 1 + x, whose sky share is 1/2 + sin(elevation)/4.
+std::vector<std::array<double, 3>> cardioidSphere(int lastThetaDeg = 180, int lastPhiDeg = 355) {
+  std::vector<std::array<double, 3>> rows;
+  for (int phi = 0; phi <= lastPhiDeg; phi += 5)
+    for (int theta = 0; theta <= lastThetaDeg; theta += 5) {
+      const double x = std::sin(theta * M_PI / 180) * std::cos(phi * M_PI / 180);
+      rows.push_back({double(theta), double(phi), x > -1 + 1e-12 ? 10 * std::log10(1 + x) : -999.99});
+    }
+  return rows;
+}
+
+TEST(CliSolverNoise, AntennaTemperatureFromTheWholeSphere) {
+  auto run = completeRun();
+  run[0].patterns.push_back(cardioidSphere());
+  const auto result = exports::solverResultOf(exports::readNec2cFrequencies(nec2cOutput(run)), requested);
+  ASSERT_TRUE(result);
+  const auto noise = exports::noiseFiguresOf(result->pattern.sphere, 13.28f, 144, {});
+  ASSERT_TRUE(noise);
+  EXPECT_EQ(noise->skyTemperatureK, 200);
+  EXPECT_EQ(noise->earthTemperatureK, 1000);
+  EXPECT_EQ(noise->chosen.elevationDeg, 30);
+  EXPECT_NEAR(noise->chosen.antennaTemperatureK, 500, 1);  // 0.625 x 200 + 0.375 x 1000
+  ASSERT_EQ(noise->elevations.size(), 19u);
+  // Along the horizon, half of each: 13.28 - 10 log10(600).
+  EXPECT_EQ(exports::noiseJson({noise->skyTemperatureK, noise->earthTemperatureK, noise->elevations[0], {}}, 0),
+            "{\n  \"skyTemperatureK\": 200,\n  \"earthTemperatureK\": 1000,\n  \"elevationDeg\": 0,\n"
+            "  \"antennaTemperatureK\": 600,\n  \"gOverTDb\": -14.5,\n  \"elevations\": []\n}");
+  EXPECT_NEAR(noise->elevations[18].antennaTemperatureK, 400, 1);  // 0.75 x 200 + 0.25 x 1000
+  // The temperatures given, and an elevation between the rows.
+  const auto given = exports::noiseFiguresOf(result->pattern.sphere, 13.28f, 144, {10, 290, 12.5f});
+  ASSERT_TRUE(given);
+  EXPECT_EQ(given->elevations[0].antennaTemperatureK, 150);
+  EXPECT_NEAR(given->chosen.antennaTemperatureK, 150 - 140 * std::sin(12.5 * M_PI / 180) / 2, 0.5);
+  // The quarter, mirrored: the same figures.
+  auto quarterRun = completeRun();
+  quarterRun[0].patterns.push_back(cardioidSphere(90, 180));
+  const auto quarter = exports::solverResultOf(exports::readNec2cFrequencies(nec2cOutput(quarterRun)), requested);
+  ASSERT_TRUE(quarter);
+  EXPECT_EQ(quarter->pattern.sphere.gain, result->pattern.sphere.gain);
+  // A direction missing: no sphere, no noise.
+  run[0].patterns[2].pop_back();
+  const auto partial = exports::solverResultOf(exports::readNec2cFrequencies(nec2cOutput(run)), requested);
+  ASSERT_TRUE(partial);
+  EXPECT_FALSE(exports::noiseFiguresOf(partial->pattern.sphere, 13.28f, 144, {}));
+}
+
 TEST(CliSolverOutput, StandingWaveRatioOnFiftyOhms) {
   struct Case {
     exports::FeedImpedance z;
@@ -198,6 +246,7 @@ TEST(CliSolverDeck, OneRunOfFiveFrequenciesOverFourPercent) {
             "FR 0 1 0 0 144.000000 0.0\n"
             "RP 0 1 360 1000 90.0 0.0 0.0 1.0\n"
             "RP 0 360 1 1000 0.0 0.0 1.0 0.0\n"
+            "RP 0 19 37 1000 0.0 0.0 5.0 5.0\n"
             "FR 0 1 0 0 141.120000 0.0\n"
             "RP 0 1 2 1000 90.0 0.0 0.0 180.0\n"
             "RP 0 1 181 1000 90.0 90.0 0.0 1.0\n"

@@ -42,7 +42,7 @@ std::vector<exports::ComparedCount> compareCounts(const Arguments& arguments, co
 
 // The solver's figures of every design, their runs all at once: each design's frequencies shared
 // among as many runs as the jobs leave it (one when there are more designs than jobs).
-void solveCounts(SolverDoor& door, std::vector<exports::ComparedCount>& counts) {
+void solveCounts(SolverDoor& door, std::vector<exports::ComparedCount>& counts, const exports::NoiseSettings& noise) {
   std::size_t designs = 0;
   for (const exports::ComparedCount& c : counts) designs += c.design ? 1 : 0;
   if (designs == 0) return;
@@ -66,7 +66,9 @@ void solveCounts(SolverDoor& door, std::vector<exports::ComparedCount>& counts) 
                                       verdict.feed.realOhm,
                                       verdict.feed.imaginaryOhm,
                                       verdict.swr,
-                                      0};
+                                      0,
+                                      exports::noiseFiguresOf(verdict.pattern.sphere, verdict.pattern.forwardGainDbi,
+                                                              counts[i].design->inputs.centreFrequencyMhz, noise)};
       for (const exports::SweepPoint& point : verdict.sweep)
         figures.worstSwr = std::isfinite(point.swr) && std::isfinite(figures.worstSwr)
                                ? std::max(figures.worstSwr, point.swr)
@@ -93,9 +95,10 @@ CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext
       message += "\n  " + std::to_string(c.elementCount) + " : " + c.refusal;
     refusedValue(OptionId::elements, message);
   }
+  const exports::NoiseSettings noise = noiseOptions(arguments);
   if (arguments.has(OptionId::pattern)) {
     SolverDoor door(arguments, context);
-    solveCounts(door, counts);
+    solveCounts(door, counts, noise);
   }
   CommandOutput output;
   switch (format) {

@@ -140,6 +140,31 @@ constexpr OptionSpec options[] = {
      "avec --pattern : calculs de nec2c menés en même\n"
      "temps (autant que de processeurs par défaut)"_cp437,
      {}},
+    {OptionId::skyTemperature,
+     "sky-temperature",
+     "K",
+     design,
+     "température du ciel"_cp437,
+     "avec --pattern : température du ciel en\n"
+     "kelvins (celle de la bande par défaut)"_cp437,
+     {}},
+    {OptionId::earthTemperature,
+     "earth-temperature",
+     "K",
+     design,
+     "température du sol"_cp437,
+     "avec --pattern : température du sol en\n"
+     "kelvins (celle de la bande par défaut)"_cp437,
+     {}},
+    {OptionId::elevation,
+     "elevation",
+     "DEG",
+     design,
+     "élévation"_cp437,
+     "avec --pattern : élévation du faisceau pour\n"
+     "la température d'antenne, de 0 à 90 degrés\n"
+     "(30 par défaut)"_cp437,
+     {}},
     {OptionId::tune,
      "tune",
      "",

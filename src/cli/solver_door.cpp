@@ -1,7 +1,9 @@
 #include "cli/solver_door.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #ifdef _WIN32
@@ -10,6 +12,7 @@
 #include <unistd.h>
 #endif
 
+#include "cli/command_runs.h"
 #include "text/cp437.h"
 
 #ifndef __EMSCRIPTEN__
@@ -62,6 +65,41 @@ int jobsOption(const Arguments& arguments) {
                                      fr(") : un nombre entier de 1 à "_cp437) + std::to_string(mostJobs) +
                                      fr(" est demandé."_cp437));
   return jobs;
+}
+
+namespace {
+
+// A temperature in kelvins above 0.
+std::optional<float> temperatureOption(const Arguments& arguments, OptionId id, std::string_view refused) {
+  if (!arguments.has(id)) return std::nullopt;
+  const float kelvin = numberOption(arguments, id);
+  if (!(kelvin > 0) || !std::isfinite(kelvin))
+    refusedValue(id, fr(refused) + " (" + quoteTyped(*arguments.value(id)) +
+                         fr(") : un nombre de kelvins supérieur à 0 est demandé."_cp437));
+  return kelvin;
+}
+
+}  // namespace
+
+exports::NoiseSettings noiseOptions(const Arguments& arguments) {
+  for (const OptionId id : {OptionId::skyTemperature, OptionId::earthTemperature, OptionId::elevation})
+    if (arguments.has(id) && !arguments.has(OptionId::pattern))
+      usageError(id, fr("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
+                         fr(" demande « --pattern »."_cp437));
+  exports::NoiseSettings settings;
+  settings.skyTemperatureK =
+      temperatureOption(arguments, OptionId::skyTemperature, "température du ciel refusée"_cp437);
+  settings.earthTemperatureK =
+      temperatureOption(arguments, OptionId::earthTemperature, "température du sol refusée"_cp437);
+  if (arguments.has(OptionId::elevation)) {
+    const float elevation = numberOption(arguments, OptionId::elevation);
+    if (!(elevation >= 0 && elevation <= 90))
+      refusedValue(OptionId::elevation, fr("élévation refusée ("_cp437) +
+                                            quoteTyped(*arguments.value(OptionId::elevation)) +
+                                            fr(") : un angle de 0 à 90 degrés est demandé."_cp437));
+    settings.elevationDeg = elevation;
+  }
+  return settings;
 }
 
 SolverDoor::SolverDoor(const Arguments& arguments, const CommandContext& context) : jobs_(jobsOption(arguments)) {

@@ -6,12 +6,16 @@
 
 #include "cli/arguments.h"
 #include "cli/command_runs.h"
+#include "export/solver/noise_figures.h"
 #include "export/solver/solver_runner.h"
 
 namespace cli {
 
 // --jobs: a whole number of at least 1; the machine's processors when not given.
 int jobsOption(const Arguments& arguments);
+
+// --sky-temperature, --earth-temperature and --elevation; refused without --pattern.
+exports::NoiseSettings noiseOptions(const Arguments& arguments);
 
 class SolverDoor {
  public:

@@ -138,10 +138,15 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
     deck.warnings = warnings;
     return deck;
   }
+  const exports::NoiseSettings noise = noiseOptions(arguments);
   if (pattern) {
     SolverDoor door(arguments, context);
     try {
       array.solver = exports::solveArray(door.runner(), design, in);
+      const double mhz = design.inputs.centreFrequencyMhz;
+      array.solver->noise = exports::noiseFiguresOf(array.solver->pattern.sphere, array.solver->gainDbi, mhz, noise);
+      array.solver->singleNoise =
+          exports::noiseFiguresOf(array.solver->singleSphere, array.solver->singleGainDbi, mhz, noise);
     } catch (const std::runtime_error& error) {
       throw OutputFailure{error.what()};
     }

@@ -44,6 +44,7 @@ struct SolverAsk {
   bool tune = false;
   const touchstone::MeasuredSweep* measured = nullptr;
   exports::MeasuringLine line;
+  exports::NoiseSettings noise;
 };
 
 // The measurement's figures and the advice, after the results (UTF-8).
@@ -117,7 +118,11 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
     measured = solving(
         [&] { return exports::compareMeasurement(ask.door->runner(), d, *ask.measured, ask.line, ask.door->jobs()); });
   std::optional<exports::SolverResult> solver;
-  if (ask.pattern) solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
+  if (ask.pattern) {
+    solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
+    solver->noise = exports::noiseFiguresOf(solver->pattern.sphere, solver->pattern.forwardGainDbi,
+                                            d.inputs.centreFrequencyMhz, ask.noise);
+  }
   const exports::TunedDriven* tunedDriven = tuned ? &*tuned : nullptr;
   const exports::MeasuredComparison* comparison = measured ? &*measured : nullptr;
   CommandOutput output;
@@ -212,11 +217,12 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   const bool tune = arguments.has(OptionId::tune);
   if (tune && !pattern && format != OutputFormat::nec)
     usageError(OptionId::tune, fr("l'option « --tune » demande « --pattern » ou « --format nec »."_cp437));
+  const exports::NoiseSettings noise = noiseOptions(arguments);
   std::optional<SolverDoor> door;
   if ((pattern || tune) && format == OutputFormat::pdf) requirePdfWriter();
   if (pattern || tune) door.emplace(arguments, context);
   CommandOutput output =
-      outputOf(d, format, {door ? &*door : nullptr, pattern, tune, measured ? &*measured : nullptr, line}, paper,
+      outputOf(d, format, {door ? &*door : nullptr, pattern, tune, measured ? &*measured : nullptr, line, noise}, paper,
                velocityFactor);
   std::vector<std::string> warnings = warningTextsOf(d);
   for (std::string& warning : velocityFactorWarnings(arguments, velocityFactor)) warnings.push_back(std::move(warning));

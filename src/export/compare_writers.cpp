@@ -28,6 +28,7 @@ std::string solverJson(const ComparedSolver& s) {
       .raw("feedImpedanceOhm", impedance.close());
   solver.finiteNumber("swr", s.swr);
   solver.finiteNumber("worstSwr", s.worstSwr);
+  if (s.noise) solver.raw("noise", noiseJson(*s.noise, 4));
   return solver.close();
 }
 

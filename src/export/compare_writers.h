@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "export/solver/noise_figures.h"
 #include "model/yagi/design.h"
 
 namespace exports {
@@ -19,6 +20,7 @@ struct ComparedSolver {
   float feedReactanceOhm = 0;
   float swr = 0;
   float worstSwr = 0;
+  std::optional<NoiseFigures> noise;
 };
 
 // One element count: its design, or why the yagi command refuses it.

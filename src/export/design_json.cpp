@@ -63,6 +63,7 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s, const T
       .raw("feedImpedanceOhm", impedance.close());
   solver.finiteNumber("swr", s.swr);
   solver.raw("sweep", sweepJson(s, 2));
+  if (s.noise) solver.raw("noise", noiseJson(*s.noise, 2));
   if (tuned) solver.raw("tuned", tunedJson(*tuned));
   return solver.close();
 }

@@ -28,6 +28,19 @@ std::string figure(float value, const char* picture = "#######.##") {
   return std::string(text::trimSpaces(model::formatPicture(picture, value)));
 }
 
+// The array's and one Yagi's antenna temperature and G/T at the chosen elevation.
+std::string noiseText(const NoiseFigures& array, const NoiseFigures& single) {
+  const std::string sky = figure(array.skyTemperatureK, "#####.#") + " K, sol " +
+                          figure(array.earthTemperatureK, "#####.#") + " K, élévation " +
+                          figure(array.chosen.elevationDeg, "##.#") + "°";
+  std::string text = "  Ciel " + sky + "\n";
+  text += "  Température du groupement ............. " + figure(array.chosen.antennaTemperatureK, "#####.#") + " K\n";
+  text += "  G/T du groupement ..................... " + figure(array.chosen.gOverTDb) + " dB/K\n";
+  text += "  Température d'une antenne seule ....... " + figure(single.chosen.antennaTemperatureK, "#####.#") + " K\n";
+  text += "  G/T d'une antenne seule ............... " + figure(single.chosen.gOverTDb) + " dB/K\n";
+  return text;
+}
+
 // "1538.79 mm", and its inches for an inch design.
 std::string lengthText(float mm, bool inches) {
   return figure(mm) + " mm" + (inches ? " = " + figure(model::inchesOf(mm), "#####.###") + " pouces" : "");
@@ -118,6 +131,8 @@ std::string writeStackJson(const StackedArray& a, const std::string& yagiJson) {
         .number("beamWidthHDeg", s.beamWidthHDeg)
         .number("sideLobeDb", s.sideLobeDb)
         .raw("scan", scan.close());
+    if (s.noise) solver.raw("noise", noiseJson(*s.noise, 2));
+    if (s.singleNoise) solver.raw("singleNoise", noiseJson(*s.singleNoise, 2));
     array.raw("solver", solver.close());
   }
   array.raw("yagi", nested(yagiJson));
@@ -169,6 +184,7 @@ std::string writeStackText(const StackedArray& a) {
     text += "  Ouvertures à -3 dB, plans E et H ...... " + figure(s.beamWidthEDeg, "###.#") + "° et " +
             figure(s.beamWidthHDeg, "###.#") + "°\n";
     text += "  Lobe secondaire le plus fort .......... " + figure(s.sideLobeDb) + " dB\n";
+    if (s.noise && s.singleNoise) text += noiseText(*s.noise, *s.singleNoise);
   }
   if (!a.warnings.empty()) {
     text += "\n  ATTENTION\n";

@@ -13,6 +13,7 @@
 #include "export/drawing/drawing_numbers.h"
 #include "export/drawing/drawing_style.h"
 #include "export/drawing/measurement_panel.h"
+#include "export/drawing/noise_panel.h"
 #include "export/drawing/solver_panels.h"
 #include "export/drawing/svg_writer.h"
 #include "export/format/element_names.h"
@@ -675,6 +676,11 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
     const PanelSize sweep = sweepPanelSize(width);
     at = layout.place(sweep.width, sweep.height, &at);
     drawSweepPanel(sheets.pageOf(at), at.x, at.y, width, *options.solver);
+    if (options.solver->noise) {
+      const PanelSize noise = noisePanelSize(width);
+      at = layout.place(noise.width, noise.height, &at);
+      drawNoisePanel(sheets.pageOf(at), at.x, at.y, width, *options.solver->noise);
+    }
   }
 
   DrawingDocument document;

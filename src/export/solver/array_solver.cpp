@@ -37,7 +37,8 @@ struct ScanRun {
 
 ArraySolver solveArray(SolverRunner& runner, const yagi::YagiDesign& d, const yagi::StackInputs& in) {
   // The array, the single Yagi, then the scan of each distance the layout uses.
-  std::vector<std::string> decks = {necArrayDeck(d, yagi::stackPositionsOf(in)), necCentreDeck(d)};
+  std::vector<std::string> decks = {necArrayDeck(d, yagi::stackPositionsOf(in), true, ArrayDeck::symmetric),
+                                    necCentreDeck(d)};
   std::vector<ScanRun> scan;
   for (const bool vertical : {false, true}) {
     if (vertical ? in.layout == yagi::StackLayout::horizontal : in.layout == yagi::StackLayout::vertical) continue;
@@ -48,14 +49,16 @@ ArraySolver solveArray(SolverRunner& runner, const yagi::YagiDesign& d, const ya
       const float distance = static_cast<float>(chosen * factor);
       (vertical ? scanned.distanceVerticalMm : scanned.distanceHorizontalMm) = distance;
       scan.push_back({vertical, distance});
-      decks.push_back(necArrayDeck(d, yagi::stackPositionsOf(scanned)));
+      decks.push_back(necArrayDeck(d, yagi::stackPositionsOf(scanned), false, ArrayDeck::symmetric));
     }
   }
   const std::vector<std::string> outputs = runner.run(decks);
   const RadiationPattern array = patternOf(outputs[0]);
   ArraySolver result;
   result.gainDbi = array.forwardGainDbi;
-  result.singleGainDbi = patternOf(outputs[1]).forwardGainDbi;
+  const RadiationPattern single = patternOf(outputs[1]);
+  result.singleGainDbi = single.forwardGainDbi;
+  result.singleSphere = single.sphere;
   result.beamWidthEDeg = array.ePlaneWidthDeg;
   result.beamWidthHDeg = array.hPlaneWidthDeg;
   result.sideLobeDb = sideLobeOf(array);

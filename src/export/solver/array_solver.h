@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "export/solver/nec2c_output.h"
@@ -25,8 +26,11 @@ struct ArraySolver {
   float beamWidthEDeg = 0;
   float beamWidthHDeg = 0;
   float sideLobeDb = 0;
-  std::vector<ArrayScanPoint> scan;  // by plane, then by distance
-  RadiationPattern pattern;          // the array's two cuts
+  std::vector<ArrayScanPoint> scan;         // by plane, then by distance
+  RadiationPattern pattern;                 // the array's two cuts and its whole sphere
+  yagi::SphereGains singleSphere;           // the single Yagi's whole sphere
+  std::optional<NoiseFigures> noise;        // the array's, when the command asks for it
+  std::optional<NoiseFigures> singleNoise;  // the single Yagi's
   // The array's gain over one Yagi, to 0.01 dB as the gains are given.
   float stackingGainDb() const {
     return static_cast<float>(std::round((double(gainDbi) - double(singleGainDbi)) * 100) / 100);

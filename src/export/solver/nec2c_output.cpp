@@ -114,6 +114,39 @@ std::optional<PatternCut> cutOf(const std::vector<Nec2cFrequency::PatternRow>& r
   return cut;
 }
 
+// The whole sphere at a whole step of degrees, as power ratios, from rows that sweep theta within
+// each phi as nec2c writes them: the whole sphere (theta 0 to 180, phi 0 to 360 less a step), or
+// its quarter above the XY plane on the +y side (theta 0 to 90, phi 0 to 180) mirrored about both
+// planes. Empty when the rows are neither.
+yagi::SphereGains sphereOf(const std::vector<Nec2cFrequency::PatternRow>& rows) {
+  if (rows.size() < 2) return {};
+  yagi::SphereGains sphere;
+  sphere.stepDeg = static_cast<int>(std::lround(rows[1].thetaDeg - rows[0].thetaDeg));
+  if (sphere.stepDeg <= 0 || 180 % sphere.stepDeg != 0) return {};
+  const auto step = static_cast<std::size_t>(sphere.stepDeg);
+  const std::size_t thetaCount = static_cast<std::size_t>(sphere.thetaCount());
+  const std::size_t phiCount = static_cast<std::size_t>(sphere.phiCount());
+  const std::size_t quarterThetas = 90 / step + 1, quarterPhis = 180 / step + 1;
+  const bool quarter = 90 % step == 0 && rows.size() == quarterThetas * quarterPhis;
+  if (!quarter && rows.size() != thetaCount * phiCount) return {};
+  const std::size_t rowThetas = quarter ? quarterThetas : thetaCount;
+  sphere.gain.assign(thetaCount * phiCount, 0);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t theta = i % rowThetas, phi = i / rowThetas;
+    if (std::abs(double(rows[i].thetaDeg) - double(theta * step)) > 0.01 ||
+        std::abs(double(rows[i].phiDeg) - double(phi * step)) > 0.01)
+      return {};
+    const double gain = std::pow(10.0, double(rows[i].totalGainDbi) / 10);
+    if (!quarter) {
+      sphere.gain[theta * phiCount + phi] = gain;
+      continue;
+    }
+    for (const std::size_t t : {theta, thetaCount - 1 - theta})
+      for (const std::size_t p : {phi, (phiCount - phi) % phiCount}) sphere.gain[t * phiCount + p] = gain;
+  }
+  return sphere;
+}
+
 }  // namespace
 
 std::vector<Nec2cFrequency> readNec2cFrequencies(std::string_view output) {
@@ -170,6 +203,7 @@ std::optional<RadiationPattern> centrePatternOf(const Nec2cFrequency& centre) {
   p.ePlaneWidthDeg = roundedTo(beamWidthDeg(p.ePlane), 0.1);
   p.hPlaneWidthDeg = roundedTo(beamWidthDeg(p.hPlane), 0.1);
   p.frontToBackDb = roundedTo(double(p.ePlane.gainDbi[0]) - double(p.ePlane.gainDbi[degreesPerTurn / 2]), 0.01);
+  if (centre.patterns.size() > 2) p.sphere = sphereOf(centre.patterns[2]);
   return p;
 }
 

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "export/solver/noise_figures.h"
+#include "model/yagi/sky_noise.h"
+
 namespace exports {
 
 // One pattern cut: the total power gain at each whole degree of the swept angle, forward first.
@@ -21,8 +24,9 @@ struct RadiationPattern {
   float forwardGainDbi = 0;
   float ePlaneWidthDeg = 0;  // between the -3 dB points around forward, to 0.1 degree
   float hPlaneWidthDeg = 0;
-  float frontToBackDb = 0;  // forward against straight back (180 degrees)
-  float frontToRearDb = 0;  // forward against the strongest lobe from 90 to 270 degrees, in either cut
+  float frontToBackDb = 0;   // forward against straight back (180 degrees)
+  float frontToRearDb = 0;   // forward against the strongest lobe from 90 to 270 degrees, in either cut
+  yagi::SphereGains sphere;  // the whole sphere when the output has it, else empty
 };
 
 struct FeedImpedance {
@@ -47,10 +51,11 @@ struct SweepPoint {
 // The solver's verdict on a design.
 struct SolverResult {
   double centreFrequencyMhz = 0;
-  RadiationPattern pattern;       // at the centre frequency
-  FeedImpedance feed;             // at the centre frequency
-  float swr = 0;                  // on feedLineImpedanceOhm
-  std::vector<SweepPoint> sweep;  // by increasing frequency, the centre among them
+  RadiationPattern pattern;           // at the centre frequency
+  FeedImpedance feed;                 // at the centre frequency
+  float swr = 0;                      // on feedLineImpedanceOhm
+  std::vector<SweepPoint> sweep;      // by increasing frequency, the centre among them
+  std::optional<NoiseFigures> noise;  // from the whole sphere, when the command asks for it
 };
 
 // One frequency of nec2c's output, in the output's order.
@@ -75,8 +80,8 @@ std::vector<Nec2cFrequency> readNec2cFrequencies(std::string_view output);
 std::optional<SolverResult> solverResultOf(const std::vector<Nec2cFrequency>& frequencies,
                                            std::span<const double> requestedMhz);
 
-// The two cuts of the centre frequency, with their widths and the front-to-back ratio; nothing
-// when the frequency lacks either.
+// The two cuts of the centre frequency, with their widths and the front-to-back ratio, and the
+// whole sphere when its pattern follows them; nothing when the frequency lacks either cut.
 std::optional<RadiationPattern> centrePatternOf(const Nec2cFrequency& centre);
 
 // How far below forward the strongest lobe beyond the main lobe lies, in dB (0 with none).

@@ -29,6 +29,14 @@ constexpr double shortestSegmentInRadii = 4;
 constexpr double sweepStepFraction = 0.01;
 constexpr int sweepStepsEachSide = 2;
 
+// The sphere at sphereStepDeg, a quarter of it: theta 0 to 90, phi 0 to 180. Every deck's Yagis
+// are symmetric about the XY plane and fed symmetrically about the XZ plane, so the power gain
+// of the rest mirrors it.
+std::string sphereCard() {
+  return "RP 0 " + std::to_string(90 / sphereStepDeg + 1) + " " + std::to_string(180 / sphereStepDeg + 1) +
+         " 1000 0.0 0.0 " + fixedText(sphereStepDeg, 1) + " " + fixedText(sphereStepDeg, 1) + "\n";
+}
+
 std::string metres(double millimetres) { return fixedText(millimetres / 1000.0, 6); }
 std::string mm(float value) { return fixedText(value, 2); }
 std::string megahertz(double value) { return fixedText(value, 6); }
@@ -133,6 +141,9 @@ std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
        " of the centre in steps of " + percentOf(1) + ": gains forward");
   card("CM (phi 0) and back (phi 180), over the rear half of the XY and XZ planes");
   card("CM (90 to 270 deg off forward) and the feed impedance at each frequency.");
+  card("CM At the centre, a quarter of the sphere every " + std::to_string(sphereStepDeg) +
+       " deg (the rest mirrors it)");
+  card("CM for the antenna temperature.");
   card("CM Tag  element         cut mm    wire mm  position mm");
   bool warned = false;
   for (std::size_t i = 0; i < std::size_t(elementCount); ++i) {
@@ -157,10 +168,10 @@ std::string deckHead(const yagi::YagiDesign& d, const DeckOptions& options) {
   return deck;
 }
 
-// The centre with both pattern cuts.
-std::string centreCards(const yagi::YagiDesign& d) {
+// The centre with both pattern cuts, then (`sphere`) the whole sphere for the antenna temperature.
+std::string centreCards(const yagi::YagiDesign& d, bool sphere = true) {
   return "FR 0 1 0 0 " + megahertz(d.inputs.centreFrequencyMhz) +
-         " 0.0\nRP 0 1 360 1000 90.0 0.0 0.0 1.0\nRP 0 360 1 1000 0.0 0.0 1.0 0.0\n";
+         " 0.0\nRP 0 1 360 1000 90.0 0.0 0.0 1.0\nRP 0 360 1 1000 0.0 0.0 1.0 0.0\n" + (sphere ? sphereCard() : "");
 }
 
 // A frequency of the sweep: the gains forward (phi 0) and back (phi 180), then the rear halves
@@ -218,8 +229,37 @@ std::vector<double> necDeckFrequenciesMhz(const yagi::YagiDesign& d) {
 
 std::string necCentreDeck(const yagi::YagiDesign& d) { return deckHead(d, {}) + centreCards(d) + "EN\n"; }
 
-std::string necArrayDeck(const yagi::YagiDesign& d, const std::vector<yagi::StackPosition>& positions) {
+namespace {
+
+// The planes the positions are symmetric about, as NEC-2's GX card numbers them: 10 for the XZ
+// plane (y mirrored), 1 for the XY plane (z mirrored); the Yagi at the positive corner first.
+struct ArraySymmetry {
+  int planes = 0;
+  yagi::StackPosition corner;
+};
+
+ArraySymmetry symmetryOf(const std::vector<yagi::StackPosition>& positions) {
+  ArraySymmetry s;
+  const auto has = [&](float y, float z) {
+    return std::any_of(positions.begin(), positions.end(),
+                       [&](const yagi::StackPosition& p) { return p.yMm == y && p.zMm == z; });
+  };
+  if (positions.empty()) return s;
+  s.corner = *std::max_element(positions.begin(), positions.end(),
+                               [](const auto& a, const auto& b) { return a.yMm + a.zMm < b.yMm + b.zMm; });
+  const float y = s.corner.yMm, z = s.corner.zMm;
+  if (positions.size() == 2 && y > 0 && z == 0 && has(-y, 0)) s.planes = 10;
+  else if (positions.size() == 2 && y == 0 && z > 0 && has(0, -z)) s.planes = 1;
+  else if (positions.size() == 4 && y > 0 && z > 0 && has(-y, z) && has(y, -z) && has(-y, -z)) s.planes = 11;
+  return s;
+}
+
+}  // namespace
+
+std::string necArrayDeck(const yagi::YagiDesign& d, const std::vector<yagi::StackPosition>& positions, bool sphere,
+                         ArrayDeck form) {
   const int elementCount = yagi::listedElementCount(d);
+  const ArraySymmetry symmetry = form == ArrayDeck::symmetric ? symmetryOf(positions) : ArraySymmetry{};
   std::string deck;
   const auto card = [&deck](const std::string& text) { deck += text + "\n"; };
   card("CM YAGOPLAN " + std::string(programVersion) + " - array of " + std::to_string(positions.size()) +
@@ -228,17 +268,40 @@ std::string necArrayDeck(const yagi::YagiDesign& d, const std::vector<yagi::Stac
        " elements each, element diameter " + mm(d.elementDiameterMm) + " mm");
   card("CM Each Yagi as the single deck describes it (electrical lengths, free space), fed in phase.");
   card("CM Booms along +x; their centres across (y along the elements, z up), in mm:");
-  for (std::size_t k = 0; k < positions.size(); ++k)
-    card("CM   Yagi " + std::to_string(k + 1) + ": tags " + std::to_string(k * std::size_t(elementCount) + 1) + " to " +
-         std::to_string((k + 1) * std::size_t(elementCount)) + ", y " + mm(positions[k].yMm) + ", z " +
-         mm(positions[k].zMm));
+  if (symmetry.planes == 0) {
+    for (std::size_t k = 0; k < positions.size(); ++k)
+      card("CM   Yagi " + std::to_string(k + 1) + ": tags " + std::to_string(k * std::size_t(elementCount) + 1) +
+           " to " + std::to_string((k + 1) * std::size_t(elementCount)) + ", y " + mm(positions[k].yMm) + ", z " +
+           mm(positions[k].zMm));
+  } else {
+    card("CM   Yagi 1: tags 1 to " + std::to_string(elementCount) + ", y " + mm(symmetry.corner.yMm) + ", z " +
+         mm(symmetry.corner.zMm) + "; the others its mirror images (GX):");
+    if (symmetry.planes % 10 == 1) card("CM   in the XY plane (z mirrored) first, fed +1 V,");
+    if (symmetry.planes >= 10) card("CM   in the XZ plane (y mirrored), fed -1 V: mirrored, the element runs -y.");
+  }
   card("CM XY plane (theta 90, phi swept): E-plane; XZ plane (phi 0, theta swept): H-plane.");
   card("CE");
-  for (std::size_t k = 0; k < positions.size(); ++k)
-    deck += wireCards(d, d.electricalLengthMm, static_cast<int>(k) * elementCount, positions[k].yMm, positions[k].zMm);
+  if (symmetry.planes == 0) {
+    for (std::size_t k = 0; k < positions.size(); ++k)
+      deck +=
+          wireCards(d, d.electricalLengthMm, static_cast<int>(k) * elementCount, positions[k].yMm, positions[k].zMm);
+    card("GE 0");
+    for (std::size_t k = 0; k < positions.size(); ++k) card(feedCard(d, static_cast<int>(k) * elementCount));
+    return deck + centreCards(d, sphere) + "EN\n";
+  }
+  deck += wireCards(d, d.electricalLengthMm, 0, symmetry.corner.yMm, symmetry.corner.zMm);
+  card("GX " + std::to_string(elementCount) + " " + (symmetry.planes < 10 ? "00" : "0") +
+       std::to_string(symmetry.planes));
   card("GE 0");
-  for (std::size_t k = 0; k < positions.size(); ++k) card(feedCard(d, static_cast<int>(k) * elementCount));
-  return deck + centreCards(d) + "EN\n";
+  // NEC-2 mirrors in the XY plane first, then everything so far in the XZ plane, the tags raised
+  // by the element count at each copy.
+  const int zCopies = symmetry.planes % 10 == 1 ? 2 : 1;
+  for (int copy = 0; copy < int(positions.size()); ++copy) {
+    std::string feed = feedCard(d, copy * elementCount);
+    if (copy >= zCopies) feed.replace(feed.rfind("1.0 0.0"), 7, "-1.0 0.0");
+    card(feed);
+  }
+  return deck + centreCards(d, sphere) + "EN\n";
 }
 
 }  // namespace exports

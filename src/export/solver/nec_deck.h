@@ -22,12 +22,23 @@ std::string writeNecDeck(const yagi::YagiDesign& design, const DeckOptions& opti
 // solver runs them at once, each giving what the whole deck gives of its frequencies.
 std::vector<std::string> necDecksForRuns(const yagi::YagiDesign& design, int runs, const DeckOptions& options = {});
 
-// The centre frequency alone with both pattern cuts.
+// The step of the whole sphere the centre frequency's decks ask for: the antenna temperature
+// integrated on it, the gain interpolated between its points, comes within 0.6 % of the same
+// integral on nec2c's far field at every degree.
+inline constexpr int sphereStepDeg = 5;
+
+// The centre frequency alone with both pattern cuts and the whole sphere.
 std::string necCentreDeck(const yagi::YagiDesign& design);
 
+// An array's deck with every Yagi written out, or with one and NEC-2's GX card mirroring it
+// where the positions are symmetric about the XZ plane, the XY plane or both: the same figures
+// from a matrix solved in independent blocks.
+enum class ArrayDeck { full, symmetric };
+
 // The deck of an array of the design's Yagis at those positions, fed in phase: the centre
-// frequency with both pattern cuts.
-std::string necArrayDeck(const yagi::YagiDesign& design, const std::vector<yagi::StackPosition>& positions);
+// frequency with both pattern cuts, and the whole sphere with `sphere`.
+std::string necArrayDeck(const yagi::YagiDesign& design, const std::vector<yagi::StackPosition>& positions,
+                         bool sphere = true, ArrayDeck form = ArrayDeck::full);
 
 // A deck of the centre frequency alone, for its feed impedance.
 std::string necFeedDeck(const yagi::YagiDesign& design, const DeckOptions& options);
