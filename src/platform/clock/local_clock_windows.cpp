@@ -1,13 +1,13 @@
-#include "platform/local_clock.h"
+#include "platform/clock/local_clock.h"
 
 #include <windows.h>
 
 namespace platform {
 
-std::optional<LocalTime> readLocalClock() {
+std::optional<model::CalendarTime> readLocalClock() {
   SYSTEMTIME now;
   ::GetLocalTime(&now);
-  return LocalTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+  return model::CalendarTime{{now.wYear, now.wMonth, now.wDay}, now.wHour, now.wMinute, now.wSecond};
 }
 
 }  // namespace platform
