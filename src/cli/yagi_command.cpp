@@ -5,7 +5,7 @@
 #include "cli/command_runs.h"
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
-#include "cli/solver_door.h"
+#include "cli/solver_setup.h"
 #include "export/design_writers.h"
 #include "export/drawing/design_drawing.h"
 #include "export/solver/design_solver.h"
@@ -32,7 +32,7 @@ std::string resultsText(const yagi::YagiDesign& design) {
 
 // What the solver is asked: its verdict (--pattern), the driven element tuned (--tune).
 struct SolverAsk {
-  SolverDoor* door = nullptr;
+  SolverSetup* solverSetup = nullptr;
   bool pattern = false;
   bool tune = false;
 };
@@ -54,7 +54,8 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   std::optional<exports::TunedDriven> tuned;
   if (ask.tune) {
     tuned = solving([&] {
-      return exports::tuneDrivenElement(ask.door->runner(), d, ask.door->jobs(), format != OutputFormat::nec);
+      return exports::tuneDrivenElement(ask.solverSetup->runner(), d, ask.solverSetup->jobs(),
+                                        format != OutputFormat::nec);
     });
   }
   if (format == OutputFormat::nec) {
@@ -65,7 +66,8 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   if (format == OutputFormat::pdf) requirePdfWriter();
   const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
   std::optional<exports::SolverResult> solver;
-  if (ask.pattern) solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
+  if (ask.pattern)
+    solver = solving([&] { return exports::solveDesign(ask.solverSetup->runner(), d, ask.solverSetup->jobs()); });
   const exports::TunedDriven* tunedDriven = tuned ? &*tuned : nullptr;
   if (format == OutputFormat::json)
     return {exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor, tunedDriven)};
@@ -98,10 +100,11 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   const bool tune = arguments.has(OptionId::tune);
   if (tune && !pattern && format != OutputFormat::nec)
     usageError(OptionId::tune, fr("l'option « --tune » demande « --pattern » ou « --format nec »."_cp437));
-  std::optional<SolverDoor> door;
+  std::optional<SolverSetup> solverSetup;
   if ((pattern || tune) && format == OutputFormat::pdf) requirePdfWriter();
-  if (pattern || tune) door.emplace(arguments, context);
-  CommandOutput output = outputOf(d, format, {door ? &*door : nullptr, pattern, tune}, paper, velocityFactor);
+  if (pattern || tune) solverSetup.emplace(arguments, context);
+  CommandOutput output =
+      outputOf(d, format, {solverSetup ? &*solverSetup : nullptr, pattern, tune}, paper, velocityFactor);
   output.warnings = warningTextsOf(d);
   return output;
 }

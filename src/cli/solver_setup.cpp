@@ -1,4 +1,4 @@
-#include "cli/solver_door.h"
+#include "cli/solver_setup.h"
 
 #include "text/cp437.h"
 
@@ -37,7 +37,7 @@ int jobsOption(const Arguments& arguments) {
   return jobs;
 }
 
-SolverDoor::SolverDoor(const Arguments& arguments, const CommandContext& context) : jobs_(jobsOption(arguments)) {
+SolverSetup::SolverSetup(const Arguments& arguments, const CommandContext& context) : jobs_(jobsOption(arguments)) {
   if (context.solver != nullptr) {
     runner_ = context.solver;
     return;
