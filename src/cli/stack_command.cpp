@@ -6,7 +6,7 @@
 #include "cli/command_runs.h"
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
-#include "cli/solver_door.h"
+#include "cli/solver_setup.h"
 #include "export/design_writers.h"
 #include "export/drawing/stack_drawing.h"
 #include "export/solver/array_solver.h"
@@ -139,9 +139,9 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
     return deck;
   }
   if (pattern) {
-    SolverDoor door(arguments, context);
+    SolverSetup solverSetup(arguments, context);
     try {
-      array.solver = exports::solveArray(door.runner(), design, in);
+      array.solver = exports::solveArray(solverSetup.runner(), design, in);
     } catch (const std::runtime_error& error) {
       throw OutputFailure{error.what()};
     }

@@ -9,7 +9,7 @@
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
 #include "cli/measured_sweep_file.h"
-#include "cli/solver_door.h"
+#include "cli/solver_setup.h"
 #include "export/design_writers.h"
 #include "export/drawing/design_drawing.h"
 #include "export/format/number_text.h"
@@ -39,7 +39,7 @@ std::string resultsText(const yagi::YagiDesign& design) {
 // What the solver is asked: its verdict (--pattern), the driven element tuned (--tune), a
 // measured sweep set against the design (--measured).
 struct SolverAsk {
-  SolverDoor* door = nullptr;
+  SolverSetup* solverSetup = nullptr;
   bool pattern = false;
   bool tune = false;
   const touchstone::MeasuredSweep* measured = nullptr;
@@ -93,7 +93,7 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   std::optional<exports::TunedDriven> tuned;
   if (ask.tune) {
     tuned = solving([&] {
-      return exports::tuneDrivenElement(ask.door->runner(), d, ask.door->jobs(),
+      return exports::tuneDrivenElement(ask.solverSetup->runner(), d, ask.solverSetup->jobs(),
                                         format != OutputFormat::nec && format != OutputFormat::touchstone);
     });
   }
@@ -105,7 +105,7 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   if (format == OutputFormat::touchstone) {
     const std::optional<float> wire = tuned ? std::optional<float>(tuned->wireMm) : std::nullopt;
     const auto points = solving([&] {
-      return exports::predictFeedImpedances(ask.door->runner(), d, predictionBandMhz(d, ask.measured), ask.door->jobs(),
+      return exports::predictFeedImpedances(ask.solverSetup->runner(), d, predictionBandMhz(d, ask.measured), ask.solverSetup->jobs(),
                                             wire);
     });
     return {exports::writePredictedTouchstone(d, points)};
@@ -115,10 +115,10 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   std::optional<exports::MeasuredComparison> measured;
   if (ask.measured)
     measured = solving(
-        [&] { return exports::compareMeasurement(ask.door->runner(), d, *ask.measured, ask.line, ask.door->jobs()); });
+        [&] { return exports::compareMeasurement(ask.solverSetup->runner(), d, *ask.measured, ask.line, ask.solverSetup->jobs()); });
   std::optional<exports::SolverResult> solver;
   if (ask.pattern)
-    solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
+    solver = solving([&] { return exports::solveDesign(ask.solverSetup->runner(), d, ask.solverSetup->jobs()); });
   const exports::TunedDriven* tunedDriven = tuned ? &*tuned : nullptr;
   const exports::MeasuredComparison* comparison = measured ? &*measured : nullptr;
   CommandOutput output;
@@ -212,11 +212,11 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   const bool tune = arguments.has(OptionId::tune);
   if (tune && !pattern && format != OutputFormat::nec)
     usageError(OptionId::tune, fr("l'option « --tune » demande « --pattern » ou « --format nec »."_cp437));
-  std::optional<SolverDoor> door;
+  std::optional<SolverSetup> solverSetup;
   if ((pattern || tune) && format == OutputFormat::pdf) requirePdfWriter();
-  if (pattern || tune) door.emplace(arguments, context);
+  if (pattern || tune) solverSetup.emplace(arguments, context);
   CommandOutput output =
-      outputOf(d, format, {door ? &*door : nullptr, pattern, tune, measured ? &*measured : nullptr, line}, paper,
+      outputOf(d, format, {solverSetup ? &*solverSetup : nullptr, pattern, tune, measured ? &*measured : nullptr, line}, paper,
                velocityFactor);
   std::vector<std::string> warnings = warningTextsOf(d);
   for (std::string& warning : velocityFactorWarnings(arguments, velocityFactor)) warnings.push_back(std::move(warning));
