@@ -15,7 +15,7 @@ add_link_options(-mbulk-memory)
 # page takes Emscripten's JavaScript exceptions, which Asyncify can unwind across a wait; the form
 # has no wait and takes WebAssembly's own, where a call that may throw past a destructor does not
 # go out to JavaScript and back: its drawing is computed in a third of the time.
-set(PAGE_PLATFORM_SOURCES platform.cpp local_clock_posix.cpp key_table.cpp paste_keys.cpp yes_no_box.cpp square_wave.cpp
+set(PAGE_PLATFORM_SOURCES platform.cpp clock/local_clock_posix.cpp key_table.cpp paste_keys.cpp yes_no_box.cpp square_wave.cpp
   web/web.cpp web/web_keys.cpp window/window_renderer.cpp)
 list(TRANSFORM PAGE_PLATFORM_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/)
 function(model_layers suffix exceptions)
@@ -30,12 +30,11 @@ model_layers("" -fexceptions)
 add_library(yagoplan_page_platform STATIC ${PAGE_PLATFORM_SOURCES} ${YAGOPLAN_WINDOW_GLYPHS})
 target_include_directories(yagoplan_page_platform PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(yagoplan_page_platform PUBLIC yagoplan_text)
-layer(yagoplan_console FOLDERS console EXCLUDE console/report_file_posix.cpp console/report_file_windows.cpp
-  DEPENDS yagoplan_page_platform yagoplan_model)
+layer(yagoplan_console FOLDERS console DEPENDS yagoplan_page_platform yagoplan_model)
 layer(yagoplan_shell FOLDERS shell DEPENDS yagoplan_console)
 layer(yagoplan_sections FOLDERS yagi feed reference DEPENDS yagoplan_shell)
 layer(yagoplan_menu FOLDERS app EXCLUDE app/main.cpp app/back_end_choice.cpp app/back_end_choice_posix.cpp
-  app/back_end_choice_win32.cpp app/web_main.cpp app/web_form_main.cpp
+  app/back_end_choice_windows.cpp app/web_main.cpp app/web_form_main.cpp
   DEPENDS yagoplan_sections)
 
 add_executable(yagoplan_page src/app/web_main.cpp)
@@ -57,10 +56,10 @@ target_link_options(yagoplan_page PRIVATE -sENVIRONMENT=web -sDYNAMIC_EXECUTION=
 model_layers(_form "-fwasm-exceptions;-flto")
 layer(yagoplan_export FOLDERS export export/format export/solver export/drawing EXCLUDE export/drawing/cairo_library.cpp
   export/drawing/pdf_writer.cpp export/solver/solver_process.cpp export/solver/solver_process_posix.cpp
-  export/solver/solver_process_windows.cpp DEPENDS yagoplan_model_form)
-layer(yagoplan_cli FOLDERS cli EXCLUDE cli/output_file_windows.cpp DEPENDS yagoplan_export)
+  DEPENDS yagoplan_model_form)
+layer(yagoplan_cli FOLDERS cli DEPENDS yagoplan_export)
 add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/locale/user_locale.cpp
-  src/platform/locale/user_locale_utf8.cpp)
+  src/platform/locale/user_locale_utf8.cpp src/platform/clock/local_clock_posix.cpp)
 set_target_properties(yagoplan_form PROPERTIES OUTPUT_NAME yagoplan-calcul SUFFIX .js)
 target_link_libraries(yagoplan_form PRIVATE yagoplan_cli)
 # No main, no wait, no file system: the page calls the exported functions (web/form/bridge.js).

@@ -11,6 +11,7 @@
 
 #include "cli/command_line.h"
 #include "cli/form_fields.h"
+#include "support/command_line_run.h"
 
 namespace {
 
@@ -236,6 +237,43 @@ TEST(CliEdges, TheYagiGivesTheBalunCalculatorsLength) {
 }
 
 // The option a refusal is about, which the design form shows the message beside.
+// The calculators' text reports, whole: in band, outside every band (no tube proposed) and the balun.
+TEST(CliCalculators, TextReportsWhole) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{"folded-dipole", "--frequency", "144"},
+       "DIPOLE REPLIÉ - 144 MHz\n\n"
+       "  Longueur d'onde ............ = 2081.89 mm  soit  81.964 pouces\n"
+       "  Longueur hors-tout ......... =  984.73 mm  soit  38.769 pouces\n"
+       "  Écart entre brins INF et SUP = 41.64 à208.19 mm  soit   1.639 à   8.196 pouce\n"},
+      {{"t-match", "--frequency", "144"},
+       "T-MATCH - 144 MHz\n\n"
+       "      Longueur d'onde                2081.89 mm  soit  81.964 pouces\n"
+       "      Longueur du dipôle              984.73 mm  soit  38.769 pouces\n"
+       "      Longueur du bras                246.18 mm  soit   9.692 pouces\n"
+       "      Diamètre du dipôle                4.765 mm  soit   0.188 pouce\n"
+       "      Diamètre du bras                  4.765 mm  soit   0.188 pouce\n"},
+      {{"t-match", "--frequency", "54.01"},
+       "T-MATCH - 54.01 MHz\n\n"
+       "      Longueur d'onde                5550.68 mm  soit 218.530 pouces\n"
+       "      Longueur du dipôle             2625.47 mm  soit 103.365 pouces\n"
+       "      Longueur du bras                656.37 mm  soit  25.841 pouces\n"},
+      {{"balun", "--frequency", "432", "--velocity-factor", "0.66"},
+       "BALUN EN CABLE COAXIAL 4:1 - 432 MHz\n\n"
+       "  Coefficient de vélocité du câble : 0.66\n"
+       "  Longueur du balun demi-onde      :  229.01 mm  ou   9.016 pouces\n"
+       "  (longueur physique de la tresse)\n"},
+  };
+  for (const Case& c : cases) {
+    const cli::CommandResult result = testsupport::runCommandLine(c.args);
+    EXPECT_EQ(result.status, 0) << c.args.front();
+    EXPECT_EQ(result.output, c.text) << c.args.front();
+  }
+}
+
 TEST(CliEdges, ARefusalNamesItsOption) {
   const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
       {yagi({"3", "--frequency", "5000"}), "frequency"},

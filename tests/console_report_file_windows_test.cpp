@@ -1,6 +1,5 @@
 // The results file on Windows: names as UTF-16 and Windows error codes sorted into the
 // run-time errors, through the real file system (run under Wine on the build machine).
-#ifdef _WIN32
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -111,4 +110,3 @@ TEST(WindowsReportFile, ErrorCodeMapping) {
 }
 
 }  // namespace
-#endif

@@ -18,6 +18,13 @@ using platform::window::pictureWidth;
 constexpr std::uint32_t black = 0xFF000000, blue = 0xFF0000AA, yellow = 0xFFFFFF55, white = 0xFFFFFFFF,
                         lightGrey = 0xFFAAAAAA;
 
+// Every cell of the frame, as the window draws a whole picture.
+void renderWholeFrame(const Frame& frame, BlinkPhase phase, platform::window::Picture picture) {
+  for (int row = 1; row <= platform::screenRows; ++row)
+    for (int column = 1; column <= platform::screenColumns; ++column)
+      platform::window::renderCell(frame, row, column, phase, picture);
+}
+
 // Unifont's 8x16 bitmaps, as in unifont.hex.
 constexpr const char* unifontA = "0000000018242442427E424242420000";                // U+0041
 constexpr const char* unifontEAcute = "00000C3000003C42427E4040423C0000";           // U+00E9
@@ -30,7 +37,7 @@ struct Screen {
 
   Cell& at(int row, int column) { return cells[static_cast<std::size_t>((row - 1) * 80 + column - 1)]; }
   void render(BlinkPhase phase) {
-    platform::window::renderFrame(frame, phase, std::span<std::uint32_t, platform::window::picturePixelCount>(pixels));
+    renderWholeFrame(frame, phase, std::span<std::uint32_t, platform::window::picturePixelCount>(pixels));
   }
   // The cell's 16 rows as text: '#' for the ink colour, '.' for the paper colour, '?' otherwise.
   std::vector<std::string> cellPixels(int row, int column, std::uint32_t ink, std::uint32_t paper) const {
@@ -185,8 +192,7 @@ TEST(WindowRenderer, RedrawsOnlyTheChangedCellsTheTurnedBlinkAndTheMovedCursor) 
   EXPECT_EQ(screen.cellPixels(12, 40, white, blue), bitmapOf(unifontA));
 
   std::vector<std::uint32_t> whole(screen.pixels.size());
-  platform::window::renderFrame(screen.frame, shown,
-                                std::span<std::uint32_t, platform::window::picturePixelCount>(whole));
+  renderWholeFrame(screen.frame, shown, std::span<std::uint32_t, platform::window::picturePixelCount>(whole));
   EXPECT_EQ(screen.pixels, whole);
 }
 

@@ -30,7 +30,7 @@ constexpr BackEnd chooseBackEnd(BackEndRequest request, bool terminalAvailable, 
 std::unique_ptr<platform::Platform> openBackEnd(BackEndRequest request);
 
 // The terminal back-end, where the system has one (back_end_choice_posix.cpp; Windows has
-// none, back_end_choice_win32.cpp): whether standard input and output are a terminal, and the
+// none, back_end_choice_windows.cpp): whether standard input and output are a terminal, and the
 // terminal opened on them, or nothing and why, in French.
 bool terminalAvailable();
 std::unique_ptr<platform::Platform> openTerminal(std::string& failure);

@@ -9,7 +9,7 @@
 #include "cli/command_runs.h"
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
-#include "cli/solver_door.h"
+#include "cli/solver_setup.h"
 #include "export/compare_writers.h"
 #include "export/drawing/compare_drawing.h"
 #include "export/solver/design_solver.h"
@@ -42,11 +42,12 @@ std::vector<exports::ComparedCount> compareCounts(const Arguments& arguments, co
 
 // The solver's figures of every design, their runs all at once: each design's frequencies shared
 // among as many runs as the jobs leave it (one when there are more designs than jobs).
-void solveCounts(SolverDoor& door, std::vector<exports::ComparedCount>& counts, const exports::NoiseSettings& noise) {
+void solveCounts(SolverSetup& solverSetup, std::vector<exports::ComparedCount>& counts,
+                 const exports::NoiseSettings& noise) {
   std::size_t designs = 0;
   for (const exports::ComparedCount& c : counts) designs += c.design ? 1 : 0;
   if (designs == 0) return;
-  const int runs = std::max(1, door.jobs() / static_cast<int>(designs));
+  const int runs = std::max(1, solverSetup.jobs() / static_cast<int>(designs));
   std::vector<std::string> decks;
   std::vector<std::size_t> firstDeck;
   for (const exports::ComparedCount& c : counts) {
@@ -56,7 +57,7 @@ void solveCounts(SolverDoor& door, std::vector<exports::ComparedCount>& counts, 
   }
   firstDeck.push_back(decks.size());
   try {
-    const std::vector<std::string> outputs = door.runner().run(decks);
+    const std::vector<std::string> outputs = solverSetup.runner().run(decks);
     for (std::size_t i = 0; i < counts.size(); ++i) {
       if (!counts[i].design) continue;
       const std::span<const std::string> own(outputs.data() + firstDeck[i], firstDeck[i + 1] - firstDeck[i]);
@@ -97,8 +98,8 @@ CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext
   }
   const exports::NoiseSettings noise = noiseOptions(arguments);
   if (arguments.has(OptionId::pattern)) {
-    SolverDoor door(arguments, context);
-    solveCounts(door, counts, noise);
+    SolverSetup solverSetup(arguments, context);
+    solveCounts(solverSetup, counts, noise);
   }
   CommandOutput output;
   switch (format) {

@@ -1,11 +1,11 @@
 #include "cli/drawing_outputs.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
 #include "export/drawing/pdf_writer.h"
 #include "export/drawing/svg_writer.h"
+#include "platform/clock/local_clock.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -22,25 +22,20 @@ exports::Paper paperOption(const Arguments& arguments, OutputFormat format) {
 
 model::CalendarDate drawingDate() {
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  const bool fixed = epoch != nullptr && *epoch != 0;
-  std::time_t when = std::time(nullptr);
-  if (fixed) {
-    char* end = nullptr;
-    const long long seconds = std::strtoll(epoch, &end, 10);
-    if (*end != 0 || *epoch < '0' || *epoch > '9' || seconds < 0)
-      refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) +
-                   fr(") : un nombre entier de secondes depuis 1970 est demandé."_cp437));
-    when = static_cast<std::time_t>(seconds);
+  if (epoch == nullptr || *epoch == 0) {
+    // A clock that cannot be read leaves the date empty.
+    const auto now = platform::readLocalClock();
+    return now ? now->date : model::CalendarDate{};
   }
-  std::tm parts{};
-#ifdef _WIN32
-  const bool read = (fixed ? ::gmtime_s(&parts, &when) : ::localtime_s(&parts, &when)) == 0;
-#else
-  const bool read = (fixed ? ::gmtime_r(&when, &parts) : ::localtime_r(&when, &parts)) != nullptr;
-#endif
-  if (!read && fixed)
+  char* end = nullptr;
+  const long long seconds = std::strtoll(epoch, &end, 10);
+  if (*end != 0 || *epoch < '0' || *epoch > '9' || seconds < 0)
+    refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) +
+                 fr(") : un nombre entier de secondes depuis 1970 est demandé."_cp437));
+  const auto when = model::calendarTimeOf(seconds);
+  if (!when)
     refusedValue(fr("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) + fr(") : date hors calendrier."_cp437));
-  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+  return when->date;
 }
 
 void requirePdfWriter() {

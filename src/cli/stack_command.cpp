@@ -6,7 +6,7 @@
 #include "cli/command_runs.h"
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
-#include "cli/solver_door.h"
+#include "cli/solver_setup.h"
 #include "export/design_writers.h"
 #include "export/drawing/stack_drawing.h"
 #include "export/solver/array_solver.h"
@@ -140,9 +140,9 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
   }
   const exports::NoiseSettings noise = noiseOptions(arguments);
   if (pattern) {
-    SolverDoor door(arguments, context);
+    SolverSetup solverSetup(arguments, context);
     try {
-      array.solver = exports::solveArray(door.runner(), design, in);
+      array.solver = exports::solveArray(solverSetup.runner(), design, in);
       const double mhz = design.inputs.centreFrequencyMhz;
       array.solver->noise = exports::noiseFiguresOf(array.solver->pattern.sphere, array.solver->gainDbi, mhz, noise);
       array.solver->singleNoise =

@@ -9,7 +9,7 @@
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
 #include "cli/measured_sweep_file.h"
-#include "cli/solver_door.h"
+#include "cli/solver_setup.h"
 #include "export/design_writers.h"
 #include "export/drawing/design_drawing.h"
 #include "export/format/number_text.h"
@@ -39,7 +39,7 @@ std::string resultsText(const yagi::YagiDesign& design) {
 // What the solver is asked: its verdict (--pattern), the driven element tuned (--tune), a
 // measured sweep set against the design (--measured).
 struct SolverAsk {
-  SolverDoor* door = nullptr;
+  SolverSetup* solverSetup = nullptr;
   bool pattern = false;
   bool tune = false;
   const touchstone::MeasuredSweep* measured = nullptr;
@@ -94,7 +94,7 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   std::optional<exports::TunedDriven> tuned;
   if (ask.tune) {
     tuned = solving([&] {
-      return exports::tuneDrivenElement(ask.door->runner(), d, ask.door->jobs(),
+      return exports::tuneDrivenElement(ask.solverSetup->runner(), d, ask.solverSetup->jobs(),
                                         format != OutputFormat::nec && format != OutputFormat::touchstone);
     });
   }
@@ -106,8 +106,8 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   if (format == OutputFormat::touchstone) {
     const std::optional<float> wire = tuned ? std::optional<float>(tuned->wireMm) : std::nullopt;
     const auto points = solving([&] {
-      return exports::predictFeedImpedances(ask.door->runner(), d, predictionBandMhz(d, ask.measured), ask.door->jobs(),
-                                            wire);
+      return exports::predictFeedImpedances(ask.solverSetup->runner(), d, predictionBandMhz(d, ask.measured),
+                                            ask.solverSetup->jobs(), wire);
     });
     return {exports::writePredictedTouchstone(d, points)};
   }
@@ -115,11 +115,13 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   const model::CalendarDate date = drawing ? drawingDate() : model::CalendarDate{};
   std::optional<exports::MeasuredComparison> measured;
   if (ask.measured)
-    measured = solving(
-        [&] { return exports::compareMeasurement(ask.door->runner(), d, *ask.measured, ask.line, ask.door->jobs()); });
+    measured = solving([&] {
+      return exports::compareMeasurement(ask.solverSetup->runner(), d, *ask.measured, ask.line,
+                                         ask.solverSetup->jobs());
+    });
   std::optional<exports::SolverResult> solver;
   if (ask.pattern) {
-    solver = solving([&] { return exports::solveDesign(ask.door->runner(), d, ask.door->jobs()); });
+    solver = solving([&] { return exports::solveDesign(ask.solverSetup->runner(), d, ask.solverSetup->jobs()); });
     solver->noise = exports::noiseFiguresOf(solver->pattern.sphere, solver->pattern.forwardGainDbi,
                                             d.inputs.centreFrequencyMhz, ask.noise);
   }
@@ -218,12 +220,12 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   if (tune && !pattern && format != OutputFormat::nec)
     usageError(OptionId::tune, fr("l'option « --tune » demande « --pattern » ou « --format nec »."_cp437));
   const exports::NoiseSettings noise = noiseOptions(arguments);
-  std::optional<SolverDoor> door;
+  std::optional<SolverSetup> solverSetup;
   if ((pattern || tune) && format == OutputFormat::pdf) requirePdfWriter();
-  if (pattern || tune) door.emplace(arguments, context);
-  CommandOutput output =
-      outputOf(d, format, {door ? &*door : nullptr, pattern, tune, measured ? &*measured : nullptr, line, noise}, paper,
-               velocityFactor);
+  if (pattern || tune) solverSetup.emplace(arguments, context);
+  CommandOutput output = outputOf(
+      d, format, {solverSetup ? &*solverSetup : nullptr, pattern, tune, measured ? &*measured : nullptr, line, noise},
+      paper, velocityFactor);
   std::vector<std::string> warnings = warningTextsOf(d);
   for (std::string& warning : velocityFactorWarnings(arguments, velocityFactor)) warnings.push_back(std::move(warning));
   warnings.insert(warnings.end(), output.warnings.begin(), output.warnings.end());

@@ -1,4 +1,3 @@
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,4 +28,3 @@ WriteResult writeSome(FileHandle handle, const char* bytes, std::size_t size) {
 void closeHandle(FileHandle handle) { ::close(static_cast<int>(handle)); }
 
 }  // namespace console::fileSystem
-#endif

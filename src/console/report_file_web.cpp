@@ -1,6 +1,5 @@
 // The page's side of the results-file service: files live in the page's memory (web_files.h)
 // and each is handed to the page's script when it is closed, which offers it as a download.
-#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include "console/report_file_system.h"
@@ -35,4 +34,3 @@ void closeHandle(FileHandle handle) {
 }
 
 }  // namespace console::fileSystem
-#endif

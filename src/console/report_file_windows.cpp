@@ -1,4 +1,3 @@
-#ifdef _WIN32
 #include <windows.h>
 
 #include "console/report_file.h"
@@ -100,4 +99,3 @@ void closeHandle(FileHandle handle) { ::CloseHandle(reinterpret_cast<HANDLE>(han
 }  // namespace fileSystem
 
 }  // namespace console
-#endif

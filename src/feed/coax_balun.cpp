@@ -8,8 +8,10 @@
 
 #include "feed/frequency_prompt.h"
 #include "model/feed/coax_balun_design.h"
+#include "model/feed/coax_balun_lines.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/result_line_screen.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -177,37 +179,7 @@ std::string askAfterResult(console::Console& con, float centreFrequencyMhz, std:
   printHeaderLine(con);
   con.printLine();
   con.printLine();
-  con.printLine("                     ***** BALUN EN CABLE COAXIAL 4:1 *****"_cp437);
-  con.printLine();
-  con.printLine();
-  con.printItem("       La fréquence choisie est de ............. ... :"_cp437);
-  con.printNumber(centreFrequencyMhz);
-  con.printItem(" MHz"_cp437);
-  con.printLine();
-  con.printLine();
-  con.printItem("       Le câble choisi est le    .............. .... :"_cp437);
-  con.printItem(" "_cp437);
-  con.printItem(cableName.substr(0, 12));
-  con.printLine();
-  con.printLine();
-  con.printItem("       Le coefficient de vélocité de ce câble coaxial est de : "_cp437);
-  con.printPicture(velocityFactorPicture, velocityFactor);
-  con.printLine();
-  con.printLine();
-  con.printItem("       La longueur du balun demi-onde est de : "_cp437);
-  con.printPicture(balunLengthMmPicture, r.halfWaveLengthMm);
-  con.printItem(" mm  ou "_cp437);
-  con.printPicture(balunLengthInchPicture, r.halfWaveLengthIn);
-  con.printItem(" pouces"_cp437);
-  con.printLine();
-  shell::printLines(con, {
-                             ""_cp437,
-                             ""_cp437,
-                             "       NOTA : la longueur PHYSIQUE correspond à la tresse."_cp437,
-                             "              Conserver le conducteur central aussi court que possible."_cp437,
-                             "              Attention aux courts-circuits !"_cp437,
-                             ""_cp437,
-                         });
+  shell::printResultLines(con, coaxBalunLines(centreFrequencyMhz, cableName, velocityFactor, r));
   con.setColours(shell::colours::verificationPrompt);
   return con.askText("       Souhaitez-vous utiliser un autre type de coaxial  <O/N/Q> "_cp437);
 }

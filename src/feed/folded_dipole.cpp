@@ -7,8 +7,10 @@
 
 #include "feed/frequency_prompt.h"
 #include "model/feed/folded_dipole_design.h"
+#include "model/feed/folded_dipole_lines.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/result_line_screen.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -58,35 +60,12 @@ void printFrequencyHeading(console::Console& con) {
   con.printLine();
 }
 
-void printLengthRow(console::Console& con, std::string_view label, float lengthMm, float lengthIn) {
-  con.printItem(label);
-  con.printPicture(foldedDipoleLengthMmPicture, lengthMm);
-  con.printItem("  mm  soit"_cp437);
-  con.printPicture(foldedDipoleInchPicture, lengthIn);
-  con.printItem(" pouces"_cp437);
-  con.printLine();
-}
-
 // One design; returns the answer to the offer of another one.
 std::string runDesign(console::Console& con) {
-  const FoldedDipoleResult r = computeFoldedDipole(
-      askCentreFrequency(con, printFrequencyHeading, "  Fréquence centrale du dipôle replié souhaitée, en MHz "_cp437));
-  con.printLine();
-  printLengthRow(con, "  Longueur d'onde ............ = "_cp437, r.wavelengthMm, r.wavelengthIn);
-  con.printLine();
-  printLengthRow(con, "  Longueur hors-tout ......... = "_cp437, r.overallLengthMm, r.overallLengthIn);
-  con.printLine();
-  con.printItem("  Écart entre brins INF et SUP ="_cp437);
-  con.printPicture(foldedDipoleSpacingMmPicture, r.smallestSpacingMm);
-  con.printItem(" à"_cp437);
-  con.printPicture(foldedDipoleSpacingMmPicture, r.largestSpacingMm);
-  con.printItem(" mm  soit"_cp437);
-  con.printPicture(foldedDipoleInchPicture, r.smallestSpacingIn);
-  con.printItem(" à"_cp437);
-  con.printPicture(foldedDipoleInchPicture, r.largestSpacingIn);
-  con.printLine();
+  const float centreFrequencyMhz =
+      askCentreFrequency(con, printFrequencyHeading, "  Fréquence centrale du dipôle replié souhaitée, en MHz "_cp437);
+  shell::printResultLines(con, foldedDipoleLines(centreFrequencyMhz, computeFoldedDipole(centreFrequencyMhz)));
   shell::printLines(con, {
-                             "                                  pouce"_cp437,
                              ""_cp437,
                              "  Le diamètre de tube suggéré est de 2 à 5 mm soit 0.079 à 0.197 pouce"_cp437,
                              "  (utiliser des diamètres inférieurs pour les fréquences plus hautes)."_cp437,

@@ -6,8 +6,10 @@
 
 #include "feed/frequency_prompt.h"
 #include "model/feed/t_match_design.h"
+#include "model/feed/t_match_lines.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/result_line_screen.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -58,36 +60,10 @@ std::string askIntroduction(console::Console& con) {
   return con.askText("Voulez-vous calculer un T-MATCH pour un dipôle équilibré <O/N> "_cp437);
 }
 
-void printLengthRow(console::Console& con, std::string_view label, float lengthMm, float lengthIn,
-                    std::string_view inchUnit) {
-  con.printItem(label);
-  con.printPicture(tMatchMmPicture, lengthMm);
-  con.printItem("  mm  soit"_cp437);
-  con.printPicture(tMatchInchPicture, lengthIn);
-  con.printItem(inchUnit);
-  con.printLine();
-}
-
-// The label, then the band's text on the same row; outside every band (no text) the label
-// stands alone and the empty line that follows ends its row.
-void printDiameterRow(console::Console& con, std::string_view label, std::string_view diameterText) {
-  con.printItem(label);
-  if (!diameterText.empty()) con.printLine(diameterText);
-  con.printLine();
-}
-
 std::string runDesign(console::Console& con) {
-  const TMatchResult r =
-      computeTMatch(askCentreFrequency(con, printTitleBlock, "      Fréquence de l'antenne (MHz) "_cp437));
-  const TMatchDiameters diameters = r.bandIndex ? tMatchDiameters[*r.bandIndex] : TMatchDiameters{};
-  con.printLine();
-  printLengthRow(con, "      Longueur d'onde               "_cp437, r.wavelengthMm, r.wavelengthIn, " pouces"_cp437);
-  printLengthRow(con, "      Longueur du dipôle            "_cp437, r.dipoleLengthMm, r.dipoleLengthIn,
-                 " pouces"_cp437);
-  con.printLine();
-  printDiameterRow(con, "      Diamètre du dipôle            "_cp437, diameters.dipoleText);
-  printLengthRow(con, "      Longueur du bras              "_cp437, r.armLengthMm, r.armLengthIn, " pouce"_cp437);
-  printDiameterRow(con, "      Diamètre du bras              "_cp437, diameters.armText);
+  const float centreFrequencyMhz =
+      askCentreFrequency(con, printTitleBlock, "      Fréquence de l'antenne (MHz) "_cp437);
+  shell::printResultLines(con, tMatchLines(centreFrequencyMhz, computeTMatch(centreFrequencyMhz)));
   con.setColours(shell::colours::prompt);
   con.moveCursor(24, 14);
   return con.askText("Souhaitez-vous revenir au menu principal  <O/Q>  "_cp437);

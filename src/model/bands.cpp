@@ -7,8 +7,6 @@ using namespace cp437::literals;
 
 namespace model {
 
-namespace {}  // namespace
-
 std::string frequencyRangeText() {
   return std::string("elle doit être d'au moins "_cp437) + formatNumberForText(lowestFrequencyMhz) +
          std::string(" MHz et d'au plus "_cp437) + formatNumberForText(highestFrequencyMhz) + " MHz.";

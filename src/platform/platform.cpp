@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/local_clock.h"
+#include "platform/clock/local_clock.h"
 #include "platform/steady_clock.h"
 
 namespace platform {
@@ -19,6 +19,10 @@ std::vector<Key> Platform::sleepMilliseconds(int milliseconds) {
   return typed;
 }
 
-std::optional<LocalTime> Platform::readClock() { return readLocalClock(); }
+std::optional<LocalTime> Platform::readClock() {
+  const auto now = readLocalClock();
+  if (!now) return std::nullopt;
+  return LocalTime{now->date.year, now->date.month, now->date.day, now->hour, now->minute, now->second};
+}
 
 }  // namespace platform

@@ -9,8 +9,8 @@
 
 namespace yagi {
 
-shell::ResultsOutcome computeDesign(console::Console& con, const YagiInputs& inputs, std::optional<YagiDesign>& design,
-                                    const SpacingTable& referenceSpacings) {
+shell::ResultsOutcome showDesignComputation(console::Console& con, const YagiInputs& inputs,
+                                            std::optional<YagiDesign>& design, const SpacingTable& referenceSpacings) {
   design = computeDesign(inputs, referenceSpacings);
   if (!design) {
     return showTooManyElements(con) == shell::SectionExit::toQuitConfirmation

@@ -12,7 +12,8 @@ namespace yagi {
 // Computes the design of the accepted inputs into `design` behind the waiting line and the
 // closing box: proceed, or the exit of the too-many-elements screen when the boom is longer
 // than longestBoomWl.
-shell::ResultsOutcome computeDesign(console::Console& con, const YagiInputs& inputs, std::optional<YagiDesign>& design,
-                                    const SpacingTable& referenceSpacings = referenceSpacingMm);
+shell::ResultsOutcome showDesignComputation(console::Console& con, const YagiInputs& inputs,
+                                            std::optional<YagiDesign>& design,
+                                            const SpacingTable& referenceSpacings = referenceSpacingMm);
 
 }  // namespace yagi

@@ -5,6 +5,7 @@
 #include "model/program_header.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/result_line_screen.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -20,23 +21,10 @@ void writeToFile(console::Console& con, const ResultLine& line) {
   con.fileEndLine(resultsFileNumber, location);
 }
 
-void writeToScreen(console::Console& con, const ResultLine& line) {
-  for (const ResultLine::Item& item : line.items()) {
-    switch (item.kind) {
-      case ResultLine::Kind::text: con.printItem(item.screenText); break;
-      case ResultLine::Kind::picture: con.printText(item.screenText, false); break;
-      case ResultLine::Kind::tab: con.printItem(con.tabTo(item.column)); break;
-      case ResultLine::Kind::nextZone: con.nextZone(); break;
-      case ResultLine::Kind::number: con.printNumber(item.value); break;
-    }
-  }
-  con.printText("", true);
-}
-
 void writeLines(console::Console& con, const ResultLines& lines) {
   for (const ResultLine& line : lines) {
     if (line.goesToFile()) writeToFile(con, line);
-    if (line.goesToScreen()) writeToScreen(con, line);
+    if (line.goesToScreen()) shell::printResultLine(con, line);
     if (line.pausesAfter()) shell::keyPause(con);
   }
 }
@@ -66,11 +54,11 @@ void writeResultsHeader(console::Console& con, const std::string& fileName) {
     return std::move(ResultLine().text(model::headerLabel).text(date).text("   Heure : ").text(time));
   };
   writeToFile(con, programLine(con.currentTimeText()));
-  writeToScreen(con, programLine(con.currentTimeText()));
+  shell::printResultLine(con, programLine(con.currentTimeText()));
   writeToFile(con, ResultLine());
   writeToFile(con, ResultLine("       " + fileName + ".txt"));
   writeToFile(con, ResultLine());
-  writeToScreen(con, ResultLine());
+  shell::printResultLine(con, ResultLine());
 }
 
 }  // namespace yagi

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console_fwd.h"
-#include "model/yagi/result_line.h"
+#include "model/yagi/result_lines.h"
 #include "shell/section_exit.h"
 
 namespace yagi {
@@ -15,7 +15,6 @@ inline constexpr int resultsFileNumber = 1;
 
 // A line to the results file (a line whose write failed is left there, its error reported).
 void writeToFile(console::Console& con, const ResultLine& line);
-void writeToScreen(console::Console& con, const ResultLine& line);
 // Each line where it goes, the file first; a key pause after the lines that ask for one.
 void writeLines(console::Console& con, const ResultLines& lines);
 

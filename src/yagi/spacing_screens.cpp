@@ -6,6 +6,7 @@
 #include "model/yagi/result_lines.h"
 #include "shell/colour_roles.h"
 #include "shell/prompts.h"
+#include "shell/result_line_screen.h"
 #include "text/cp437.h"
 #include "yagi/result_screens.h"
 #include "yagi/results_file.h"
@@ -51,7 +52,7 @@ shell::SectionExit showRequiredBoomLength(console::Console& con, const YagiDesig
   con.printText("Appuyez sur une touche pour revenir au début du programme !"_cp437, false);
   con.waitForKey();
   con.setColours(shell::colours::screenText);
-  writeToScreen(con, ResultLine("\f"));
+  shell::printResultLine(con, ResultLine("\f"));
   con.closeAllFiles();
   con.setColours(shell::colours::plain);
   return shell::SectionExit::toMainMenu;

@@ -28,7 +28,7 @@ shell::SectionExit runYagiDesigner(console::Console& con) {
   if (const auto outcome = showCriteriaScreen(con, inputs); outcome != shell::ResultsOutcome::proceed)
     return exitOf(outcome);
   std::optional<YagiDesign> design;
-  if (const auto outcome = computeDesign(con, inputs, design); outcome != shell::ResultsOutcome::proceed)
+  if (const auto outcome = showDesignComputation(con, inputs, design); outcome != shell::ResultsOutcome::proceed)
     return exitOf(outcome);
   if (const auto outcome = askToSaveResults(con); outcome != shell::ResultsOutcome::proceed) return exitOf(outcome);
 

@@ -54,7 +54,6 @@ TEST(YagiDesign, WorkedExampleAt144MhzWithTenElements) {
                                       "  896.75", "  891.46", "  886.12", "  886.12"}));
   // Director 1 before the boom correction.
   EXPECT_EQ(formatPicture("#.#####", d.directorLengthWl[0]), "0.44670");
-  EXPECT_EQ(formatPicture("#.#####", yagi::correctElementLength(0.438265f, d.elementRadiusWl)), "0.44670");
   EXPECT_EQ(formatPicture(mm, d.wavelengthMm), " 2081.89");
 }
 

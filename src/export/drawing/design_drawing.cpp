@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -15,7 +14,6 @@
 #include "export/drawing/measurement_panel.h"
 #include "export/drawing/noise_panel.h"
 #include "export/drawing/solver_panels.h"
-#include "export/drawing/svg_writer.h"
 #include "export/format/element_names.h"
 #include "model/bands.h"
 #include "model/feed/coax_balun_design.h"

@@ -252,10 +252,6 @@ float stackingDistanceM(float wavelengthM, float beamWidthDeg) {
   return static_cast<float>(double(wavelengthM) * (stackingFactorDeg / double(beamWidthDeg)));
 }
 
-float correctElementLength(float referenceLengthWl, float elementRadiusWl) {
-  return DiameterCorrection(elementRadiusWl).apply(referenceLengthWl);
-}
-
 std::optional<BeamWidths> beamWidthsOf(float boomLengthWl) {
   if (boomLengthWl > longestBoomWl) return std::nullopt;
   BeamWidths widths{0, 0};

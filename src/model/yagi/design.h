@@ -126,9 +126,6 @@ Protrusions computeProtrusions(const YagiDesign& design, const Shoulder& shoulde
 // distances' rule, applied to the estimate's widths or to a solver's).
 float stackingDistanceM(float wavelengthM, float beamWidthDeg);
 
-// A reference director length in wavelengths corrected for an element radius.
-float correctElementLength(float referenceLengthWl, float elementRadiusWl);
-
 // The beam widths of a boom length in wavelengths (vertical, horizontal), or nothing beyond
 // longestBoomWl.
 struct BeamWidths {

@@ -5,11 +5,17 @@
 
 #include <string>
 
+#include "model/result_line.h"
 #include "model/units.h"
 #include "model/yagi/design.h"
-#include "model/yagi/result_line.h"
 
 namespace yagi {
+
+using model::dashLine;
+using model::fileTextOf;
+using model::LineOutput;
+using model::ResultLine;
+using model::ResultLines;
 
 // The long lists wait for a key after these rows (element numbers, the reflector being 1), so
 // that each page of the list fits the screen.

@@ -2,7 +2,7 @@
 // called through libSDL2-2.0.so.0, loaded the first time the window or a tone needs it, so that
 // the command line and the terminal start without SDL and its display and sound stacks, and run
 // where SDL is not installed (sdl_library_linux.cpp). The Windows program links SDL into the one
-// executable (sdl_library_win32.cpp).
+// executable (sdl_library_windows.cpp).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // What differs between the desktops the window opens on: X11 or Wayland on POSIX systems
-// (window_posix.cpp), Windows' own (window_win32.cpp).
+// (window_posix.cpp), Windows' own (window_windows.cpp).
 #pragma once
 
 #include <SDL.h>

@@ -24,11 +24,6 @@ void renderCell(const Frame& frame, int row, int column, BlinkPhase phase, Pictu
   }
 }
 
-void renderFrame(const Frame& frame, BlinkPhase phase, Picture picture) {
-  for (int row = 1; row <= screenRows; ++row)
-    for (int column = 1; column <= screenColumns; ++column) renderCell(frame, row, column, phase, picture);
-}
-
 std::optional<CellArea> renderChanges(const Frame& shown, const Frame* drawn, BlinkPhase drawnPhase, BlinkPhase phase,
                                       Picture picture, const PixelPalette& palette) {
   const bool phaseTurned = phase != drawnPhase;

@@ -48,7 +48,6 @@ inline constexpr PixelPalette canvasPixels = pixelPalette(true);
 // Draws cell (row, column), 1-based, with the cursor when it stands there.
 void renderCell(const Frame& frame, int row, int column, BlinkPhase phase, Picture picture,
                 const PixelPalette& palette = argbPixels);
-void renderFrame(const Frame& frame, BlinkPhase phase, Picture picture);
 
 // A rectangle of cells, 1-based, bounds included.
 struct CellArea {

@@ -10,6 +10,8 @@ e2e_support=$(dirname "${BASH_SOURCE[0]}")
 source "$e2e_support/waits.bash" "$e2e_binary"
 source "$e2e_support/tmux_server.bash"
 source "$e2e_support/results_file.bash"
+# The dialogues over type_line and wait_for_row, defined below.
+source "$e2e_support/dialogues.bash"
 
 e2e_cleanup() {
   tmux_cleanup
@@ -98,14 +100,6 @@ settle() {
   poll_until 20 pane_title_is "yagoplan-e2e-mark-$e2e_marks" || fail "tmux never read the mark $e2e_marks"
 }
 
-# Waits for the start prompt, then Enter leads to the main menu's prompt.
-go_to_menu() {
-  wait_for_row 24 "                   Voulez-vous continuer (N ou <─┘=Oui) : ?"
-  tmx send-keys -t e2e Enter
-  wait_for_row 2 "                           ***** MENU PRINCIPAL *****"
-  wait_for_row 23 "             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  ?"
-}
-
 # ---- Yagi designer, results file and error box ----
 
 # type_line TEXT: types TEXT literally, then Enter. Type at most 14 characters at a time: the
@@ -113,27 +107,6 @@ go_to_menu() {
 type_line() {
   if [ -n "$1" ]; then tmx send-keys -t e2e -l "$1"; fi
   tmx send-keys -t e2e Enter
-}
-
-# design_yagi FREQUENCY COUNT ELEMENT_MM BOOM_MM MOUNTING: from the main menu's prompt, answers
-# the design dialogue in millimetres, accepts the criteria and waits for the save question.
-design_yagi() {
-  type_line ""
-  wait_for_row 4 "                 Fréquence centrale de l'antenne en MHz   ?"
-  type_line "$1"
-  wait_for_row 6 "                 Combien d'éléments  (MAXI 48)            ?"
-  type_line "$2"
-  wait_for_row 9 "           Quelle unité choisissez-vous ... <A/M>   ?"
-  type_line M
-  wait_for_row 11 "                 Diamètre des éléments (en mm)            ?"
-  type_line "$3"
-  wait_for_row 13 "                 Diamètre ou arête du boom (en mm)        ?"
-  type_line "$4"
-  wait_for_row 23 "                 Votre CHOIX (1 ou 2 ou 3) : ?"
-  type_line "$5"
-  wait_for_row 23 "               Acceptez-vous ces données (<─┘=Oui ou N=Non) : ?"
-  type_line ""
-  wait_for_row 22 "       Voulez-vous ENREGISTRER les résultats (<─┘=Oui ou Q=Quit) :  ?"
 }
 
 # name_results_file NAME: answers the save question with Enter and types the file name.

@@ -19,6 +19,8 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 source "$(dirname "${BASH_SOURCE[0]}")/waits.bash" "$e2e_binary"
 source "$(dirname "${BASH_SOURCE[0]}")/results_file.bash"
+# The dialogues over type_line and wait_for_row, defined below.
+source "$(dirname "${BASH_SOURCE[0]}")/dialogues.bash"
 
 # remove_own_lock FILE PID: removes an X display lock file while it names PID.
 remove_own_lock() { [ "$(tr -d ' \n' 2>/dev/null <"$1")" = "$2" ] && rm -f "$1"; }
@@ -174,33 +176,4 @@ wait_for_end() {
   e2e_program_pid=""
   e2e_window=""
   [ "$status" = 0 ] || fail "exit status $status"
-}
-
-# Waits for the start prompt, then Enter leads to the main menu's prompt.
-go_to_menu() {
-  wait_for_row 24 "                   Voulez-vous continuer (N ou <─┘=Oui) : ?"
-  type_line ""
-  wait_for_row 2 "                           ***** MENU PRINCIPAL *****"
-  wait_for_row 23 "             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  ?"
-}
-
-# design_yagi FREQUENCY COUNT ELEMENT_MM BOOM_MM MOUNTING: from the main menu's prompt, answers
-# the design dialogue in millimetres, accepts the criteria and waits for the save question.
-design_yagi() {
-  type_line ""
-  wait_for_row 4 "                 Fréquence centrale de l'antenne en MHz   ?"
-  type_line "$1"
-  wait_for_row 6 "                 Combien d'éléments  (MAXI 48)            ?"
-  type_line "$2"
-  wait_for_row 9 "           Quelle unité choisissez-vous ... <A/M>   ?"
-  type_line M
-  wait_for_row 11 "                 Diamètre des éléments (en mm)            ?"
-  type_line "$3"
-  wait_for_row 13 "                 Diamètre ou arête du boom (en mm)        ?"
-  type_line "$4"
-  wait_for_row 23 "                 Votre CHOIX (1 ou 2 ou 3) : ?"
-  type_line "$5"
-  wait_for_row 23 "               Acceptez-vous ces données (<─┘=Oui ou N=Non) : ?"
-  type_line ""
-  wait_for_row 22 "       Voulez-vous ENREGISTRER les résultats (<─┘=Oui ou Q=Quit) :  ?"
 }

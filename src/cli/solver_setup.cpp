@@ -1,4 +1,4 @@
-#include "cli/solver_door.h"
+#include "cli/solver_setup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +102,7 @@ exports::NoiseSettings noiseOptions(const Arguments& arguments) {
   return settings;
 }
 
-SolverDoor::SolverDoor(const Arguments& arguments, const CommandContext& context) : jobs_(jobsOption(arguments)) {
+SolverSetup::SolverSetup(const Arguments& arguments, const CommandContext& context) : jobs_(jobsOption(arguments)) {
   if (context.solver != nullptr) {
     runner_ = context.solver;
     return;
@@ -134,7 +134,7 @@ SolverDoor::SolverDoor(const Arguments& arguments, const CommandContext& context
 #endif
 }
 
-SolverDoor::~SolverDoor() {
+SolverSetup::~SolverSetup() {
   if (progressWidth_ > 0) showOnStandardError("\r" + std::string(progressWidth_, ' ') + "\r");
 }
 

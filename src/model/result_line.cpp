@@ -1,9 +1,9 @@
-#include "model/yagi/result_line.h"
+#include "model/result_line.h"
 
 #include "model/file_columns.h"
 #include "model/number_format.h"
 
-namespace yagi {
+namespace model {
 
 ResultLine& ResultLine::text(std::string_view text) { return this->text(text, text); }
 
@@ -28,13 +28,13 @@ ResultLine& ResultLine::number(float value) {
 }
 
 ResultLine& ResultLine::picture(std::string_view picture, float value) {
-  const std::string field = model::formatPicture(picture, value);
+  const std::string field = formatPicture(picture, value);
   items_.push_back({Kind::picture, field, field});
   return *this;
 }
 
 std::string ResultLine::fileTextWithoutEnd() const {
-  model::FileColumns columns;
+  FileColumns columns;
   std::string text;
   const auto write = [&](const std::string& written) {
     text += written;
@@ -46,7 +46,7 @@ std::string ResultLine::fileTextWithoutEnd() const {
       case Kind::picture: write(item.fileText); break;
       case Kind::tab: write(columns.tabText(item.column)); break;
       case Kind::nextZone: write(columns.zoneText()); break;
-      case Kind::number: write(model::formatFreeNumber(item.value) + " "); break;
+      case Kind::number: write(formatFreeNumber(item.value) + " "); break;
     }
   }
   return text;
@@ -59,6 +59,13 @@ std::string fileTextOf(const ResultLines& lines) {
   return text;
 }
 
+std::string reportTextOf(const ResultLines& lines) {
+  std::string text;
+  for (const ResultLine& line : lines)
+    if (line.goesToFile()) text += line.fileTextWithoutEnd() + "\n";
+  return text;
+}
+
 std::string dashLine(int indent) { return std::string(static_cast<std::size_t>(indent), ' ') + std::string(72, '-'); }
 
-}  // namespace yagi
+}  // namespace model

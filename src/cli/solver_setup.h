@@ -17,15 +17,15 @@ int jobsOption(const Arguments& arguments);
 // --sky-temperature, --earth-temperature and --elevation; refused without --pattern.
 exports::NoiseSettings noiseOptions(const Arguments& arguments);
 
-class SolverDoor {
+class SolverSetup {
  public:
-  SolverDoor(const SolverDoor&) = delete;
-  SolverDoor& operator=(const SolverDoor&) = delete;
+  SolverSetup(const SolverSetup&) = delete;
+  SolverSetup& operator=(const SolverSetup&) = delete;
   // The progress line, if one was shown, erased.
-  ~SolverDoor();
+  ~SolverSetup();
   // Refused (CommandError) where no solver can run: no nec2c along PATH (or beside the program
   // on Windows), and in the design form when it gives no runner.
-  SolverDoor(const Arguments& arguments, const CommandContext& context);
+  SolverSetup(const Arguments& arguments, const CommandContext& context);
   exports::SolverRunner& runner() { return *runner_; }
   // How many runs go at once.
   int jobs() const { return jobs_; }

@@ -1,7 +1,7 @@
-// One line of the Yagi results: a list of items that give the same text in the results file and
-// on the screen (a move to a column, a zone, a number in free or picture format), and whether it
-// goes to both, to the file only or to the screen only. Made by pure functions; written by the
-// screens, rendered to text by the command line.
+// One line of results: a list of items that give the same text in the file and on the screen (a
+// move to a column, a zone, a number in free or picture format), and whether it goes to both, to
+// the file only or to the screen only. The file's text is also the command line's report. Made by
+// pure functions; written by the screens, rendered to text by the command line.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "model/location.h"
 
-namespace yagi {
+namespace model {
 
 // Where a line goes.
 enum class LineOutput { fileAndScreen, fileOnly, screenOnly };
@@ -18,9 +18,8 @@ enum class LineOutput { fileAndScreen, fileOnly, screenOnly };
 class ResultLine {
  public:
   // The location of the line's construction is the step its file errors report.
-  explicit ResultLine(model::Location location = model::Location::current()) : location_(location) {}
-  explicit ResultLine(std::string_view text, model::Location location = model::Location::current())
-      : location_(location) {
+  explicit ResultLine(Location location = Location::current()) : location_(location) {}
+  explicit ResultLine(std::string_view text, Location location = Location::current()) : location_(location) {
     this->text(text);
   }
 
@@ -49,7 +48,7 @@ class ResultLine {
 
   LineOutput output() const { return output_; }
   bool pausesAfter() const { return pauseAfter_; }
-  model::Location location() const { return location_; }
+  Location location() const { return location_; }
   bool goesToFile() const { return output_ != LineOutput::screenOnly; }
   bool goesToScreen() const { return output_ != LineOutput::fileOnly; }
 
@@ -72,15 +71,17 @@ class ResultLine {
   std::vector<Item> items_;
   LineOutput output_ = LineOutput::fileAndScreen;
   bool pauseAfter_ = false;
-  model::Location location_;
+  Location location_;
 };
 
 using ResultLines = std::vector<ResultLine>;
 
 // The lines that go to the results file, joined.
 std::string fileTextOf(const ResultLines& lines);
+// The same lines as a report, each ended by a line feed alone (CP437).
+std::string reportTextOf(const ResultLines& lines);
 
 // "  " or "   " followed by 72 hyphens: the rules that close the result tables.
 std::string dashLine(int indent);
 
-}  // namespace yagi
+}  // namespace model

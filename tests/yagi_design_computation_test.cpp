@@ -32,7 +32,7 @@ TEST(YagiDesignScreen, WaitingLineAndClosingBox) {
   std::optional<yagi::YagiDesign> d;
   run.con.setColours(shell::colours::prompt);  // as the criteria prompt leaves them
   EXPECT_EQ(run.run<shell::ResultsOutcome>(
-                [&] { return yagi::computeDesign(run.con, testsupport::yagiInputs(144, 10, 6, 20, 3), d); }),
+                [&] { return yagi::showDesignComputation(run.con, testsupport::yagiInputs(144, 10, 6, 20, 3), d); }),
             shell::ResultsOutcome::proceed);
   for (int r = 1; r <= 25; ++r) {
     std::string expected;
@@ -58,8 +58,9 @@ TEST(YagiDesignScreen, BoomLongerThan18WavelengthsShowsTheLimitScreen) {
     yagi::SpacingTable spacingsMm = yagi::referenceSpacingMm;
     spacingsMm[0] = 5000;  // more than 21 wavelengths
     run.platform.typeKeys(answer);
-    const auto outcome = run.run<shell::ResultsOutcome>(
-        [&] { return yagi::computeDesign(run.con, testsupport::yagiInputs(1296, 2, 3, 10, 2), d, spacingsMm); });
+    const auto outcome = run.run<shell::ResultsOutcome>([&] {
+      return yagi::showDesignComputation(run.con, testsupport::yagiInputs(1296, 2, 3, 10, 2), d, spacingsMm);
+    });
     EXPECT_FALSE(d);
     if (*answer == 0) {
       EXPECT_FALSE(outcome);

@@ -1,0 +1,31 @@
+# The program's dialogues as both drivers play them (tmux_session.bash and xvfb_window.bash), over
+# their type_line and wait_for_row.
+
+# Waits for the start prompt, then Enter leads to the main menu's prompt.
+go_to_menu() {
+  wait_for_row 24 "                   Voulez-vous continuer (N ou <─┘=Oui) : ?"
+  type_line ""
+  wait_for_row 2 "                           ***** MENU PRINCIPAL *****"
+  wait_for_row 23 "             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  ?"
+}
+
+# design_yagi FREQUENCY COUNT ELEMENT_MM BOOM_MM MOUNTING: from the main menu's prompt, answers
+# the design dialogue in millimetres, accepts the criteria and waits for the save question.
+design_yagi() {
+  type_line ""
+  wait_for_row 4 "                 Fréquence centrale de l'antenne en MHz   ?"
+  type_line "$1"
+  wait_for_row 6 "                 Combien d'éléments  (MAXI 48)            ?"
+  type_line "$2"
+  wait_for_row 9 "           Quelle unité choisissez-vous ... <A/M>   ?"
+  type_line M
+  wait_for_row 11 "                 Diamètre des éléments (en mm)            ?"
+  type_line "$3"
+  wait_for_row 13 "                 Diamètre ou arête du boom (en mm)        ?"
+  type_line "$4"
+  wait_for_row 23 "                 Votre CHOIX (1 ou 2 ou 3) : ?"
+  type_line "$5"
+  wait_for_row 23 "               Acceptez-vous ces données (<─┘=Oui ou N=Non) : ?"
+  type_line ""
+  wait_for_row 22 "       Voulez-vous ENREGISTRER les résultats (<─┘=Oui ou Q=Quit) :  ?"
+}
