@@ -11,7 +11,8 @@
 namespace cli {
 
 struct OutputFileFailure {
-  int error = 0;  // errno's value, 0 when the system gave none
+  int error = 0;         // errno's value, 0 when the system gave none
+  std::string reason{};  // the system's own words (UTF-8) where it has them (Windows), else empty
 };
 
 // Nothing when the file holds the bytes. A stop signal that came while writing is raised again
