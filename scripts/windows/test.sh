@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows part of make test: cross-builds the program, the installer and the test suite,
 # runs the unit and screen suite under Wine, then each end-to-end script of tests/windows under
-# Wine and Xvfb. Wine can stumble on a loaded machine, so a run that fails without a test
-# failing in it is tried once more; every failure is reported.
+# Wine and Xvfb. A script that fails fails the suite: no second try. Only Wine's own start is
+# tried again (the prefix and the server, in wine.bash; the unit suite when it gave no result at
+# all), and each such try is logged as Wine's.
 #   scripts/windows/test.sh BUILD_DIR LINUX_BUILD_DIR
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -27,8 +28,10 @@ passed=0
 failed=0
 
 # The GoogleTest suites (the model's alone, then the rest) in one Wine session; another try only
-# when no result came out.
+# when a suite that was due printed not a line of GoogleTest's (Wine did not start it), never
+# after a suite that started, whatever became of it.
 run_suite() (
+  : >"$build/tests.log"
   source "$root/scripts/windows/wine.bash" "$build"
   wine_start || exit 1
   cd "$build/cmake" && timeout 900 "$wine_program" ./yagoplan_model_tests.exe >"$build/tests.log" 2>&1 &&
@@ -40,8 +43,9 @@ run_suite() (
 for try in 1 2; do
   run_suite
   status=$?
-  [ "$(grep -c '^\[  PASSED  \]\|^\[  FAILED  \]' "$build/tests.log")" -ge 1 ] && break
-  echo "windows: the suite gave no result under Wine (status $status, try $try)" >&2
+  started=$(grep -c '^\[==========\] Running' "$build/tests.log")
+  [ "$started" -ge 2 ] || { [ "$started" = 1 ] && ! grep -q '^\[  PASSED  \]' "$build/tests.log"; } && break
+  echo "windows: Wine's start: a unit suite gave no result at all (status $status, try $try)" >&2
   tail -5 "$build/tests.log" >&2
 done
 if [ "$status" = 0 ]; then
@@ -69,16 +73,9 @@ for script in "$root"/tests/windows/*.sh; do
     echo "windows: $name passed"
     continue
   fi
-  echo "windows: $name failed once, trying again; its output:" >&2
   sed 's/^/  | /' "$build/e2e.log" >&2
-  if run_script "$script"; then
-    passed=$((passed + 1))
-    echo "windows: $name passed at the second try"
-  else
-    sed 's/^/  | /' "$build/e2e.log" >&2
-    echo "windows: $name FAILED" >&2
-    failed=$((failed + 1))
-  fi
+  echo "windows: $name FAILED" >&2
+  failed=$((failed + 1))
 done
 
 echo "windows: $(($(date +%s) - started)) s"

@@ -5,7 +5,9 @@
 wine_build=$(cd "$1" && pwd)
 export WINEPREFIX=$wine_build/wine-prefix
 export WINEARCH=win64
-export WINEDEBUG=-all
+# Quiet unless the caller asks for Wine's own messages (YAGOPLAN_WINEDEBUG=err+all to look into
+# a fault).
+export WINEDEBUG=${YAGOPLAN_WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 if [ -x /usr/lib/wine/wine64 ]; then
   export WINELOADER=/usr/lib/wine/wine64
@@ -39,12 +41,18 @@ wine_prepare_prefix() {
   return 1
 }
 
-# A persistent server for the prefix, so that each program does not pay for its start-up.
+# A persistent server for the prefix, so that each program does not pay for its start-up; a
+# server that would not start is Wine's own start, tried once more.
 wine_start() {
   wine_prepare_prefix || return 1
-  wine_server_gone || { echo "wine: a server of the prefix $WINEPREFIX did not end" >&2; return 1; }
-  "$wineserver_program" --persistent </dev/null >"$wine_build/wineserver.log" 2>&1 && return 0
-  echo "wine: the server of the prefix $WINEPREFIX would not start (status $?): $(cat "$wine_build/wineserver.log")" >&2
+  local try status
+  for try in 1 2; do
+    wine_server_gone || { echo "wine: a server of the prefix $WINEPREFIX did not end" >&2; return 1; }
+    "$wineserver_program" --persistent </dev/null >"$wine_build/wineserver.log" 2>&1 && return 0
+    status=$?
+    echo "wine: Wine's start: the server of the prefix $WINEPREFIX would not start (status $status, try $try):" \
+      "$(cat "$wine_build/wineserver.log")" >&2
+  done
   return 1
 }
 

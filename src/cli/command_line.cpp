@@ -66,7 +66,9 @@ std::string systemReason(int error) { return platform::utf8FromLocale(std::strer
 // "impossible d'écrire le fichier « r.txt » (No such file or directory)", without the full stop.
 std::string unwritableFileMessage(const std::string& path, const OutputFileFailure& failure) {
   return fr("impossible d'écrire le fichier "_cp437) + quoteTyped(path) +
-         (failure.error != 0 ? " (" + systemReason(failure.error) + ")" : std::string());
+         (!failure.reason.empty() ? " (" + failure.reason + ")"
+          : failure.error != 0    ? " (" + systemReason(failure.error) + ")"
+                                  : std::string());
 }
 
 // The output to standard output or to its file; status 1 and a message when it cannot be written.
@@ -121,6 +123,33 @@ CommandResult runParsed(const Arguments& arguments, const CommandContext& contex
   return result;
 }
 
+// The command line run; whatever escapes it is the caller's.
+CommandLineOutcome runCommandLineUnguarded(int argc, char** argv, exports::SolverRunner* solver) {
+  platform::useUserLocale();
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  CommandLineOutcome outcome;
+  const std::optional<CommandResult> result = runCommand(args, &outcome.interface, solver);
+  if (!result) {
+    // The back-ends take what they need of the locale themselves.
+    platform::useProgramLocale();
+    return outcome;
+  }
+  if (result->status == statusSuccess) {
+    for (const std::string& warning : result->warnings) platform::printErrorMessage(fr("attention : "_cp437) + warning);
+    outcome.exitStatus = deliver(*result);
+    return outcome;
+  }
+  platform::printErrorMessage(result->errorMessage);
+  if (result->stopSignal) {
+    // Stopped as the signal would have stopped it, now that the solver's folder is gone.
+    std::signal(*result->stopSignal, SIG_DFL);
+    std::raise(*result->stopSignal);
+  }
+  outcome.exitStatus = result->status;
+  return outcome;
+}
+
 const char* signalName(int signalNumber) {
   switch (signalNumber) {
     case SIGINT: return "SIGINT";
@@ -166,33 +195,35 @@ std::optional<CommandResult> runCommand(std::span<const std::string_view> args, 
     return failure(statusFailure, fr("mémoire insuffisante."_cp437));
   } catch (const std::exception& error) {
     return failure(statusFailure, fr("erreur interne : "_cp437) + error.what() + ".");
+  } catch (...) {
+    return failure(statusFailure, fr("erreur interne : exception inconnue."_cp437));
   }
 }
 
-CommandLineOutcome runCommandLine(int argc, char** argv) {
-  platform::useUserLocale();
-  std::vector<std::string_view> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  CommandLineOutcome outcome;
-  const std::optional<CommandResult> result = runCommand(args, &outcome.interface);
-  if (!result) {
-    // The back-ends take what they need of the locale themselves.
-    platform::useProgramLocale();
+int reportEscapedFailure() noexcept {
+  std::string what = "exception inconnue";
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    what = error.what();
+  } catch (...) {
+  }
+  try {
+    platform::printErrorMessage(fr("erreur interne : "_cp437) + what + ".");
+  } catch (...) {
+    std::fputs("yagoplan : erreur interne.\n", stderr);
+  }
+  return statusFailure;
+}
+
+CommandLineOutcome runCommandLine(int argc, char** argv, exports::SolverRunner* solver) {
+  try {
+    return runCommandLineUnguarded(argc, argv, solver);
+  } catch (...) {
+    CommandLineOutcome outcome;
+    outcome.exitStatus = reportEscapedFailure();
     return outcome;
   }
-  if (result->status == statusSuccess) {
-    for (const std::string& warning : result->warnings) platform::printErrorMessage(fr("attention : "_cp437) + warning);
-    outcome.exitStatus = deliver(*result);
-    return outcome;
-  }
-  platform::printErrorMessage(result->errorMessage);
-  if (result->stopSignal) {
-    // Stopped as the signal would have stopped it, now that the solver's folder is gone.
-    std::signal(*result->stopSignal, SIG_DFL);
-    std::raise(*result->stopSignal);
-  }
-  outcome.exitStatus = result->status;
-  return outcome;
 }
 
 }  // namespace cli

@@ -46,6 +46,12 @@ struct CommandLineOutcome {
   std::optional<int> exitStatus;
   InterfaceRequest interface = InterfaceRequest::automatic;
 };
-CommandLineOutcome runCommandLine(int argc, char** argv);
+// The solver's runs go to `solver` when one is given (the tests), else to nec2c processes.
+// Whatever escapes the command is said on standard error as reportEscapedFailure says it.
+CommandLineOutcome runCommandLine(int argc, char** argv, exports::SolverRunner* solver = nullptr);
+
+// The last word, inside a catch block: "erreur interne" and what the exception says (or
+// "exception inconnue") on standard error; the status 1 to exit with.
+int reportEscapedFailure() noexcept;
 
 }  // namespace cli

@@ -11,7 +11,8 @@
 namespace cli {
 
 struct OutputFileFailure {
-  int error = 0;  // errno's value, 0 when the system gave none
+  int error = 0;         // errno's value, 0 when the system gave none
+  std::string reason{};  // the system's own words (UTF-8) where it has them (Windows), else empty
 };
 
 // Whether the file could be written, asked before the work that makes its bytes: nothing when

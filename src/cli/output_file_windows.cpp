@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/output_file.h"
+#include "export/solver/windows_reason.h"
 
 namespace cli {
 
@@ -24,7 +25,10 @@ int errnoOf(DWORD code) {
   }
 }
 
-std::optional<OutputFileFailure> failedNow() { return OutputFileFailure{errnoOf(::GetLastError())}; }
+std::optional<OutputFileFailure> failedNow() {
+  const DWORD code = ::GetLastError();
+  return OutputFileFailure{errnoOf(code), exports::windowsReason(code)};
+}
 
 bool writeAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <random>
-#include <system_error>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "export/solver/solver_process.h"
+#include "export/solver/windows_reason.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -29,6 +31,11 @@ std::wstring wideOf(const std::string& utf8) {
   std::wstring wide(static_cast<std::size_t>(size), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
   return wide;
+}
+
+// What failed (a French phrase in CP437) and the system's reason for the last error.
+[[noreturn]] void failCall(std::string_view cp437Purpose, DWORD error = ::GetLastError()) {
+  throw std::runtime_error(cp437::textToUtf8(cp437Purpose) + " (" + windowsReason(error) + ")");
 }
 
 // The running program's own file name, however long.
@@ -67,10 +74,11 @@ class Handle {
 // Each run in a job that ends them all when the program ends, however it ends.
 Handle makeJob() {
   Handle job(::CreateJobObjectW(nullptr, nullptr));
-  if (!job) return job;
+  if (!job) failCall("impossible de créer le groupe des calculs de nec2c"_cp437);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-  ::SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  if (!::SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits))
+    failCall("impossible de lier la fin des calculs de nec2c à celle du programme"_cp437);
   return job;
 }
 
@@ -87,8 +95,9 @@ Handle openInherited(const std::wstring& path, DWORD access, DWORD disposition) 
 Handle startRun(const std::wstring& nec2cPath, const std::filesystem::path& folder, std::size_t deck, HANDLE job) {
   const std::wstring name = L"deck-" + std::to_wstring(deck);
   const Handle log = openInherited((folder / (name + L".log")).wstring(), GENERIC_WRITE, CREATE_ALWAYS);
+  if (!log) failCall("impossible de créer le journal de nec2c dans le dossier temporaire"_cp437);
   const Handle nothing = openInherited(L"NUL", GENERIC_READ, OPEN_EXISTING);
-  if (!log || !nothing) failSolver("impossible de lancer nec2c"_cp437);
+  if (!nothing) failCall("impossible d'ouvrir NUL pour l'entrée de nec2c"_cp437);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -100,11 +109,19 @@ Handle startRun(const std::wstring& nec2cPath, const std::filesystem::path& fold
   PROCESS_INFORMATION process{};
   if (!::CreateProcessW(nec2cPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                         DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, directory.c_str(), &startup, &process))
-    failSolver("impossible de lancer nec2c"_cp437);
+    failCall("impossible de lancer nec2c"_cp437);
   Handle thread(process.hThread);
   Handle run(process.hProcess);
-  if (job != nullptr) ::AssignProcessToJobObject(job, run.get());
-  ::ResumeThread(thread.get());
+  // Still suspended: ended at once when it cannot go on.
+  const auto abandon = [&run](std::string_view cp437Purpose) {
+    const DWORD error = ::GetLastError();
+    ::TerminateProcess(run.get(), 1);
+    ::WaitForSingleObject(run.get(), INFINITE);
+    failCall(cp437Purpose, error);
+  };
+  if (!::AssignProcessToJobObject(job, run.get()))
+    abandon("impossible de placer nec2c dans le groupe des calculs"_cp437);
+  if (::ResumeThread(thread.get()) == static_cast<DWORD>(-1)) abandon("impossible de démarrer nec2c"_cp437);
   return run;
 }
 
@@ -132,18 +149,20 @@ void checkExitCode(DWORD code) {
 // on a name already there).
 TemporaryFolder::TemporaryFolder(const std::string& prefix) {
   std::random_device random;
+  DWORD firstError = ERROR_SUCCESS;
   for (const std::filesystem::path& base : temporaryBases()) {
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::filesystem::path candidate = base / (prefix + std::to_string(random() & 0xffffffu));
-      std::error_code error;
-      if (std::filesystem::create_directory(candidate, error)) {
+      if (::CreateDirectoryW(candidate.c_str(), nullptr)) {
         path_ = candidate;
         return;
       }
-      if (error) break;
+      const DWORD error = ::GetLastError();
+      if (firstError == ERROR_SUCCESS) firstError = error;
+      if (error != ERROR_ALREADY_EXISTS) break;
     }
   }
-  failSolver("impossible de créer un dossier temporaire"_cp437);
+  failCall("impossible de créer un dossier temporaire"_cp437, firstError);
 }
 
 // nec2c.exe in the folder of the running program.
@@ -175,10 +194,13 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
       std::vector<HANDLE> waited;
       for (const Handle& run : running) waited.push_back(run.get());
       const DWORD ended = ::WaitForMultipleObjects(static_cast<DWORD>(waited.size()), waited.data(), FALSE, INFINITE);
-      if (ended >= WAIT_OBJECT_0 + waited.size()) failSolver("nec2c ne répond pas"_cp437);
+      if (ended == WAIT_FAILED) failCall("impossible d'attendre la fin des calculs de nec2c"_cp437);
+      if (ended >= WAIT_OBJECT_0 + waited.size())
+        failSolver(std::string("attente des calculs de nec2c : réponse inattendue "_cp437) + std::to_string(ended));
       const std::size_t index = ended - WAIT_OBJECT_0;
       DWORD code = 0;
-      if (!::GetExitCodeProcess(running[index].get(), &code)) failSolver("nec2c ne répond pas"_cp437);
+      if (!::GetExitCodeProcess(running[index].get(), &code))
+        failCall("impossible de lire l'état de fin de nec2c"_cp437);
       running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
       checkExitCode(code);
       if (progress_) progress_(++done, decks.size());
