@@ -1,7 +1,7 @@
 // The comparison's view: a range of counts in a table and on a chart of gain against boom length,
 // each count's solver figures filled in as they come. A count, in the table or on the chart,
 // opens its design in the Yagi's section.
-import {cell, headRow, showDrawing} from './render.js';
+import {cell, headRow, labelCells, showDrawing} from './render.js';
 import {fixed, impedanceText, swrText} from './units.js';
 
 const estimateColumns = [
@@ -13,6 +13,7 @@ const solverColumns = [
   ['ROS le pire', 'sur la bande']
 ];
 const svgNamespace = 'http://www.w3.org/2000/svg';
+const targetCssPixels = 44;  // the least a finger hits
 
 function solverCells(solver) {
   return [
@@ -54,7 +55,7 @@ function countRow(design, columns, withSolver) {
   return row;
 }
 
-// A target over a point of the chart, the size of its mark, that opens its count.
+// A target over a point of the chart, sized to the finger (sizeTargets), that opens its count.
 function pointTarget(point, label) {
   const circle = point.tagName === 'circle';
   const target = document.createElementNS(svgNamespace, 'circle');
@@ -64,13 +65,32 @@ function pointTarget(point, label) {
   target.setAttribute(
       'cy',
       circle ? point.getAttribute('cy') : Number(point.getAttribute('y')) + Number(point.getAttribute('height')) / 2);
-  target.setAttribute('r', '2');
+  target.classList.add('cible');
   target.setAttribute('fill', 'transparent');
   target.setAttribute('stroke', 'none');
   const title = document.createElementNS(svgNamespace, 'title');
   title.textContent = `Ouvrir l'antenne de ${label} éléments`;
   target.append(title);
   return target;
+}
+
+// The points' targets 44 CSS pixels wide at the drawing's scale, and each row of the chart's
+// table a target as wide as the row: at each change of the drawing's size, once it is laid out.
+function sizeTargets(svg) {
+  const shownWidth = svg.getBoundingClientRect().width;
+  if (shownWidth === 0) return;
+  const radius = (targetCssPixels / 2) * (svg.viewBox.baseVal.width / shownWidth);
+  for (const target of svg.querySelectorAll('.cible')) target.setAttribute('r', radius.toFixed(2));
+  for (const row of svg.querySelectorAll('.table-row.ouvrable')) {
+    if (row.querySelector('.cible-ligne')) continue;
+    const box = row.getBBox();
+    const area = document.createElementNS(svgNamespace, 'rect');
+    area.classList.add('cible-ligne');
+    for (const [name, value] of [['x', box.x], ['y', box.y], ['width', box.width], ['height', box.height]])
+      area.setAttribute(name, String(value));
+    area.setAttribute('fill', 'transparent');
+    row.prepend(area);
+  }
 }
 
 // The chart's counts (their labels and points, the rows of its table) open their design.
@@ -94,6 +114,22 @@ function markChartCounts(svg) {
     const first = row.querySelector('text');
     if (first) mark(row, first.textContent.trim());
   }
+  new ResizeObserver(() => sizeTargets(svg)).observe(svg);
+}
+
+// The count of the point whose centre is nearest the click.
+function nearestCount(chart, event) {
+  let nearest = null;
+  let nearestDistance = Infinity;
+  for (const target of chart.querySelectorAll('.cible')) {
+    const box = target.getBoundingClientRect();
+    const distance = Math.hypot(box.x + box.width / 2 - event.clientX, box.y + box.height / 2 - event.clientY);
+    if (distance < nearestDistance) {
+      nearest = target;
+      nearestDistance = distance;
+    }
+  }
+  return nearest.dataset.count;
 }
 
 // `open(count)` opens a count's design.
@@ -103,12 +139,17 @@ export function comparisonView(open) {
   const chart = document.getElementById('compare-graphique');
   const warningLine = document.getElementById('compare-avertissement');
 
-  const openClicked = (event) => {
+  // The points' targets overlap where the points are close: a touch opens the nearest point.
+  chart.addEventListener('click', (event) => {
     const target = event.target.closest('[data-count]');
-    if (target && target.closest('svg, button')) open(target.dataset.count);
-  };
-  table.addEventListener('click', openClicked);
-  chart.addEventListener('click', openClicked);
+    if (!target || !target.closest('svg')) return;
+    open(target.classList.contains('cible') ? nearestCount(chart, event) : target.dataset.count);
+  });
+  // The whole row of a count with a design opens it.
+  table.addEventListener('click', (event) => {
+    const row = event.target.closest('tr[data-count]');
+    if (row && row.querySelector('button.compte')) open(row.dataset.count);
+  });
 
   function showChart(comparison, svg, withSolver) {
     const title = `Gain selon la longueur du boom ${comparedText(comparison)}` +
@@ -140,6 +181,7 @@ export function comparisonView(open) {
       const columns = withSolver ? estimateColumns.concat(solverColumns) : estimateColumns;
       headRow(table, columns);
       table.tBodies[0].replaceChildren(...comparison.designs.map((design) => countRow(design, columns, withSolver)));
+      labelCells(table);
       const warnings = new Set(comparison.designs.flatMap((design) => (design.warnings || []).map((w) => w.message)));
       warningLine.textContent = [...warnings].map((warning) => `Attention : ${warning}`).join(' ');
       showChart(comparison, svg, false);
