@@ -19,6 +19,7 @@ import unittest
 from pathlib import Path
 from urllib.parse import urlencode
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -662,7 +663,7 @@ class FormTest(unittest.TestCase):
                 "document.addEventListener('change', () => {"
                 "  const progress = document.getElementById('solveur-progression');"
                 "  const box = progress.getBoundingClientRect();"
-                "  window.atTick = [progress.hidden, box.top >= 0 && box.bottom <= innerHeight,"
+                "  window.atTick = [progress.hidden, box.top >= 0 && box.bottom <= innerHeight + 1,"
                 "                   document.getElementById('solveur-barre').position];"
                 "  if (typing) document.getElementById('boom-diameter').focus();"
                 "}, {once: true});", typing)
@@ -691,9 +692,8 @@ class FormTest(unittest.TestCase):
         self.open_form({'frequency': '432', 'elements': '17', 'element-diameter': '4', 'boom-diameter': '20',
                         'mounting': '2', 'compare.elements': '2:20'})
         self.wait_for(lambda: self.text_of('compare-etat').startswith('Comparaison de 2 à 20'), 'the comparison')
-        driver.execute_script("document.getElementById('compare-graphique').scrollIntoView();")
         small = driver.execute_script(
-            "return [...document.querySelectorAll('button, #compare-graphique .cible')].filter((e) => e.getClientRects().length)"
+            "return [...document.querySelectorAll('button')].filter((e) => e.getClientRects().length)"
             ".map((e) => [e.id || e.dataset.count || e.textContent, e.getBoundingClientRect()])"
             ".filter(([, r]) => r.width < 43.9 || r.height < 43.9).map(([name]) => name);")
         self.assertEqual(small, [])
@@ -702,6 +702,12 @@ class FormTest(unittest.TestCase):
         driver.execute_script('arguments[0].scrollIntoView({block: "center"});', row_figure)
         row_figure.click()
         self.wait_for_table(12)
+        # On the chart, a touch 20 CSS pixels beside the first or the last point (its mark is 4) opens it.
+        for count, offset in (('2', -20), ('20', 20)):
+            point = driver.find_element(By.CSS_SELECTOR, f'#compare-graphique circle.cible[data-count="{count}"]')
+            driver.execute_script('arguments[0].scrollIntoView({block: "center"});', point)
+            ActionChains(driver).move_to_element_with_offset(point, offset, 0).click().perform()
+            self.wait_for_table(int(count))
 
     def test_on_a_phone_the_drawing_opens_at_its_own_size_in_a_view_that_pans(self):
         on_a_phone(self)

@@ -3,7 +3,7 @@
 import {cell} from './render.js';
 
 // A line of the text: its name, then "=", ":", dots or a run of spaces, then its value.
-const figureLine = /^\s*(.*?)\s*(?:\.+\s*)?(?:=|:|\s{2,})\s*(\S.*)$/;
+const figureLine = /^\s*(\S.*?)\s*(?:\.+\s*)?(?:=|:|\s{2,})\s*(\S.*)$/;
 
 // The text's figures as [name, value] rows, in its order and with its digits; a line with no
 // value completes the name above it ("(longueur physique de la tresse)").

@@ -55,7 +55,7 @@ function countRow(design, columns, withSolver) {
   return row;
 }
 
-// A target over a point of the chart, sized to the finger (sizeTargets), that opens its count.
+// A target over a point of the chart, the size of its mark, that opens its count.
 function pointTarget(point, label) {
   const circle = point.tagName === 'circle';
   const target = document.createElementNS(svgNamespace, 'circle');
@@ -66,6 +66,7 @@ function pointTarget(point, label) {
       'cy',
       circle ? point.getAttribute('cy') : Number(point.getAttribute('y')) + Number(point.getAttribute('height')) / 2);
   target.classList.add('cible');
+  target.setAttribute('r', '2');
   target.setAttribute('fill', 'transparent');
   target.setAttribute('stroke', 'none');
   const title = document.createElementNS(svgNamespace, 'title');
@@ -74,13 +75,24 @@ function pointTarget(point, label) {
   return target;
 }
 
-// The points' targets 44 CSS pixels wide at the drawing's scale, and each row of the chart's
-// table a target as wide as the row: at each change of the drawing's size, once it is laid out.
-function sizeTargets(svg) {
-  const shownWidth = svg.getBoundingClientRect().width;
-  if (shownWidth === 0) return;
-  const radius = (targetCssPixels / 2) * (svg.viewBox.baseVal.width / shownWidth);
-  for (const target of svg.querySelectorAll('.cible')) target.setAttribute('r', radius.toFixed(2));
+// A zone under the points, as far as a finger reaches around them, that opens the nearest; and
+// each row of the chart's table a target as wide as the row. Once the drawing is laid out.
+function addTargetAreas(svg) {
+  const targets = [...svg.querySelectorAll('.cible')];
+  if (svg.getBoundingClientRect().width === 0 || targets.length === 0 || svg.querySelector('.cible-zone')) return;
+  const boxes = targets.map((target) => target.getBBox());
+  const left = Math.min(...boxes.map((b) => b.x));
+  const top = Math.min(...boxes.map((b) => b.y));
+  const reach = (targetCssPixels / 2) * (svg.viewBox.baseVal.width / svg.getBoundingClientRect().width);
+  const zone = document.createElementNS(svgNamespace, 'rect');
+  zone.classList.add('cible-zone', 'ouvrable');
+  zone.setAttribute('x', String(left - reach));
+  zone.setAttribute('y', String(top - reach));
+  zone.setAttribute('width', String(Math.max(...boxes.map((b) => b.x + b.width)) - left + 2 * reach));
+  zone.setAttribute('height', String(Math.max(...boxes.map((b) => b.y + b.height)) - top + 2 * reach));
+  zone.setAttribute('fill', 'transparent');
+  const firstPoint = svg.querySelector('.estimate-point');
+  firstPoint.parentNode.insertBefore(zone, firstPoint);
   for (const row of svg.querySelectorAll('.table-row.ouvrable')) {
     if (row.querySelector('.cible-ligne')) continue;
     const box = row.getBBox();
@@ -114,13 +126,13 @@ function markChartCounts(svg) {
     const first = row.querySelector('text');
     if (first) mark(row, first.textContent.trim());
   }
-  new ResizeObserver(() => sizeTargets(svg)).observe(svg);
+  new ResizeObserver(() => addTargetAreas(svg)).observe(svg);
 }
 
-// The count of the point whose centre is nearest the click.
+// The count of the point whose centre is nearest the click, within a finger's reach; null if none.
 function nearestCount(chart, event) {
   let nearest = null;
-  let nearestDistance = Infinity;
+  let nearestDistance = targetCssPixels / 2;
   for (const target of chart.querySelectorAll('.cible')) {
     const box = target.getBoundingClientRect();
     const distance = Math.hypot(box.x + box.width / 2 - event.clientX, box.y + box.height / 2 - event.clientY);
@@ -129,7 +141,7 @@ function nearestCount(chart, event) {
       nearestDistance = distance;
     }
   }
-  return nearest.dataset.count;
+  return nearest ? nearest.dataset.count : null;
 }
 
 // `open(count)` opens a count's design.
@@ -141,9 +153,10 @@ export function comparisonView(open) {
 
   // The points' targets overlap where the points are close: a touch opens the nearest point.
   chart.addEventListener('click', (event) => {
-    const target = event.target.closest('[data-count]');
+    const target = event.target.closest('[data-count], .cible-zone');
     if (!target || !target.closest('svg')) return;
-    open(target.classList.contains('cible') ? nearestCount(chart, event) : target.dataset.count);
+    const count = target.classList.contains('cible-zone') ? nearestCount(chart, event) : target.dataset.count;
+    if (count) open(count);
   });
   // The whole row of a count with a design opens it.
   table.addEventListener('click', (event) => {

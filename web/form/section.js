@@ -227,7 +227,6 @@ export class Section {
     state.setAttribute('aria-busy', 'true');
     progress.hidden = false;
     bar.removeAttribute('value');
-    progress.scrollIntoView({block: 'nearest'});
     const current = () => owner === this.solverOwner;
     // The bar moves on its own until a first run is back, and throughout when there are only two.
     const told = (done, total, unit = '') => {
