@@ -19,6 +19,7 @@ import unittest
 from pathlib import Path
 from urllib.parse import urlencode
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -85,6 +86,15 @@ def dateless(svg):
 def fixed(value, digits):
     """A figure of the JSON as the program prints it: the single-precision number it was, rounded."""
     return f"{struct.unpack('f', struct.pack('f', value))[0]:.{digits}f}"
+
+
+def on_a_phone(test):
+    """A touch phone's screen, 360 × 640 CSS pixels, until the test ends."""
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                           {'width': 360, 'height': 640, 'deviceScaleFactor': 2, 'mobile': True})
+    driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+    test.addCleanup(driver.execute_cdp_cmd, 'Emulation.clearDeviceMetricsOverride', {})
+    test.addCleanup(driver.execute_cdp_cmd, 'Emulation.setTouchEmulationEnabled', {'enabled': False})
 
 
 def solver_rows(options):
@@ -587,7 +597,7 @@ class FormTest(unittest.TestCase):
             output = section.find_element(By.XPATH, 'following-sibling::div[1]//pre')
             self.wait_for(lambda: output.get_attribute('textContent') == text, f'the {command} output')
             for output_format, extension in (('text', 'txt'), ('json', 'json')):
-                output.find_element(By.XPATH, f'../ul//button[@data-format="{output_format}"]').click()
+                output.find_element(By.XPATH, f'ancestor::div[1]/ul//button[@data-format="{output_format}"]').click()
                 self.assertEqual(self.downloaded(f'{name}.{extension}'),
                                  command_line(options, output_format, command)[1], command)
         query = driver.execute_script('return location.search;')
@@ -600,6 +610,124 @@ class FormTest(unittest.TestCase):
         message = command_line({'frequency': '432', 'velocity-factor': '1.2'}, 'text', 'balun')[2]
         self.assertEqual('yagoplan : ' + refusal.text + '\n', message)
         self.assertEqual(audit.audit(driver), [])
+
+    # ---- On a phone ----
+    def test_on_a_phone_every_figure_is_within_the_width_and_the_calculators_show_theirs_in_a_table(self):
+        on_a_phone(self)
+        self.open_form({**SHORT_DESIGN, 'pattern': '1', 'compare.elements': '3:5', 'compare.pattern': '1',
+                        'stack.count': '2', 'stack.pattern': '1', 'folded-dipole.frequency': '432',
+                        'balun.frequency': '432', 'balun.velocity-factor': '0.66', 't-match.frequency': '144'})
+        for state in ('solveur-etat', 'compare-solveur-etat', 'stack-solveur-etat'):
+            self.wait_for(lambda: self.text_of(state).startswith('Calcul par nec2c fait'), state,
+                          SOLVER_DEADLINE_SECONDS)
+        page_width, cells, outside = driver.execute_script(
+            "const width = document.documentElement.clientWidth;"
+            "const cells = [...document.querySelectorAll(['#solveur-figures', '#solveur-balayage', '#compare-tableau',"
+            "  '#stack-figures', '#stack-balayage', 'table.figures'].map((t) => `${t} tbody :is(th, td)`).join())];"
+            "return [width, cells.length, cells.filter((c) => { const r = c.getBoundingClientRect();"
+            "  return r.left < 0 || r.right > width || c.scrollWidth > c.clientWidth + 1; }).map((c) => c.textContent)];")
+        self.assertEqual(page_width, 360)
+        self.assertGreater(cells, 100)
+        self.assertEqual(outside, [])
+        # A row of the band sweep stacked: each figure beside its column's name.
+        sweep = solver_rows(SHORT_DESIGN)[1]
+        self.assertEqual(driver.execute_script(
+            "return [...document.querySelector('#solveur-balayage tbody tr').cells].map("
+            "(c) => [getComputedStyle(c, '::before').content, c.textContent]);"),
+            [['"Fréquence (MHz)"', sweep[0][0]], ['"Gain (dBi)"', sweep[0][1]],
+             ['"Avant/arrière à 180° (dB)"', sweep[0][2]], ['"Avant/arrière, pire lobe (dB)"', sweep[0][3]],
+             ['"ROS (sur 50 Ω)"', sweep[0][4]]])
+        # The calculators' figures in a table, as the command line's text gives them.
+        tables = driver.execute_script(
+            "return [...document.querySelectorAll('table.figures')].map((t) => [t.caption.textContent,"
+            " ...[...t.tBodies[0].rows].map((row) => [...row.cells].map((c) => c.textContent))]);")
+        self.assertEqual(tables, [
+            ['DIPOLE REPLIÉ - 432 MHz', ["Longueur d'onde", '693.96 mm soit 27.321 pouces'],
+             ['Longueur hors-tout', '328.24 mm soit 12.923 pouces'],
+             ['Écart entre brins INF et SUP', '13.88 à 69.40 mm soit 0.546 à 2.732 pouce']],
+            ['BALUN EN CABLE COAXIAL 4:1 - 432 MHz', ['Coefficient de vélocité du câble', '0.66'],
+             ['Longueur du balun demi-onde (longueur physique de la tresse)', '229.01 mm ou 9.016 pouces']],
+            ['T-MATCH - 144 MHz', ["Longueur d'onde", '2081.89 mm soit 81.964 pouces'],
+             ['Longueur du dipôle', '984.73 mm soit 38.769 pouces'], ['Longueur du bras', '246.18 mm soit 9.692 pouces'],
+             ['Diamètre du dipôle', '4.765 mm soit 0.188 pouce'], ['Diamètre du bras', '4.765 mm soit 0.188 pouce']]])
+
+    def test_on_a_phone_the_progress_shows_under_the_box_and_the_focus_goes_to_the_figures_unless_typing(self):
+        on_a_phone(self)
+        for typing, focused in ((False, 'solveur-figures'), (True, 'boom-diameter')):
+            self.open_form(SHORT_DESIGN)
+            self.wait_for_table(10)
+            # The state right after the tick, with the box at the bottom of the screen.
+            driver.execute_script(
+                "document.getElementById('pattern').scrollIntoView({block: 'end'});"
+                "const typing = arguments[0];"
+                "document.addEventListener('change', () => {"
+                "  const progress = document.getElementById('solveur-progression');"
+                "  const box = progress.getBoundingClientRect();"
+                "  window.atTick = [progress.hidden, box.top >= 0 && box.bottom <= innerHeight + 1,"
+                "                   document.getElementById('solveur-barre').position];"
+                "  if (typing) document.getElementById('boom-diameter').focus();"
+                "}, {once: true});", typing)
+            driver.find_element(By.ID, 'pattern').click()
+            self.assertEqual(driver.execute_script('return window.atTick;'), [False, True, -1])
+            self.wait_for_solver()
+            self.assertEqual(driver.execute_script(
+                "const a = document.activeElement; return a.id || a.querySelector('table').id;"), focused)
+
+    def test_the_decimal_comma_gives_the_design_of_the_point_which_links_and_files_keep(self):
+        options = {'frequency': '432.1', 'elements': '17', 'element-diameter': '4.5', 'boom-diameter': '20',
+                   'mounting': '2', 'units': 'mm'}
+        self.open_form({'elements': '17', 'boom-diameter': '20', 'mounting': '2'})
+        self.type_into('frequency', '432,1')
+        self.type_into('element-diameter', '4,5' + Keys.ENTER)
+        rows = self.wait_for_table(17)
+        self.assertEqual([row[1:2] for row in rows[1:]],
+                         [lengths[:1] for lengths in cut_lengths(command_line(options, 'text')[1])])
+        self.assertEqual(driver.find_element(By.ID, 'frequency').get_attribute('value'), '432,1')
+        self.assertEqual(driver.execute_script('return location.search;'), '?' + urlencode(options))
+        driver.find_element(By.CSS_SELECTOR, 'button[data-format="json"]').click()
+        self.assertEqual(self.downloaded('yagi-432.1MHz-17el.json'), command_line(options, 'json')[1])
+
+    def test_on_a_phone_targets_take_a_finger_and_a_whole_row_opens_its_count(self):
+        on_a_phone(self)
+        self.open_form({'frequency': '432', 'elements': '17', 'element-diameter': '4', 'boom-diameter': '20',
+                        'mounting': '2', 'compare.elements': '2:20'})
+        self.wait_for(lambda: self.text_of('compare-etat').startswith('Comparaison de 2 à 20'), 'the comparison')
+        small = driver.execute_script(
+            "return [...document.querySelectorAll('button')].filter((e) => e.getClientRects().length)"
+            ".map((e) => [e.id || e.dataset.count || e.textContent, e.getBoundingClientRect()])"
+            ".filter(([, r]) => r.width < 43.9 || r.height < 43.9).map(([name]) => name);")
+        self.assertEqual(small, [])
+        # A figure of a count's row, not its button, opens the count.
+        row_figure = driver.find_element(By.CSS_SELECTOR, '#compare-tableau tr[data-count="12"] td:last-child')
+        driver.execute_script('arguments[0].scrollIntoView({block: "center"});', row_figure)
+        row_figure.click()
+        self.wait_for_table(12)
+        # On the chart, a touch 20 CSS pixels beside the first or the last point (its mark is 4) opens it.
+        for count, offset in (('2', -20), ('20', 20)):
+            point = driver.find_element(By.CSS_SELECTOR, f'#compare-graphique circle.cible[data-count="{count}"]')
+            driver.execute_script('arguments[0].scrollIntoView({block: "center"});', point)
+            ActionChains(driver).move_to_element_with_offset(point, offset, 0).click().perform()
+            self.wait_for_table(int(count))
+
+    def test_on_a_phone_the_drawing_opens_at_its_own_size_in_a_view_that_pans(self):
+        on_a_phone(self)
+        self.open_form(SHORT_DESIGN)
+        self.wait_for_table(10)
+        opener = driver.find_element(By.CSS_SELECTOR, '#plan button.agrandir')
+        driver.execute_script('arguments[0].scrollIntoView({block: "center"});', opener)
+        opener.click()
+        width_mm = float(re.match(r'[\d.]+', driver.execute_script(
+            "return document.querySelector('#plan svg').getAttribute('width');")).group())
+        shown = driver.execute_script(
+            "const view = document.getElementById('vue-plan'); const frame = document.getElementById('vue-plan-cadre');"
+            "return [view.open, view.getBoundingClientRect().width, frame.querySelector('svg').getBoundingClientRect().width,"
+            " frame.scrollWidth > frame.clientWidth, document.activeElement === frame];")
+        self.assertEqual(shown[0::3] + shown[4:], [True, True, True])
+        self.assertEqual(shown[1], 360)
+        self.assertAlmostEqual(shown[2], width_mm * 96 / 25.4, delta=1)
+        driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.wait_for(lambda: not driver.execute_script("return document.getElementById('vue-plan').open;"), 'closed')
+        self.assertEqual(driver.switch_to.active_element, opener)
 
     def test_the_page_passes_its_accessibility_checks_and_its_focus_order(self):
         self.open_form({'frequency': '432', 'elements': '17', 'element-diameter': '4', 'boom-diameter': '20',

@@ -5,6 +5,7 @@ through chromedriver, the page served by a private HTTP server on 127.0.0.1.
     /usr/bin/python3 tests/web/page_test.py BUILD_WEB_DIR
 """
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -201,6 +202,20 @@ class PageTest(unittest.TestCase):
         self.type(ENTER)
         self.wait_for_screen('***** MENU PRINCIPAL *****')
         self.assertEqual(self.screen_rows()[5], '          1 - Calculer une YAGI pour VHF/UHF et Fréquences Micro-Ondes')
+
+    def test_the_screens_focus_ring_stands_out_three_to_one_on_black_and_on_the_programs_blue(self):
+        colour = driver.execute_script(
+            "for (const sheet of document.styleSheets) for (const rule of sheet.cssRules)"
+            "  if (rule.selectorText === '#ecran:focus-visible') return rule.style.outlineColor;")
+        ring = [int(part) for part in re.findall(r'\d+', colour)]
+
+        def luminance(rgb):
+            linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
+            return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+        for background in ((0, 0, 0), (0, 0, 0xAA)):
+            ratio = (luminance(ring) + 0.05) / (luminance(background) + 0.05)
+            self.assertGreaterEqual(ratio, 3, background)
 
     def test_same_origin_page_under_its_content_security_policy(self):
         html = (Path(WEB_DIR) / 'index.html').read_text(encoding='utf-8')

@@ -1,6 +1,6 @@
 // The array's view: two or four Yagis, their harness of cables and quarter-wave divider, the
 // drawing, and with the solver the array's gain and its scan of the distance.
-import {fillList, fillRows, showDrawing} from './render.js';
+import {fillList, fillRows, labelCells, showDrawing} from './render.js';
 import {fixed, lengthText, typedLength} from './units.js';
 
 const defaultDividerInnerMm = 12;
@@ -87,6 +87,7 @@ export function arrayView() {
                   [lengthText(point.distanceMm, inches),
                    point.plane === 'vertical' ? 'l\'un au-dessus de l\'autre' : 'le long des éléments',
                    fixed(point.gainDbi, 2), fixed(point.sideLobeDb, 2)]));
+      labelCells(scan);
       solverResults.hidden = false;
       showDrawing(svg, `${arrayTitle(array)}, avec les diagrammes et le balayage de nec2c`, drawing);
       return `Calcul par nec2c fait : gain de groupement ${fixed(solver.stackingGainDb, 2)} dB.`;

@@ -1,7 +1,7 @@
 // The comparison's view: a range of counts in a table and on a chart of gain against boom length,
 // each count's solver figures filled in as they come. A count, in the table or on the chart,
 // opens its design in the Yagi's section.
-import {cell, headRow, showDrawing} from './render.js';
+import {cell, headRow, labelCells, showDrawing} from './render.js';
 import {fixed, impedanceText, swrText} from './units.js';
 
 const estimateColumns = [
@@ -13,6 +13,7 @@ const solverColumns = [
   ['ROS le pire', 'sur la bande']
 ];
 const svgNamespace = 'http://www.w3.org/2000/svg';
+const targetCssPixels = 44;  // the least a finger hits
 
 function solverCells(solver) {
   return [
@@ -64,6 +65,7 @@ function pointTarget(point, label) {
   target.setAttribute(
       'cy',
       circle ? point.getAttribute('cy') : Number(point.getAttribute('y')) + Number(point.getAttribute('height')) / 2);
+  target.classList.add('cible');
   target.setAttribute('r', '2');
   target.setAttribute('fill', 'transparent');
   target.setAttribute('stroke', 'none');
@@ -71,6 +73,36 @@ function pointTarget(point, label) {
   title.textContent = `Ouvrir l'antenne de ${label} éléments`;
   target.append(title);
   return target;
+}
+
+// A zone under the points, as far as a finger reaches around them, that opens the nearest; and
+// each row of the chart's table a target as wide as the row. Once the drawing is laid out.
+function addTargetAreas(svg) {
+  const targets = [...svg.querySelectorAll('.cible')];
+  if (svg.getBoundingClientRect().width === 0 || targets.length === 0 || svg.querySelector('.cible-zone')) return;
+  const boxes = targets.map((target) => target.getBBox());
+  const left = Math.min(...boxes.map((b) => b.x));
+  const top = Math.min(...boxes.map((b) => b.y));
+  const reach = (targetCssPixels / 2) * (svg.viewBox.baseVal.width / svg.getBoundingClientRect().width);
+  const zone = document.createElementNS(svgNamespace, 'rect');
+  zone.classList.add('cible-zone', 'ouvrable');
+  zone.setAttribute('x', String(left - reach));
+  zone.setAttribute('y', String(top - reach));
+  zone.setAttribute('width', String(Math.max(...boxes.map((b) => b.x + b.width)) - left + 2 * reach));
+  zone.setAttribute('height', String(Math.max(...boxes.map((b) => b.y + b.height)) - top + 2 * reach));
+  zone.setAttribute('fill', 'transparent');
+  const firstPoint = svg.querySelector('.estimate-point');
+  firstPoint.parentNode.insertBefore(zone, firstPoint);
+  for (const row of svg.querySelectorAll('.table-row.ouvrable')) {
+    if (row.querySelector('.cible-ligne')) continue;
+    const box = row.getBBox();
+    const area = document.createElementNS(svgNamespace, 'rect');
+    area.classList.add('cible-ligne');
+    for (const [name, value] of [['x', box.x], ['y', box.y], ['width', box.width], ['height', box.height]])
+      area.setAttribute(name, String(value));
+    area.setAttribute('fill', 'transparent');
+    row.prepend(area);
+  }
 }
 
 // The chart's counts (their labels and points, the rows of its table) open their design.
@@ -94,6 +126,22 @@ function markChartCounts(svg) {
     const first = row.querySelector('text');
     if (first) mark(row, first.textContent.trim());
   }
+  new ResizeObserver(() => addTargetAreas(svg)).observe(svg);
+}
+
+// The count of the point whose centre is nearest the click, within a finger's reach; null if none.
+function nearestCount(chart, event) {
+  let nearest = null;
+  let nearestDistance = targetCssPixels / 2;
+  for (const target of chart.querySelectorAll('.cible')) {
+    const box = target.getBoundingClientRect();
+    const distance = Math.hypot(box.x + box.width / 2 - event.clientX, box.y + box.height / 2 - event.clientY);
+    if (distance < nearestDistance) {
+      nearest = target;
+      nearestDistance = distance;
+    }
+  }
+  return nearest ? nearest.dataset.count : null;
 }
 
 // `open(count)` opens a count's design.
@@ -103,12 +151,18 @@ export function comparisonView(open) {
   const chart = document.getElementById('compare-graphique');
   const warningLine = document.getElementById('compare-avertissement');
 
-  const openClicked = (event) => {
-    const target = event.target.closest('[data-count]');
-    if (target && target.closest('svg, button')) open(target.dataset.count);
-  };
-  table.addEventListener('click', openClicked);
-  chart.addEventListener('click', openClicked);
+  // The points' targets overlap where the points are close: a touch opens the nearest point.
+  chart.addEventListener('click', (event) => {
+    const target = event.target.closest('[data-count], .cible-zone');
+    if (!target || !target.closest('svg')) return;
+    const count = target.classList.contains('cible-zone') ? nearestCount(chart, event) : target.dataset.count;
+    if (count) open(count);
+  });
+  // The whole row of a count with a design opens it.
+  table.addEventListener('click', (event) => {
+    const row = event.target.closest('tr[data-count]');
+    if (row && row.querySelector('button.compte')) open(row.dataset.count);
+  });
 
   function showChart(comparison, svg, withSolver) {
     const title = `Gain selon la longueur du boom ${comparedText(comparison)}` +
@@ -140,6 +194,7 @@ export function comparisonView(open) {
       const columns = withSolver ? estimateColumns.concat(solverColumns) : estimateColumns;
       headRow(table, columns);
       table.tBodies[0].replaceChildren(...comparison.designs.map((design) => countRow(design, columns, withSolver)));
+      labelCells(table);
       const warnings = new Set(comparison.designs.flatMap((design) => (design.warnings || []).map((w) => w.message)));
       warningLine.textContent = [...warnings].map((warning) => `Attention : ${warning}`).join(' ');
       showChart(comparison, svg, false);

@@ -1,6 +1,6 @@
 // The Yagi's view: the summary, the table of elements and the workshop drawing of a design, and
 // with the solver its figures beside the estimate and its band sweep.
-import {fillList, fillRows, headRow, say, showDrawing} from './render.js';
+import {fillList, fillRows, headRow, labelCells, say, showDrawing} from './render.js';
 import {fixed, impedanceText, inchFigure, lengthText, mmFigure, swrText} from './units.js';
 
 const dipoleGainDbi = 2.15;
@@ -103,6 +103,8 @@ export function designView(designShown) {
             (point) =>
                 [fixed(point.frequencyMhz, 2), fixed(point.gainDbi, 2), fixed(point.frontToBackDb, 2),
                  fixed(point.frontToRearDb, 2), swrText(point.swr)]));
+    labelCells(figuresTable);
+    labelCells(sweepTable);
   }
 
   return {

@@ -1,4 +1,5 @@
 // What every view draws with: live text, lists, table cells and the program's SVG.
+import {offerFullView} from './full-view.js';
 
 // A live region's text is set only when it changes, so that it is announced once.
 export function say(element, text) {
@@ -54,5 +55,23 @@ export function showDrawing(svgText, title, box) {
   svg.setAttribute('role', 'img');
   svg.setAttribute('aria-label', title);
   box.replaceChildren(svg);
+  offerFullView(box, svg);
   return svg;
+}
+
+// A header cell's name and unit as one label ("Gain (dBi)").
+function headLabel(th) {
+  const unit = th.querySelector('.unite');
+  const name = [...th.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.textContent).join('');
+  return unit ? `${name.trim()} (${unit.textContent})` : name.trim();
+}
+
+// Each figure's column name beside it, for the stacked rows of a narrow screen (calcul.css).
+export function labelCells(table) {
+  const head = table.tHead && table.tHead.rows[0];
+  if (!head) return;
+  const labels = [...head.cells].map((c) => (c.tagName === 'TH' ? headLabel(c) : ''));
+  for (const row of table.tBodies[0].rows)
+    for (const c of row.cells)
+      if (c.colSpan === 1 && labels[c.cellIndex]) c.dataset.label = labels[c.cellIndex];
 }

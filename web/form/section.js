@@ -36,6 +36,13 @@ function offerDownload(bytes, name) {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
+// Whether the user is at a field of the form; the pattern box, a button or the page is not.
+function isTyping(element) {
+  return Boolean(element) && (element.tagName === 'INPUT' && element.type !== 'checkbox') || ['SELECT', 'TEXTAREA'].includes(element.tagName);
+}
+
+export const decimalPoint = (text) => text.replace(/,/g, '.');
+
 export class Section {
   // command: the command line's command; prefix: the fields' names before the option's
   // ("compare."); fields: the boxes in the command line's order; state, general: the lines of
@@ -113,11 +120,12 @@ export class Section {
     }
   }
 
-  // The values typed in the section's own fields, by option name.
+  // The values typed in the section's own fields, by option name; a decimal comma, which a French
+  // keyboard may offer alone, as the point that links and files keep.
   ownValues() {
     const values = new Map();
     for (const box of this.fields) {
-      const value = box.value.trim();
+      const value = box.inputMode === 'decimal' ? decimalPoint(box.value.trim()) : box.value.trim();
       if (value !== '' && value !== box.dataset.default && !this.skips(box))
         values.set(box.name.slice(this.prefix.length), value);
     }
@@ -218,11 +226,14 @@ export class Section {
     const {state, progress, bar} = this.solver;
     state.setAttribute('aria-busy', 'true');
     progress.hidden = false;
+    bar.removeAttribute('value');
     const current = () => owner === this.solverOwner;
+    // The bar moves on its own until a first run is back, and throughout when there are only two.
     const told = (done, total, unit = '') => {
       if (!current()) return;
       bar.max = total;
-      bar.value = done;
+      if (done === 0 || total <= 2) bar.removeAttribute('value');
+      else bar.value = done;
       state.textContent = `Calcul par nec2c : ${done} sur ${total}${unit}`;
     };
     const partials = this.partialRuns(values);
@@ -272,6 +283,7 @@ export class Section {
     this.solver.progress.hidden = true;
     this.solver.state.removeAttribute('aria-busy');
     say(this.solver.state, text);
+    if (this.solver.results && !isTyping(document.activeElement)) this.solver.results.focus();
     for (const download of this.afterSolver.splice(0)) download();
   }
 

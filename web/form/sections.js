@@ -19,8 +19,9 @@ const arrayLengthNames = ['stack.distance-horizontal', 'stack.distance-vertical'
 
 const byId = (id) => document.getElementById(id);
 const ownFields = (form) => [...form.querySelectorAll('input:not([type="checkbox"]), select')];
-const solverPart = (id, prefix) => ({
+const solverPart = (id, prefix, results) => ({
   state: byId(`${id}-etat`),
+  results: document.querySelector(results),
   progress: byId(`${prefix}-progression`),
   bar: byId(`${prefix}-barre`),
   cancel: byId(`${prefix}-annuler`)
@@ -39,7 +40,7 @@ function yagiSection(mountingsWithShoulder, designShown) {
     state: byId('etat'),
     general: byId('refus-general'),
     pattern: byId('pattern'),
-    solver: solverPart('solveur', 'solveur'),
+    solver: solverPart('solveur', 'solveur', '#solveur-resultats .cadre'),
     rank: 0,
     downloads: byId('telechargements'),
     formats: ['json', 'svg'],
@@ -92,7 +93,7 @@ function comparisonSection(yagi, open) {
     state: byId('compare-etat'),
     general: byId('compare-refus-general'),
     pattern: byId('compare.pattern'),
-    solver: solverPart('compare-solveur', 'compare'),
+    solver: solverPart('compare-solveur', 'compare', '#compare-resultats .tableau'),
     rank: 2,
     downloads: byId('compare-telechargements'),
     formats: ['json', 'svg'],
@@ -128,7 +129,7 @@ function arraySection(yagi, view) {
     state: byId('stack-etat'),
     general: byId('stack-refus-general'),
     pattern: byId('stack.pattern'),
-    solver: solverPart('stack-solveur', 'stack'),
+    solver: solverPart('stack-solveur', 'stack', '#stack-solveur-resultats .cadre'),
     rank: 1,
     downloads: byId('stack-telechargements'),
     formats: ['json', 'svg'],

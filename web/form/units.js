@@ -27,7 +27,7 @@ export const impedanceText = (z) =>
 export function convertLengths(boxes, units) {
   const toInches = units === 'inch';
   for (const box of boxes) {
-    const value = Number(box.value.trim());
+    const value = Number(box.value.trim().replace(/,/g, '.'));
     if (box.value.trim() === '' || !Number.isFinite(value)) continue;
     const converted = toInches ? value / mmPerInch : value * mmPerInch;
     box.value = String(Number(converted.toFixed(toInches ? inchDigits : millimetreDigits)));
