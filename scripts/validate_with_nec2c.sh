@@ -123,6 +123,27 @@ for design in "${array_designs[@]}"; do
   echo "done: $frequency MHz, $elements elements (arrays' noise)" >&2
 done
 
+# The harness worked by hand beside the program's: the quarter-wave divider Z / sqrt(n), the
+# shortest odd number of quarter waves at least 5 % longer than the reach, and the array's input
+# impedance with 50-ohm antennas carried through the lines and the divider.
+harness_rows=()
+for impedance in 50 75; do
+  for count in 2 4; do
+    "$yagoplan" stack --frequency 432 --elements 17 --element-diameter 4 --boom-diameter 20 --mounting 2 \
+      --count "$count" --line-impedance "$impedance" --format json --output "$work/harness.json"
+    read -r reach length quarters divider velocity < <(jq -r '"\(.harness.reachMm) \(.harness.lineLengthMm) \(.harness.lineQuarterWaves) \(.harness.dividerImpedanceOhm) \(.velocityFactor)"' "$work/harness.json")
+    hand=$(awk -v z="$impedance" -v n="$count" -v r="$reach" -v vf="$velocity" -v d="$divider" 'BEGIN {
+      quarter = 299792.458 / 432 / 4 * vf
+      k = 1; while (k * quarter < 1.05 * r) k += 2
+      zd = z / sqrt(n)
+      atDivider = z * z / 50 / n
+      printf "%.2f %d %.2f %.2f", zd, k, k * quarter, d * d / atDivider }')
+    read -r hand_divider hand_quarters hand_length input <<<"$hand"
+    harness_rows+=("| $impedance | $count | $(printf '%.2f' "$reach") | $(printf '%.2f' "$divider") / $hand_divider | $quarters / $hand_quarters | $(printf '%.2f' "$length") / $hand_length | $input |")
+  done
+done
+echo "done: the harness table" >&2
+
 version=$(nec2c -v 2>&1 | head -n 1)
 {
   echo "# The DL6WU estimates against a NEC-2 solver"
@@ -189,5 +210,19 @@ version=$(nec2c -v 2>&1 | head -n 1)
   echo "| Design | Solver gain (dBi) | Sky / earth (K) | Ta (K) | G/T (dB/K) | One Yagi: Ta (K) / G/T (dB/K) |"
   echo "| --- | ---: | ---: | ---: | ---: | ---: |"
   printf '%s\n' "${noise_rows[@]}"
+  echo
+  echo "## The array's harness, by hand"
+  echo
+  echo "Four 432 MHz 17-element Yagis or two (4 mm elements on a 20 mm boom, mounting 2), solid-PE lines"
+  echo "(velocity factor 0.66). Each 50-ohm antenna seen through an odd number of quarter waves of a Z-ohm"
+  echo "line is Z²/50 at the divider; n of them in parallel make Z²/(50·n); the quarter-wave divider that"
+  echo "brings that to 50 ohms is Z/√n. Each line is the shortest odd number of quarter waves at least"
+  echo "5 % longer than the straight reach from the feed point to the divider. Each pair of figures is the"
+  echo "program's / the hand calculation's; the last column is the array's input impedance worked by hand"
+  echo "through the lines and the program's divider."
+  echo
+  echo "| Line (ohm) | Yagis | Reach (mm) | Divider (ohm) | Quarter waves | Line (mm) | Input (ohm) |"
+  echo "| ---: | ---: | ---: | ---: | ---: | ---: | ---: |"
+  printf '%s\n' "${harness_rows[@]}"
 } > "$root/doc/validation.md"
 echo "wrote $root/doc/validation.md" >&2
