@@ -339,4 +339,25 @@ TEST(CliFormFields, RangesMountingsAndUnits) {
 })");
 }
 
+// A cable slower than 0.5 is accepted with a warning, by the balun and by a Yagi's balun alike.
+TEST(CliEdges, ALowVelocityFactorIsWarnedOf) {
+  const std::string warning = " : les câbles coaxiaux courants vont de 0.66 à 0.9 ; vérifiez celui de votre câble.";
+  const struct {
+    std::vector<std::string_view> args;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {{"balun", "--frequency", "432", "--velocity-factor", "0.1"}, {"coefficient de vélocité bas (0.1)" + warning}},
+      {{"balun", "--frequency", "432", "--velocity-factor", "0.5"}, {"coefficient de vélocité bas (0.5)" + warning}},
+      {{"balun", "--frequency", "432", "--velocity-factor", "0.51"}, {}},
+      {yagi({"3", "--format", "json", "--velocity-factor", "0.3"}), {"coefficient de vélocité bas (0.3)" + warning}},
+      {yagi({"3", "--format", "json", "--velocity-factor", "0.66"}), {}},
+  };
+  for (const auto& c : cases) {
+    const auto result = cli::runCommand(c.args);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 0) << c.args[0] << " " << c.args.back();
+    EXPECT_EQ(result->warnings, c.warnings) << c.args[0] << " " << c.args.back();
+  }
+}
+
 }  // namespace
