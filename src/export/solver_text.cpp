@@ -30,6 +30,13 @@ std::string writeSolverText(const SolverResult& s) {
           figure(p.hPlaneWidthDeg, "###.#") + "°\n";
   text += "  Impédance au centre de l'élément ...... " + impedanceText(s.feed) + " ohms\n";
   text += "  ROS à 50 ohms (balun 4:1) ............. " + swrText(s.swr) + "\n";
+  if (s.noise) {
+    const NoiseFigures& n = *s.noise;
+    text += "  Ciel " + figure(n.skyTemperatureK, "#####.#") + " K, sol " + figure(n.earthTemperatureK, "#####.#") +
+            " K, élévation " + figure(n.chosen.elevationDeg, "##.#") + "°\n";
+    text += "  Température d'antenne ................. " + figure(n.chosen.antennaTemperatureK, "#####.#") + " K\n";
+    text += "  G/T ................................... " + figure(n.chosen.gOverTDb) + " dB/K\n";
+  }
   text += "\n        MHz   Gain dBi   AV/AR dB   ROS\n";
   for (const SweepPoint& point : s.sweep) {
     const std::string columns[] = {figure(point.frequencyMhz, "#####.###"), figure(point.gainDbi),

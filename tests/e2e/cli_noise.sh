@@ -58,6 +58,13 @@ want=$(jq -r '.solver.noise.elevations[] | select(.elevationDeg % 10 == 0) | .gO
   awk '{ printf "%s%.2f", (NR > 1 ? " " : ""), $1 }')
 got=$(grep 'G/T (dB/K)' <<<"$text" | sed 's/.*G\/T (dB\/K) *//' | tr -s ' ')
 [ "$got" = "$want" ] || fail "the PDF's G/T row: $got, the JSON's: $want"
+# The text verdict: the same figures at the same elevation.
+"$yagoplan" yagi --frequency 432 --elements 17 --element-diameter 4 --boom-diameter 15 --mounting 1 --format text \
+  --pattern --elevation 40 >"$work/design.txt" || fail "text --pattern"
+want=$(jq -r '.solver.noise | "  Ciel \(.skyTemperatureK) \(.earthTemperatureK) \(.antennaTemperatureK) \(.gOverTDb)"' \
+  "$work/design.json" | awk '{ printf "  Ciel %.1f K, sol %.1f K, élévation 40.0°\n  Température d'"'"'antenne ................. %.1f K\n  G/T ................................... %.2f dB/K", $2, $3, $4, $5 }')
+[ "$(grep -A2 '^  Ciel' "$work/design.txt")" = "$want" ] ||
+  fail "the text verdict: $(grep -A2 '^  Ciel' "$work/design.txt"), the JSON's: $want"
 
 # The array and its single Yagi, with the temperatures and the elevation given.
 array=(stack --frequency 432 --elements 17 --element-diameter 4 --boom-diameter 15 --mounting 1 --count 2
