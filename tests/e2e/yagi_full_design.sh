@@ -10,25 +10,7 @@ start_program 80 25
 go_to_menu
 design_yagi 144 10 6 20 3
 name_results_file essai
-wait_for_row 4 "                     ***** DÉTAILS DE L'ANTENNE YAGI *****"
-[[ "$(screen_row 2)" =~ $e2e_header_pattern ]] || fail "header row '$(screen_row 2)'"
-wait_for_row 24 "          Continuer avec ces valeurs (<─┘=Oui N=Non ou Q=Quit) :  ?"
-type_line ""
-wait_for_row 2 "                       ***** LONGUEUR DES ÉLÉMENTS *****"
-wait_for_row 24 "             Continuer avec l'espacement des éléments  <O/N/Q>  ?"
-type_line ""
-wait_for_row 2 "             ***** ESPACEMENT DES ÉLÉMENTS (centre à centre) *****"
-wait_for_row 24 "                Continuer avec l'espacement progressif <O/Q>  ?"
-type_line ""
-wait_for_row 15 "   A L'ÉLÉMENT 10  (directeur 8 )        4474.48              176.160"
-wait_for_row 16 "Appuyez sur une touche !"
-tmx send-keys -t e2e Space
-wait_for_row 4 "             ***** LONGUEUR DE BOOM REQUISE POUR FABRICATION *****"
-wait_for_row 6 "                       4487.48mm   =      176.672 pouces"
-wait_for_row 20 "         Appuyez sur une touche pour revenir au début du programme !"
-tmx send-keys -t e2e Space
-wait_for_row 2 "                           ***** MENU PRINCIPAL *****"
-wait_for_row 23 "             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  ?"
+walk_worked_example_results
 
 # The file is complete and closed by now; its last line is the boom length.
 check_results_file "$e2e_dir/essai.txt" "$fixture"

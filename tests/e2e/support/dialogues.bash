@@ -29,3 +29,28 @@ design_yagi() {
   type_line ""
   wait_for_row 22 "       Voulez-vous ENREGISTRER les résultats (<─┘=Oui ou Q=Quit) :  ?"
 }
+
+# The worked example (144 MHz, 10 elements of 6 mm on a 20 mm boom, mounting 3), once its file is
+# named: from the antenna details through every result screen to the boom length, then back to
+# the main menu's prompt.
+walk_worked_example_results() {
+  wait_for_row 4 "                     ***** DÉTAILS DE L'ANTENNE YAGI *****"
+  [[ "$(screen_row 2)" =~ $e2e_header_pattern ]] || fail "header row '$(screen_row 2)'"
+  wait_for_row 24 "          Continuer avec ces valeurs (<─┘=Oui N=Non ou Q=Quit) :  ?"
+  type_line ""
+  wait_for_row 2 "                       ***** LONGUEUR DES ÉLÉMENTS *****"
+  wait_for_row 24 "             Continuer avec l'espacement des éléments  <O/N/Q>  ?"
+  type_line ""
+  wait_for_row 2 "             ***** ESPACEMENT DES ÉLÉMENTS (centre à centre) *****"
+  wait_for_row 24 "                Continuer avec l'espacement progressif <O/Q>  ?"
+  type_line ""
+  wait_for_row 15 "   A L'ÉLÉMENT 10  (directeur 8 )        4474.48              176.160"
+  wait_for_row 16 "Appuyez sur une touche !"
+  press_any_key
+  wait_for_row 4 "             ***** LONGUEUR DE BOOM REQUISE POUR FABRICATION *****"
+  wait_for_row 6 "                       4487.48mm   =      176.672 pouces"
+  wait_for_row 20 "         Appuyez sur une touche pour revenir au début du programme !"
+  press_any_key
+  wait_for_row 2 "                           ***** MENU PRINCIPAL *****"
+  wait_for_row 23 "             Votre CHOIX (<─┘=1 ou 2, 3, 4, 5, 6, 7 ou 8=Quit)  ?"
+}

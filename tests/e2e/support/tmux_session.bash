@@ -109,6 +109,9 @@ type_line() {
   tmx send-keys -t e2e Enter
 }
 
+# The key that answers "Appuyez sur une touche".
+press_any_key() { tmx send-keys -t e2e Space; }
+
 # name_results_file NAME: answers the save question with Enter and types the file name.
 name_results_file() {
   type_line ""

@@ -166,6 +166,9 @@ type_line() {
   xdotool key Return
 }
 
+# The key that answers "Appuyez sur une touche".
+press_any_key() { xdotool key space; }
+
 # wait_for_end [SECONDS]: waits for the program to end (e2e_deadline SECONDS, 20 by default);
 # fails unless its exit status is 0.
 wait_for_end() {
