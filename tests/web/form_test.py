@@ -108,7 +108,8 @@ def solver_rows(options):
                fixed(solver['frontToBackDb'], 2) + ' dB', fixed(solver['frontToRearDb'], 2) + ' dB',
                fixed(solver['stackingHorizontalMm'], 2) + ' mm', fixed(solver['stackingVerticalMm'], 2) + ' mm',
                f"{fixed(z['real'], 1)} {'-' if z['imaginary'] < 0 else '+'} j{fixed(abs(z['imaginary']), 1)} Ω",
-               swr(solver.get('swr'))]
+               swr(solver.get('swr')),
+               fixed(solver['noise']['antennaTemperatureK'], 1) + ' K', fixed(solver['noise']['gOverTDb'], 2) + ' dB/K']
     sweep = [[fixed(p['frequencyMhz'], 2), fixed(p['gainDbi'], 2), fixed(p['frontToBackDb'], 2),
               fixed(p['frontToRearDb'], 2), swr(p.get('swr'))] for p in solver['sweep']]
     done = f"Calcul par nec2c fait : gain {fixed(solver['gainDbi'], 2)} dBi, ROS {swr(solver.get('swr'))}."
@@ -810,7 +811,7 @@ class FormTest(unittest.TestCase):
             s, z = d['solver'], d['solver']['feedImpedanceOhm']
             expected.append([fixed(s['gainDbi'], 2), fixed(s['frontToBackDb'], 2),
                              f"{fixed(z['real'], 1)} {'-' if z['imaginary'] < 0 else '+'} j{fixed(abs(z['imaginary']), 1)} Ω",
-                             swr(s.get('swr')), swr(s.get('worstSwr'))])
+                             swr(s.get('swr')), swr(s.get('worstSwr')), fixed(s['noise']['gOverTDb'], 2)])
         self.assertEqual([row[8:] for row in self.section_rows('compare-tableau')], expected)
         # Each count's row filled as its runs came back: one more at each step of the count.
         self.assertEqual(driver.execute_script('return window.sectionStates;'),
@@ -829,6 +830,9 @@ class FormTest(unittest.TestCase):
         figures = dict((row[0], row[1]) for row in self.section_rows('stack-figures'))
         self.assertEqual(figures['Gain de groupement'], fixed(solver['stackingGainDb'], 2) + ' dB')
         self.assertEqual(figures['Gain du groupement'], fixed(solver['gainDbi'], 2) + ' dBi')
+        self.assertEqual(figures['G/T du groupement'], fixed(solver['noise']['gOverTDb'], 2) + ' dB/K')
+        self.assertEqual(figures["Température d'une antenne seule"],
+                         fixed(solver['singleNoise']['antennaTemperatureK'], 1) + ' K')
         self.assertEqual([row[2:] for row in self.section_rows('stack-balayage')],
                          [[fixed(p['gainDbi'], 2), fixed(p['sideLobeDb'], 2)] for p in solver['scan']])
         for output_format, extension in (('json', 'json'), ('svg', 'svg')):

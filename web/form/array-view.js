@@ -79,6 +79,12 @@ export function arrayView() {
         ['Faisceau à −3 dB, plan E', `${fixed(solver.beamWidthEDeg, 1)}°`],
         ['Faisceau à −3 dB, plan H', `${fixed(solver.beamWidthHDeg, 1)}°`],
         ['Lobe secondaire le plus fort', `${fixed(solver.sideLobeDb, 2)} dB sous le lobe principal`],
+        ...(solver.noise && solver.singleNoise ? [
+          ['Température du groupement', `${fixed(solver.noise.antennaTemperatureK, 1)} K`],
+          ['G/T du groupement', `${fixed(solver.noise.gOverTDb, 2)} dB/K`],
+          ['Température d\'une antenne seule', `${fixed(solver.singleNoise.antennaTemperatureK, 1)} K`],
+          ['G/T d\'une antenne seule', `${fixed(solver.singleNoise.gOverTDb, 2)} dB/K`],
+        ] : []),
       ]);
       fillRows(
           scan.tBodies[0],

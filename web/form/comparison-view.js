@@ -10,7 +10,7 @@ const estimateColumns = [
 ];
 const solverColumns = [
   ['Gain nec2c', 'dBi'], ['Avant/arrière nec2c', 'dB'], ['Impédance', 'Ω'], ['ROS', 'sur 50 Ω'],
-  ['ROS le pire', 'sur la bande']
+  ['ROS le pire', 'sur la bande'], ['G/T nec2c', 'dB/K']
 ];
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const targetCssPixels = 44;  // the least a finger hits
@@ -18,7 +18,7 @@ const targetCssPixels = 44;  // the least a finger hits
 function solverCells(solver) {
   return [
     fixed(solver.gainDbi, 2), fixed(solver.frontToBackDb, 2), impedanceText(solver.feedImpedanceOhm),
-    swrText(solver.swr), swrText(solver.worstSwr)
+    swrText(solver.swr), swrText(solver.worstSwr), solver.noise ? fixed(solver.noise.gOverTDb, 2) : '—'
   ];
 }
 

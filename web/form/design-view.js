@@ -65,6 +65,16 @@ export function designView(designShown) {
     fillRows(table.tBodies[0], design.elements.map((element) => columns.map(([, , value]) => value(element))));
   }
 
+  // The antenna temperature and G/T at the elevation the command took, when it gave them.
+  function noiseRows(noise, none) {
+    if (!noise) return [];
+    return [
+      [`Température d'antenne, élévation ${fixed(noise.elevationDeg, 0)}°`, none,
+       `${fixed(noise.antennaTemperatureK, 1)} K`],
+      ['G/T', none, `${fixed(noise.gOverTDb, 2)} dB/K`],
+    ];
+  }
+
   function showSolverFigures(design) {
     const solver = design.solver;
     const inches = design.units === 'inch';
@@ -95,6 +105,7 @@ export function designView(designShown) {
       ],
       ['Impédance au câble', none, impedanceText(solver.feedImpedanceOhm)],
       ['ROS sur 50 Ω', none, swrText(solver.swr)],
+      ...noiseRows(solver.noise, none),
     ]);
     figuresTable.caption.textContent = `Estimation et calcul par nec2c à ${fixed(solver.frequencyMhz, 2)} MHz`;
     fillRows(
