@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 #include <regex>
 #include <string>
 #include <vector>
@@ -184,7 +185,7 @@ std::vector<std::array<double, 3>> cardioidSphere(int lastThetaDeg = 180, int la
   std::vector<std::array<double, 3>> rows;
   for (int phi = 0; phi <= lastPhiDeg; phi += 5)
     for (int theta = 0; theta <= lastThetaDeg; theta += 5) {
-      const double x = std::sin(theta * M_PI / 180) * std::cos(phi * M_PI / 180);
+      const double x = std::sin(theta * std::numbers::pi / 180) * std::cos(phi * std::numbers::pi / 180);
       rows.push_back({double(theta), double(phi), x > -1 + 1e-12 ? 10 * std::log10(1 + x) : -999.99});
     }
   return rows;
@@ -211,7 +212,7 @@ TEST(CliSolverNoise, AntennaTemperatureFromTheWholeSphere) {
   const auto given = exports::noiseFiguresOf(result->pattern.sphere, 13.28f, 144, {10, 290, 12.5f});
   ASSERT_TRUE(given);
   EXPECT_EQ(given->elevations[0].antennaTemperatureK, 150);
-  EXPECT_NEAR(given->chosen.antennaTemperatureK, 150 - 140 * std::sin(12.5 * M_PI / 180) / 2, 0.5);
+  EXPECT_NEAR(given->chosen.antennaTemperatureK, 150 - 140 * std::sin(12.5 * std::numbers::pi / 180) / 2, 0.5);
   // The quarter, mirrored: the same figures.
   auto quarterRun = completeRun();
   quarterRun[0].patterns.push_back(cardioidSphere(90, 180));
