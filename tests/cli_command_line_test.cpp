@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         // The shoulder reaches every format.
         EdgeCase{"ShoulderInTheCsv", yagi({"1", "--shoulder", "10", "--format", "csv"}), 0, "",
-                 "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm,protrusionMm\n"
-                 "reflector,1023.25,40.285355,1020.12714,0,,491.625\n"},
+                 "name,lengthMm,lengthInch,electricalLengthMm,positionMm,fromBoomEndMm,spacingMm,protrusionMm\n"
+                 "reflector,1023.25,40.285355,1020.12714,0,13,,491.625\n"},
         // The balun's cable of a Yagi: the balun calculator's refusal, for the outputs that give its length.
         EdgeCase{"VelocityFactorOfAYagi", yagi({"3", "--format", "json", "--velocity-factor", "1"}), 2,
                  "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0 et 1, bornes exclues.", ""},
@@ -131,13 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "valeur refusée pour fréquence (« 1,4,4 ») : ce n'est pas un nombre accepté.", ""},
         // GNU manners.
         EdgeCase{"Abbreviations",
-                 {"yagi", "--freq", "144", "--elements", "3", "--element-d=6", "--boom", "20", "--mount", "3", "--form",
-                  "json"},
+                 {"yagi", "--freq", "144", "--elements", "3", "--element-d=6", "--boom-d", "20", "--mount", "3",
+                  "--form", "json"},
                  0,
                  "",
                  "{\n  \"frequencyMhz\": 144,\n  \"elementCount\": 3,"},
         EdgeCase{"AmbiguousAbbreviation", yagi({"3", "--el", "3"}), 2,
-                 "option ambiguë « --el » (elle peut désigner --elements, --element-diameter)." + help, ""},
+                 "option ambiguë « --el » (elle peut désigner --elements, --element-diameter, --element-wall)." + help,
+                 ""},
         EdgeCase{"AbbreviationOfAnotherCommandsOption",
                  {"folded-dipole", "--frequency", "144", "--vel", "0.66"},
                  2,

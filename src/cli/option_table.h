@@ -41,6 +41,12 @@ enum class OptionId {
   dividerInner,
   jobs,
   tune,
+  stockLength,
+  kerf,
+  elementWall,
+  boomWall,
+  boomShape,
+  windSpeed,
   output,
 };
 

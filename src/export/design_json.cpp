@@ -4,6 +4,7 @@
 #include "export/format/element_names.h"
 #include "export/format/json_writer.h"
 #include "export/solver/solver_figures.h"
+#include "export/workshop_writers.h"
 #include "model/bands.h"
 #include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
@@ -66,7 +67,7 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s, const T
 }  // namespace
 
 std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solver, float velocityFactor,
-                            const TunedDriven* tuned) {
+                            const TunedDriven* tuned, const yagi::WorkshopInputs* workshop) {
   JsonArray elements(1);
   for (int i = 0; i < yagi::listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -74,7 +75,8 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
     element.string("name", elementKeyOf(i))
         .number("lengthMm", d.elementLengthMm[at])
         .number("electricalLengthMm", d.electricalLengthMm[at])
-        .number("positionMm", d.positionMm[at]);
+        .number("positionMm", d.positionMm[at])
+        .number("fromBoomEndMm", d.boomPositionMm[at]);
     if (i > 0) element.number("spacingMm", d.spacingMm[at - 1]);
     else element.null("spacingMm");
     if (d.protrusions) element.number("protrusionMm", d.protrusions->protrusionMm[at]);
@@ -109,6 +111,8 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
       .number("balunLengthMm", feed::computeBalunLength(d.inputs.centreFrequencyMhz, velocityFactor).halfWaveLengthMm);
   design.raw("warnings", writeWarningsJson(d, 1));
   design.raw("elements", elements.close());
+  design.raw("workshop",
+             writeWorkshopJson(yagi::computeWorkshop(d, workshop ? *workshop : yagi::workshopDefaultsOf(d)), 1));
   if (solver) design.raw("solver", solverJson(d, *solver, tuned));
   return design.close() + "\n";
 }

@@ -7,6 +7,7 @@
 #include "export/solver/nec2c_output.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/yagi/design.h"
+#include "model/yagi/workshop.h"
 
 namespace exports {
 
@@ -14,17 +15,18 @@ namespace exports {
 const char* unitNameOf(model::LengthUnit unit);
 
 // One JSON object with the design's figures, its balun's length for a cable of that (accepted)
-// velocity factor and one entry per element, and the solver's verdict when there is one.
+// velocity factor, one entry per element, the workshop figures (the design's defaults without
+// `workshop`) and the solver's verdict when there is one.
 std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* solver = nullptr,
                             float velocityFactor = feed::solidPolyethyleneVelocityFactor,
-                            const TunedDriven* tuned = nullptr);
+                            const TunedDriven* tuned = nullptr, const yagi::WorkshopInputs* workshop = nullptr);
 
 // The design's warnings as a JSON array at `depth`: [{"code": ..., "message": ...}, ...].
 std::string writeWarningsJson(const yagi::YagiDesign& design, int depth);
 
 // A header row, then one row per element: name, length to cut in mm and inches, electrical
-// length, position from the reflector, spacing from the previous element, protrusion from the
-// shoulder (empty without a shoulder).
+// length, position from the reflector and from the boom's end, spacing from the previous element,
+// protrusion from the shoulder (empty without a shoulder).
 std::string writeDesignCsv(const yagi::YagiDesign& design);
 
 }  // namespace exports

@@ -13,6 +13,7 @@
 #include "export/drawing/drawing_numbers.h"
 #include "export/drawing/solver_panels.h"
 #include "export/drawing/svg_writer.h"
+#include "export/drawing/workshop_panel.h"
 #include "export/format/element_names.h"
 #include "model/bands.h"
 #include "model/feed/coax_balun_design.h"
@@ -86,6 +87,8 @@ constexpr double nameColumnMm = 15;
 constexpr double mmColumnMm = 24;
 constexpr double inchColumnMm = 22;
 constexpr double protrusionColumnMm = 28;  // its title is the longest
+constexpr double drillColumnMm = 20;
+constexpr double drillInchColumnMm = 24;  // "pouces du bout"
 // The driven element's block: title, lines, and the sketch of the folded dipole beside or above them.
 constexpr double drivenTitleBaselineMm = 3.5;
 constexpr double drivenFirstLineMm = 8.5;
@@ -104,6 +107,7 @@ struct Context {
   const DrawingOptions& options;
   double scale;  // the n of 1:n
   bool inches;
+  const yagi::Workshop& workshop;
 };
 
 std::size_t elementCountOf(const yagi::YagiDesign& d) { return static_cast<std::size_t>(yagi::listedElementCount(d)); }
@@ -258,6 +262,8 @@ void drawViewRow(DrawingPage& page, double left, double top, const Context& c, c
 
   page.rect(xOf(fromMm), axis - v.boomDrawnMm / 2, (toMm - fromMm) / c.scale, v.boomDrawnMm, &boomFill, &boomOutline,
             "boom");
+  const double balanceMm = v.boomStartMm + double(c.workshop.balanceFromBoomEndMm);
+  if (inRow(v, row, balanceMm, false)) drawBalanceMark(page, xOf(balanceMm), axis + v.boomDrawnMm / 2);
   if (row > 0)
     page.text(xOf(fromMm), top + rowNoteBaselineMm, std::string("suite de la rangée "_cp437) + std::to_string(row),
               {smallFontMm}, "row-note");
@@ -299,6 +305,8 @@ std::vector<TableColumn> tableColumnsOf(const Context& c) {
   columns.push_back({std::string("Électrique"_cp437), "mm", mmColumnMm});
   columns.push_back({"Position", "mm", mmColumnMm});
   if (c.inches) columns.push_back({"Position", "pouces", inchColumnMm});
+  columns.push_back({std::string("Perçage"_cp437), "mm du bout", drillColumnMm});
+  if (c.inches) columns.push_back({std::string("Perçage"_cp437), "pouces du bout", drillInchColumnMm});
   columns.push_back({"Espacement", "mm", mmColumnMm});
   if (c.inches) columns.push_back({"Espacement", "pouces", inchColumnMm});
   if (c.d.protrusions) {
@@ -315,6 +323,8 @@ std::vector<std::string> tableCellsOf(const Context& c, std::size_t i) {
   cells.push_back(mmText(d.electricalLengthMm[i]));
   cells.push_back(mmText(d.positionMm[i]));
   if (c.inches) cells.push_back(inchText(d.positionMm[i]));
+  cells.push_back(mmText(d.boomPositionMm[i]));
+  if (c.inches) cells.push_back(inchText(d.boomPositionMm[i]));
   cells.push_back(i > 0 ? mmText(d.spacingMm[i - 1]) : "");
   if (c.inches) cells.push_back(i > 0 ? inchText(d.spacingMm[i - 1]) : "");
   if (d.protrusions) {
@@ -573,6 +583,23 @@ void placeDrivenBlock(Sheets& sheets, const Context& c, const Placement& after) 
   drawDrivenBlock(sheets.pageOf(at), at.x, at.y, chosen);
 }
 
+// The workshop panel in the first free region that holds it at its width (within the content's),
+// else on a page of its own.
+void placeWorkshopPanel(Sheets& sheets, const Context& c, const Placement& after) {
+  const double full = sheets.layout.contentWidth();
+  const auto widthIn = [&](const FreeRegion& r) { return std::min(r.width, full); };
+  const auto region = sheets.layout.findRegion(
+      [&](const FreeRegion& r) {
+        return widthIn(r) >= narrowestWorkshopPanelMm - 1e-9 &&
+               workshopPanelHeightMm(c.d, c.workshop, widthIn(r)) <= r.height + 1e-9;
+      },
+      &after);
+  const double width = region ? widthIn(*region) : full;
+  const double height = workshopPanelHeightMm(c.d, c.workshop, width);
+  const Placement at = region ? sheets.layout.take(*region, width, height) : sheets.layout.place(width, height, &after);
+  drawWorkshopPanel(sheets.pageOf(at), at.x, at.y, width, c.d, c.workshop);
+}
+
 // A drawing at one scale, with what makes it easier to read when two take as many pages.
 struct ScaledDrawing {
   DrawingDocument document;
@@ -582,8 +609,9 @@ struct ScaledDrawing {
 };
 
 // The view then the table, or the table first when that takes fewer pages.
-ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale, bool tableFirst) {
-  const Context c{d, options, scale, d.inputs.units == model::LengthUnit::inches};
+ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale, bool tableFirst,
+                          const yagi::Workshop& workshop) {
+  const Context c{d, options, scale, d.inputs.units == model::LengthUnit::inches, workshop};
   Sheets sheets(options.paper);
   SheetLayout& layout = sheets.layout;
   const double width = layout.contentWidth();
@@ -616,6 +644,7 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
     at = layout.place(sweep.width, sweep.height, &at);
     drawSweepPanel(sheets.pageOf(at), at.x, at.y, width, *options.solver);
   }
+  placeWorkshopPanel(sheets, c, title);
 
   DrawingDocument document;
   document.paper = options.paper;
@@ -670,10 +699,12 @@ DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const Drawin
   const auto rank = [](const ScaledDrawing& s) {
     return std::tuple(s.document.pages.size(), s.tableParts, s.viewRows, s.tableFirst);
   };
+  const yagi::Workshop workshop =
+      yagi::computeWorkshop(design, options.workshop ? *options.workshop : yagi::workshopDefaultsOf(design));
   std::optional<ScaledDrawing> best;
   for (double scale : readableScalesOf(design)) {
     for (bool tableFirst : {false, true}) {
-      ScaledDrawing drawing = drawAtScale(design, options, scale, tableFirst);
+      ScaledDrawing drawing = drawAtScale(design, options, scale, tableFirst, workshop);
       if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
     }
   }

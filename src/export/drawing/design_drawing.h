@@ -11,6 +11,7 @@
 #include "model/calendar_date.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/yagi/design.h"
+#include "model/yagi/workshop.h"
 
 namespace exports {
 
@@ -23,6 +24,7 @@ struct DrawingOptions {
   const SolverResult* solver = nullptr;                          // the solver's verdict, when asked for
   float velocityFactor = feed::solidPolyethyleneVelocityFactor;  // of the balun's cable, accepted
   const TunedDriven* tuned = nullptr;                            // the driven element as the solver tuned it
+  const yagi::WorkshopInputs* workshop = nullptr;                // the design's defaults when none
 };
 
 // The drawing's pages, at the scale that takes the fewest pages while neighbouring elements stay
