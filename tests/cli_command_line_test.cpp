@@ -104,6 +104,28 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "coefficient de vélocité refusé (« 0 ») : il doit être compris entre 0 et 1, bornes exclues.",
                  ""},
+        // The workshop's options, in the design's unit.
+        EdgeCase{"StockOfNoLength", yagi({"3", "--stock-length", "0"}), 2,
+                 "longueur des barres refusée (« 0 » mm) : elle doit être supérieure à 0.", ""},
+        EdgeCase{"NegativeKerf", yagi({"3", "--kerf", "-1"}), 2,
+                 "trait de scie refusé (« -1 » mm) : il ne peut pas être négatif.", ""},
+        EdgeCase{"ElementWallPastTheCentre", yagi({"3", "--element-wall", "4"}), 2,
+                 "paroi des éléments refusée (« 4 » mm) : elle doit être supérieure à 0 et au plus la moitié du "
+                 "diamètre des éléments, soit 3.00 mm.",
+                 ""},
+        EdgeCase{"SquareBoomWallPastTheCentre", yagi({"3", "--boom-wall", "11", "--boom-shape", "square"}), 2,
+                 "paroi du boom refusée (« 11 » mm) : elle doit être supérieure à 0 et au plus la moitié de l'arête "
+                 "du boom, soit 10.00 mm.",
+                 ""},
+        EdgeCase{"OvalBoom", yagi({"3", "--boom-shape", "oval"}), 2,
+                 "valeur « oval » de l'option « --boom-shape » inconnue (choix : round, square)." + help, ""},
+        EdgeCase{"NoWind", yagi({"3", "--wind-speed", "0"}), 2,
+                 "vitesse du vent refusée (« 0 » km/h) : elle doit être supérieure à 0.", ""},
+        EdgeCase{"WorkshopOptionInTheCsv", yagi({"3", "--format", "csv", "--kerf", "1"}), 2,
+                 "les options d'atelier (--stock-length, --kerf, --element-wall, --boom-wall, --boom-shape, "
+                 "--wind-speed) demandent « --format text », « json », « svg » ou « pdf »." +
+                     help,
+                 ""},
         EdgeCase{"VelocityFactorWithoutTheBalun", yagi({"3", "--velocity-factor", "0.8"}), 2,
                  "l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »." + help, ""},
         // Numbers, not display texts, in JSON.
