@@ -20,12 +20,13 @@ done
 # cairo is loaded at run time for a PDF, never linked.
 readelf -d "$yagoplan" | grep -q 'NEEDED.*libcairo' && fail "the program is linked with cairo"
 
-# design label, its options, pages on A4 and on letter.
+# design label, its options, pages on A4 and on letter (the drilling column and the workshop
+# panel among them).
 designs=(
   "short|50 2 12 30 2|1|1"
-  "medium|144 10 6 20 3|1|1"
-  "long|432 48 4 15 1|4|5"
-  "long50|50 48 12 40 3|5|5"
+  "medium|144 10 6 20 3|1|2"
+  "long|432 48 4 15 1|5|6"
+  "long50|50 48 12 40 3|6|6"
   "inches|144 12 0.25 0.75 1 --units inch --shoulder 0.4|2|2"
 )
 options() {
@@ -114,7 +115,7 @@ read -ra long <<<"$(options "432 48 4 15 1")"
 "$yagoplan" "${short[@]}" --format svg --output "$work/short.svg" || fail "short design: no drawing"
 render short 1
 "$yagoplan" "${long[@]}" --format svg --output "$work/long.svg" || fail "48 elements: no drawing"
-render long 4
+render long 5
 
 # --pattern: the drawing's solver figures are nec2c's own, read as the validation script reads them
 # from a separate run of the NEC deck.
