@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         // The shoulder reaches every format.
         EdgeCase{"ShoulderInTheCsv", yagi({"1", "--shoulder", "10", "--format", "csv"}), 0, "",
-                 "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm,protrusionMm\n"
-                 "reflector,1023.25,40.285355,1020.12714,0,,491.625\n"},
+                 "name,lengthMm,lengthInch,electricalLengthMm,positionMm,fromBoomEndMm,spacingMm,protrusionMm\n"
+                 "reflector,1023.25,40.285355,1020.12714,0,13,,491.625\n"},
         // The balun's cable of a Yagi: the balun calculator's refusal, for the outputs that give its length.
         EdgeCase{"VelocityFactorOfAYagi", yagi({"3", "--format", "json", "--velocity-factor", "1"}), 2,
                  "coefficient de vélocité refusé (« 1 ») : il doit être compris entre 0.1 et 1, 1 exclu.", ""},
@@ -104,6 +104,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {"balun", "--frequency", "144", "--velocity-factor", "0"},
                  2,
                  "coefficient de vélocité refusé (« 0 ») : il doit être compris entre 0.1 et 1, 1 exclu.",
+                 ""},
+        // The workshop's options, in the design's unit.
+        EdgeCase{"StockOfNoLength", yagi({"3", "--stock-length", "0"}), 2,
+                 "longueur des barres refusée (« 0 » mm) : elle doit être supérieure à 0.", ""},
+        EdgeCase{"NegativeKerf", yagi({"3", "--kerf", "-1"}), 2,
+                 "trait de scie refusé (« -1 » mm) : il ne peut pas être négatif.", ""},
+        EdgeCase{"ElementWallPastTheCentre", yagi({"3", "--element-wall", "4"}), 2,
+                 "paroi des éléments refusée (« 4 » mm) : elle doit être supérieure à 0 et au plus la moitié du "
+                 "diamètre des éléments, soit 3.00 mm.",
+                 ""},
+        EdgeCase{"SquareBoomWallPastTheCentre", yagi({"3", "--boom-wall", "11", "--boom-shape", "square"}), 2,
+                 "paroi du boom refusée (« 11 » mm) : elle doit être supérieure à 0 et au plus la moitié de l'arête "
+                 "du boom, soit 10.00 mm.",
+                 ""},
+        EdgeCase{"OvalBoom", yagi({"3", "--boom-shape", "oval"}), 2,
+                 "valeur « oval » de l'option « --boom-shape » inconnue (choix : round, square)." + help, ""},
+        EdgeCase{"NoWind", yagi({"3", "--wind-speed", "0"}), 2,
+                 "vitesse du vent refusée (« 0 » km/h) : elle doit être supérieure à 0.", ""},
+        EdgeCase{"WorkshopOptionInTheCsv", yagi({"3", "--format", "csv", "--kerf", "1"}), 2,
+                 "les options d'atelier (--stock-length, --kerf, --element-wall, --boom-wall, --boom-shape, "
+                 "--wind-speed) demandent « --format text », « json », « svg » ou « pdf »." +
+                     help,
                  ""},
         EdgeCase{"VelocityFactorWithoutTheBalun", yagi({"3", "--velocity-factor", "0.8"}), 2,
                  "l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »." + help, ""},
@@ -132,13 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "valeur refusée pour fréquence (« 1,4,4 ») : ce n'est pas un nombre accepté.", ""},
         // GNU manners.
         EdgeCase{"Abbreviations",
-                 {"yagi", "--freq", "144", "--elements", "3", "--element-d=6", "--boom", "20", "--mount", "3", "--form",
-                  "json"},
+                 {"yagi", "--freq", "144", "--elements", "3", "--element-d=6", "--boom-d", "20", "--mount", "3",
+                  "--form", "json"},
                  0,
                  "",
                  "{\n  \"frequencyMhz\": 144,\n  \"elementCount\": 3,"},
         EdgeCase{"AmbiguousAbbreviation", yagi({"3", "--el", "3"}), 2,
-                 "option ambiguë « --el » (elle peut désigner --elements, --element-diameter, --elevation)." + help,
+                 "option ambiguë « --el » (elle peut désigner --elements, --element-diameter, --elevation, "
+                 "--element-wall)." +
+                     help,
                  ""},
         EdgeCase{"AbbreviationOfAnotherCommandsOption",
                  {"folded-dipole", "--frequency", "144", "--vel", "0.66"},

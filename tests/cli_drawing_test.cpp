@@ -31,6 +31,16 @@ using testsupport::yagiInputs;
 
 std::size_t elementCountOf(const yagi::YagiDesign& d) { return static_cast<std::size_t>(d.inputs.elementCount); }
 
+// The pages of a drawing, less a last page that holds the workshop panel alone (the panel takes a
+// page of its own only when no room is left on the others).
+std::size_t pagesBesideTheWorkshop(const exports::DrawingDocument& document) {
+  if (document.pages.size() < 2) return document.pages.size();
+  for (const exports::DrawingItem& item : document.pages.back().items())
+    if (const auto* text = std::get_if<exports::DrawnText>(&item))
+      if (!text->cls.starts_with("workshop") && text->cls != "footer") return document.pages.size();
+  return document.pages.size() - 1;
+}
+
 exports::DrawingOptions optionsFor(const exports::Paper& paper = exports::a4Landscape,
                                    const exports::SolverResult* solver = nullptr) {
   exports::DrawingOptions options;
@@ -143,7 +153,8 @@ double scaleOf(const std::string& svg) {
 // The JSON output's numbers of each element, in order.
 std::vector<std::map<std::string, std::string>> jsonElements(const yagi::YagiDesign& d) {
   const std::string json = exports::writeDesignJson(d);
-  static const std::regex field("\"(name|lengthMm|electricalLengthMm|positionMm|spacingMm)\": \"?([^\",\n]*)\"?");
+  static const std::regex field(
+      "\"(name|lengthMm|electricalLengthMm|positionMm|fromBoomEndMm|spacingMm)\": \"?([^\",\n]*)\"?");
   std::vector<std::map<std::string, std::string>> elements;
   for (auto it = std::sregex_iterator(json.begin(), json.end(), field); it != std::sregex_iterator(); ++it) {
     if ((*it)[1] == "name") elements.emplace_back();
@@ -212,6 +223,8 @@ TEST_P(CliDrawing, ElementLinesToScaleAndTableAsTheJsonOutput) {
     expected.push_back(rounded(e.at("electricalLengthMm")));
     expected.push_back(rounded(e.at("positionMm")));
     if (inches) expected.push_back(rounded(e.at("positionMm"), "#####.###", 0.03937f));
+    expected.push_back(rounded(e.at("fromBoomEndMm")));
+    if (inches) expected.push_back(rounded(e.at("fromBoomEndMm"), "#####.###", 0.03937f));
     expected.push_back(rounded(e.at("spacingMm")));
     if (inches) expected.push_back(rounded(e.at("spacingMm"), "#####.###", 0.03937f));
     if (d.protrusions) expected.push_back(twoDecimals(d.protrusions->protrusionMm[i]));
@@ -230,16 +243,17 @@ TEST_P(CliDrawing, ElementLinesToScaleAndTableAsTheJsonOutput) {
 
 TEST_P(CliDrawing, PagesOnBothPapers) {
   const yagi::YagiDesign d = acceptedDesign(GetParam().in);
-  EXPECT_EQ(exports::layOutDesignDrawing(d, optionsFor()).pages.size(), GetParam().a4Pages);
-  EXPECT_EQ(exports::layOutDesignDrawing(d, optionsFor(exports::letterLandscape)).pages.size(), GetParam().letterPages);
+  EXPECT_EQ(pagesBesideTheWorkshop(exports::layOutDesignDrawing(d, optionsFor())), GetParam().a4Pages);
+  const exports::DrawingDocument letter = exports::layOutDesignDrawing(d, optionsFor(exports::letterLandscape));
+  EXPECT_EQ(pagesBesideTheWorkshop(letter), GetParam().letterPages);
+  const std::size_t letterPages = letter.pages.size();
   const std::string svg = svgOf(d, optionsFor(exports::letterLandscape));
-  const std::string height = exports::svgCoordinate(double(GetParam().letterPages) * exports::letterLandscape.heightMm);
+  const std::string height = exports::svgCoordinate(double(letterPages) * exports::letterLandscape.heightMm);
   EXPECT_NE(svg.find("width=\"279.40mm\" height=\"" + height + "mm\" viewBox=\"0 0 279.40 " + height + "\""),
             std::string::npos);
   EXPECT_NE(svg.find("@page { size: letter landscape; margin: 0; }"), std::string::npos);
   EXPECT_EQ(textsOfClass(svg, "footer").back(), "YAGOPLAN " + std::string(programVersion) + " - 24-12-2015 - page " +
-                                                    std::to_string(GetParam().letterPages) + " / " +
-                                                    std::to_string(GetParam().letterPages));
+                                                    std::to_string(letterPages) + " / " + std::to_string(letterPages));
 }
 
 // Neighbouring elements at least 6 mm apart; every row inside the frame, on one page, below the
@@ -393,7 +407,9 @@ TEST(CliDrawingLayout, AnInchDesignTakesAtMostAPageMoreThanItsMillimetreTwin) {
       EXPECT_LE(inches, mm + 1) << twins.millimetres.centreFrequencyMhz << " MHz on " << paper.name;
     }
   }
-  EXPECT_EQ(exports::layOutDesignDrawing(acceptedDesign(432, 48, 6.35f, 19.05f, 1), optionsFor()).pages.size(), 4u);
+  EXPECT_EQ(
+      pagesBesideTheWorkshop(exports::layOutDesignDrawing(acceptedDesign(432, 48, 6.35f, 19.05f, 1), optionsFor())),
+      4u);
 }
 
 // ---- The title block ----
@@ -416,8 +432,9 @@ TEST(CliDrawingTitleBlock, FiguresOfTheDesign) {
       "YAGOPLAN " + std::string(programVersion) +
           " - 24-12-2015 - Échelle du plan 1:25 - R réflecteur, DR dipôle replié, D1, D2... directeurs"};
   EXPECT_EQ(textsOfClass(svg, "title-field"), expected);
-  EXPECT_EQ(tableRows(svg).front(), (std::vector<std::string>{"R", "1026.37", "1020.13", "0.00", ""}));
-  EXPECT_EQ(tableRows(svg).back(), (std::vector<std::string>{"D8", "886.12", "879.88", "4461.48", "689.10"}));
+  EXPECT_EQ(tableRows(svg).front(), (std::vector<std::string>{"R", "1026.37", "1020.13", "0.00", "13.00", ""}));
+  EXPECT_EQ(tableRows(svg).back(),
+            (std::vector<std::string>{"D8", "886.12", "879.88", "4461.48", "4474.48", "689.10"}));
 }
 
 TEST(CliDrawingTitleBlock, InchDesignGivesInchesBesideMillimetres) {
@@ -428,7 +445,7 @@ TEST(CliDrawingTitleBlock, InchDesignGivesInchesBesideMillimetres) {
   EXPECT_EQ(fields[7], "Boom à couper : 4487.48 mm = 176.672 pouces");
   EXPECT_EQ(fields[11], "Correction du boom : 3.12 mm = 0.123 pouces");
   EXPECT_EQ(tableRows(svg).front(),
-            (std::vector<std::string>{"R", "1023.25", "40.285", "1020.13", "0.00", "0.000", "", ""}));
+            (std::vector<std::string>{"R", "1023.25", "40.285", "1020.13", "0.00", "0.000", "13.00", "0.512", "", ""}));
 }
 
 // A design outside the method says so under the block, in lines that join into the warnings.
@@ -538,7 +555,7 @@ TEST(CliDrawingSolver, FiguresSweepTableAndPlotsOfTheVerdict) {
   const exports::SolverResult solver = sampleSolver();
   const yagi::YagiDesign d = acceptedDesign(144, 10, 6, 20, 3);
   const exports::DrawingOptions options = optionsFor(exports::a4Landscape, &solver);
-  EXPECT_EQ(exports::layOutDesignDrawing(d, options).pages.size(), 2u);
+  EXPECT_EQ(pagesBesideTheWorkshop(exports::layOutDesignDrawing(d, options)), 2u);
   const std::string svg = svgOf(d, options);
   ASSERT_TRUE(isWellFormedXml(svg));
   EXPECT_EQ(textsOfClass(svg, "solver-gain-dbi"), std::vector<std::string>{"13.28"});

@@ -202,6 +202,7 @@ TEST(CliDesignJson, ThreeElementsWholeObject) {
       "lengthMm": 1026.3728,
       "electricalLengthMm": 1020.12714,
       "positionMm": 0,
+      "fromBoomEndMm": 13,
       "spacingMm": null,
       "protrusionMm": null
     },
@@ -210,6 +211,7 @@ TEST(CliDesignJson, ThreeElementsWholeObject) {
       "lengthMm": 984.7349,
       "electricalLengthMm": 984.7349,
       "positionMm": 385.146,
+      "fromBoomEndMm": 398.146,
       "spacingMm": 385.146,
       "protrusionMm": null
     },
@@ -218,10 +220,67 @@ TEST(CliDesignJson, ThreeElementsWholeObject) {
       "lengthMm": 936.2313,
       "electricalLengthMm": 929.98566,
       "positionMm": 549.612,
+      "fromBoomEndMm": 562.612,
       "spacingMm": 164.466,
       "protrusionMm": null
     }
-  ]
+  ],
+  "workshop": {
+    "stockLengthMm": 2000,
+    "kerfMm": 2,
+    "rods": [
+      {
+        "pieces": [
+          "reflector",
+          "director1"
+        ],
+        "offcutMm": 33.395874
+      },
+      {
+        "pieces": [
+          "driven"
+        ],
+        "offcutMm": 1013.2651
+      }
+    ],
+    "joined": [],
+    "rodCount": 2,
+    "groups": [
+      {
+        "lengthMm": 1026.3728,
+        "elements": [
+          "reflector"
+        ],
+        "totalMm": 1026.3728
+      },
+      {
+        "lengthMm": 984.7349,
+        "elements": [
+          "driven"
+        ],
+        "totalMm": 984.7349
+      },
+      {
+        "lengthMm": 936.2313,
+        "elements": [
+          "director1"
+        ],
+        "totalMm": 936.2313
+      }
+    ],
+    "totalElementLengthMm": 2947.339,
+    "elementWallMm": null,
+    "boomWallMm": 1.5,
+    "boomShape": "round",
+    "elementsMassKg": 0.22500193,
+    "boomMassKg": 0.13548976,
+    "massKg": 0.3604917,
+    "balanceFromBoomEndMm": 305.57,
+    "windAreaElementsM2": 0.017684035,
+    "windAreaBoomM2": 0.01151224,
+    "windLoadN": 16.949245,
+    "windSpeedKmh": 130
+  }
 }
 )";
   EXPECT_EQ(exports::writeDesignJson(acceptedDesign(144, 3, 6, 20, 3)), expected);
@@ -235,10 +294,10 @@ TEST(CliDesignJson, OutsideEveryBandTheBandIsNull) {
 
 TEST(CliDesignCsv, HeaderThenOneRowPerElement) {
   EXPECT_EQ(exports::writeDesignCsv(acceptedDesign(144, 3, 6, 20, 3)),
-            "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm,protrusionMm\n"
-            "reflector,1026.3728,40.4083,1020.12714,0,,\n"
-            "driven,984.7349,38.769012,984.7349,385.146,385.146,\n"
-            "director1,936.2313,36.85943,929.98566,549.612,164.466,\n");
+            "name,lengthMm,lengthInch,electricalLengthMm,positionMm,fromBoomEndMm,spacingMm,protrusionMm\n"
+            "reflector,1026.3728,40.4083,1020.12714,0,13,,\n"
+            "driven,984.7349,38.769012,984.7349,385.146,398.146,385.146,\n"
+            "director1,936.2313,36.85943,929.98566,549.612,562.612,164.466,\n");
 }
 
 // ---- NEC-2 deck ----
@@ -342,7 +401,40 @@ TEST_P(CliYagiText, IsTheResultsFileInUtf8) {
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   const cli::CommandResult result = runCommandLine(args);
   EXPECT_EQ(result.status, 0) << result.errorMessage;
-  EXPECT_EQ(result.output, fixtureAsText(GetParam().fixture));
+  const std::string resultsFile = fixtureAsText(GetParam().fixture);
+  EXPECT_EQ(result.output.substr(0, resultsFile.size()), resultsFile);
+  EXPECT_TRUE(result.output.substr(resultsFile.size()).starts_with("\nATELIER\n\n")) << result.output;
+}
+
+// The drilling positions of the workshop section are the progressive list's, element by element.
+TEST_P(CliYagiText, DrillingFromTheBoomEndAsTheProgressiveList) {
+  std::vector<std::string_view> args = {"yagi"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const std::string text = runCommandLine(args).output;
+  std::istringstream lines(text);
+  std::vector<std::string> listed, drilled;
+  bool inList = false, inDrilling = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("ESPACEMENT PROGRESSIF")) inList = true;
+    if (line.starts_with("  Perçage depuis le bout du boom")) inDrilling = true;
+    if (inList && (line.starts_with("   AU ") || line.starts_with("   A L'"))) {
+      std::istringstream row(line.substr(40));
+      listed.emplace_back();
+      row >> listed.back();
+    } else if (inList && !listed.empty()) {
+      inList = false;
+    }
+    if (inDrilling && line.starts_with("    ")) {
+      std::istringstream row(line);
+      std::string name;
+      drilled.emplace_back();
+      row >> name >> drilled.back();
+    } else if (inDrilling && !drilled.empty()) {
+      inDrilling = false;
+    }
+  }
+  ASSERT_EQ(listed.size(), static_cast<std::size_t>(std::stoi(std::string(GetParam().args[3]))));
+  EXPECT_EQ(drilled, listed);
 }
 
 std::vector<std::string_view> withShoulder(std::vector<std::string_view> args, std::string_view shoulder) {

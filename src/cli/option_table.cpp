@@ -26,6 +26,7 @@ constexpr OutputFormat calculatorFormats[] = {OutputFormat::text, OutputFormat::
 constexpr std::string_view countChoices[] = {"2", "4"};
 constexpr std::string_view layoutChoices[] = {"horizontal", "vertical", "square"};
 constexpr std::string_view lineImpedanceChoices[] = {"50", "75"};
+constexpr std::string_view boomShapeChoices[] = {"round", "square"};
 constexpr OutputFormat compareFormats[] = {OutputFormat::text, OutputFormat::json, OutputFormat::csv, OutputFormat::svg,
                                            OutputFormat::pdf};
 
@@ -172,6 +173,49 @@ constexpr OptionSpec options[] = {
      "",
      "avec --pattern, ou --format nec : accorde\n"
      "l'élément alimenté par nec2c (réactance nulle)"_cp437,
+     {}},
+    {OptionId::stockLength,
+     "stock-length",
+     "L",
+     yagi,
+     "longueur des barres",
+     "longueur des barres du plan de coupe (2000 mm,\n"
+     "72 pouces en pouces, par défaut)"_cp437,
+     {}},
+    {OptionId::kerf,
+     "kerf",
+     "D",
+     yagi,
+     "trait de scie",
+     "trait de scie perdu à chaque coupe (2 mm, 0.08\n"
+     "pouce en pouces, par défaut)"_cp437,
+     {}},
+    {OptionId::elementWall,
+     "element-wall",
+     "D",
+     yagi,
+     "paroi des éléments"_cp437,
+     "paroi des éléments en tube (pleins par défaut)"_cp437,
+     {}},
+    {OptionId::boomWall,
+     "boom-wall",
+     "D",
+     yagi,
+     "paroi du boom",
+     "paroi du boom (1.5 mm, 2 mm pour un boom de\n"
+     "25 mm et plus, par défaut)"_cp437,
+     {}},
+    {OptionId::boomShape, "boom-shape", "round|square", yagi, "forme du boom",
+     "boom rond, ou carré dont la taille est l'arête\n"
+     "(round par défaut)"_cp437,
+     boomShapeChoices},
+    {OptionId::windSpeed,
+     "wind-speed",
+     "KMH",
+     yagi,
+     "vitesse du vent",
+     "vitesse du vent de la charge au vent, en km/h\n"
+     "(130 par défaut)",
      {}},
     {OptionId::output,
      "output",

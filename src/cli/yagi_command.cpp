@@ -10,6 +10,7 @@
 #include "cli/drawing_outputs.h"
 #include "cli/measured_sweep_file.h"
 #include "cli/solver_setup.h"
+#include "cli/workshop_options.h"
 #include "export/design_writers.h"
 #include "export/drawing/design_drawing.h"
 #include "export/format/number_text.h"
@@ -17,6 +18,7 @@
 #include "export/solver/driven_tuning.h"
 #include "export/solver/measured_fit.h"
 #include "export/solver/nec_deck.h"
+#include "export/workshop_writers.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/program_header.h"
 #include "model/yagi/result_lines.h"
@@ -28,12 +30,13 @@ namespace cli {
 
 namespace {
 
-// The results file as text: UTF-8 with LF, its header without the date, time and file name.
-std::string resultsText(const yagi::YagiDesign& design) {
+// The results file as text: UTF-8 with LF, its header without the date, time and file name; then
+// the workshop section.
+std::string resultsText(const yagi::YagiDesign& design, const yagi::WorkshopInputs& workshop) {
   std::string text = "\n" + std::string(model::programNameLabel) + "\n\n";
   for (char c : cp437::textToUtf8(yagi::resultsFileBody(design)))
     if (c != '\r') text.push_back(c);
-  return text;
+  return text + cp437::textToUtf8(exports::writeWorkshopText(design, yagi::computeWorkshop(design, workshop)));
 }
 
 // What the solver is asked: its verdict (--pattern), the driven element tuned (--tune), a
@@ -88,7 +91,7 @@ auto solving(Work work) {
 }
 
 CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk ask, const exports::Paper& paper,
-                       float velocityFactor) {
+                       float velocityFactor, const yagi::WorkshopInputs& workshop) {
   const bool drawing = format == OutputFormat::svg || format == OutputFormat::pdf;
   if (format == OutputFormat::csv) return {exports::writeDesignCsv(d)};
   std::optional<exports::TunedDriven> tuned;
@@ -131,11 +134,12 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   if (comparison)
     if (const auto warning = exports::measurementWarningOf(*comparison)) output.warnings.push_back(fr(*warning));
   if (format == OutputFormat::json) {
-    output.bytes = exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor, tunedDriven, comparison);
+    output.bytes =
+        exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor, tunedDriven, comparison, &workshop);
     return output;
   }
   if (!drawing) {
-    output.bytes = resultsText(d) + (solver ? exports::writeSolverText(*solver) : std::string()) +
+    output.bytes = resultsText(d, workshop) + (solver ? exports::writeSolverText(*solver) : std::string()) +
                    (comparison ? measurementText(*comparison) : std::string());
     return output;
   }
@@ -146,6 +150,7 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   options.velocityFactor = velocityFactor;
   options.tuned = tunedDriven;
   options.measured = comparison;
+  options.workshop = &workshop;
   CommandOutput drawn = drawingOutput(exports::layOutDesignDrawing(d, options), format);
   drawn.warnings = std::move(output.warnings);
   return drawn;
@@ -200,6 +205,12 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   if (arguments.has(OptionId::velocityFactor) && !drawing && format != OutputFormat::json)
     usageError(OptionId::velocityFactor,
                fr("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »."_cp437));
+  // The workshop figures are in the text, the JSON and the drawing.
+  if (hasWorkshopOption(arguments) &&
+      (format == OutputFormat::csv || format == OutputFormat::nec || format == OutputFormat::touchstone))
+    usageError(
+        fr("les options d'atelier (--stock-length, --kerf, --element-wall, --boom-wall, --boom-shape, "
+           "--wind-speed) demandent « --format text », « json », « svg » ou « pdf »."_cp437));
   const yagi::YagiDesign d = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
   exports::MeasuringLine line;
   std::optional<touchstone::MeasuredSweep> measured;
@@ -214,6 +225,7 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
                                            fr(*refusal) + " (" + exports::fixedText(d.inputs.centreFrequencyMhz, 3) +
                                            " MHz).");
   }
+  const yagi::WorkshopInputs workshop = readWorkshopOptions(arguments, d);
   const float velocityFactor = velocityFactorOption(arguments, feed::solidPolyethyleneVelocityFactor);
   // --tune with the verdict, or for the deck alone.
   const bool tune = arguments.has(OptionId::tune);
@@ -225,7 +237,7 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   if (pattern || tune) solverSetup.emplace(arguments, context);
   CommandOutput output = outputOf(
       d, format, {solverSetup ? &*solverSetup : nullptr, pattern, tune, measured ? &*measured : nullptr, line, noise},
-      paper, velocityFactor);
+      paper, velocityFactor, workshop);
   std::vector<std::string> warnings = warningTextsOf(d);
   for (std::string& warning : velocityFactorWarnings(arguments, velocityFactor)) warnings.push_back(std::move(warning));
   warnings.insert(warnings.end(), output.warnings.begin(), output.warnings.end());

@@ -6,12 +6,13 @@
 namespace exports {
 
 std::string writeDesignCsv(const yagi::YagiDesign& d) {
-  std::string csv = "name,lengthMm,lengthInch,electricalLengthMm,positionMm,spacingMm,protrusionMm\n";
+  std::string csv = "name,lengthMm,lengthInch,electricalLengthMm,positionMm,fromBoomEndMm,spacingMm,protrusionMm\n";
   for (int i = 0; i < yagi::listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
     csv += elementKeyOf(i) + "," + shortestText(d.elementLengthMm[at]) + "," +
            shortestText(model::inchesOf(d.elementLengthMm[at])) + "," + shortestText(d.electricalLengthMm[at]) + "," +
-           shortestText(d.positionMm[at]) + "," + (i > 0 ? shortestText(d.spacingMm[at - 1]) : "") + "," +
+           shortestText(d.positionMm[at]) + "," + shortestText(d.boomPositionMm[at]) + "," +
+           (i > 0 ? shortestText(d.spacingMm[at - 1]) : "") + "," +
            (d.protrusions ? shortestText(d.protrusions->protrusionMm[at]) : "") + "\n";
   }
   return csv;

@@ -6,6 +6,7 @@
 #include "export/format/number_text.h"
 #include "export/solver/solver_figures.h"
 #include "export/sweep_writers.h"
+#include "export/workshop_writers.h"
 #include "model/bands.h"
 #include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
@@ -107,7 +108,8 @@ std::string measuredJson(const MeasuredComparison& m) {
 }  // namespace
 
 std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solver, float velocityFactor,
-                            const TunedDriven* tuned, const MeasuredComparison* measured) {
+                            const TunedDriven* tuned, const MeasuredComparison* measured,
+                            const yagi::WorkshopInputs* workshop) {
   JsonArray elements(1);
   for (int i = 0; i < yagi::listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -115,7 +117,8 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
     element.string("name", elementKeyOf(i))
         .number("lengthMm", d.elementLengthMm[at])
         .number("electricalLengthMm", d.electricalLengthMm[at])
-        .number("positionMm", d.positionMm[at]);
+        .number("positionMm", d.positionMm[at])
+        .number("fromBoomEndMm", d.boomPositionMm[at]);
     if (i > 0) element.number("spacingMm", d.spacingMm[at - 1]);
     else element.null("spacingMm");
     if (d.protrusions) element.number("protrusionMm", d.protrusions->protrusionMm[at]);
@@ -160,6 +163,8 @@ std::string writeDesignJson(const yagi::YagiDesign& d, const SolverResult* solve
   }
   design.raw("warnings", warnings);
   design.raw("elements", elements.close());
+  design.raw("workshop",
+             writeWorkshopJson(yagi::computeWorkshop(d, workshop ? *workshop : yagi::workshopDefaultsOf(d)), 1));
   if (solver) design.raw("solver", solverJson(d, *solver, tuned));
   if (measured) design.raw("measured", measuredJson(*measured));
   return design.close() + "\n";

@@ -9,6 +9,7 @@
 #include "export/solver/nec2c_output.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/yagi/design.h"
+#include "model/yagi/workshop.h"
 
 namespace exports {
 
@@ -16,10 +17,12 @@ namespace exports {
 const char* unitNameOf(model::LengthUnit unit);
 
 // One JSON object with the design's figures, its balun's length for a cable of that (accepted)
-// velocity factor and one entry per element, and the solver's verdict when there is one.
+// velocity factor, one entry per element, the workshop figures (the design's defaults without
+// `workshop`) and the solver's verdict when there is one.
 std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* solver = nullptr,
                             float velocityFactor = feed::solidPolyethyleneVelocityFactor,
-                            const TunedDriven* tuned = nullptr, const MeasuredComparison* measured = nullptr);
+                            const TunedDriven* tuned = nullptr, const MeasuredComparison* measured = nullptr,
+                            const yagi::WorkshopInputs* workshop = nullptr);
 
 // The warning of a measurement the driven element's length alone does not explain (CP437);
 // nothing when it is explained.
@@ -29,8 +32,8 @@ std::optional<std::string> measurementWarningOf(const MeasuredComparison& measur
 std::string writeWarningsJson(const yagi::YagiDesign& design, int depth);
 
 // A header row, then one row per element: name, length to cut in mm and inches, electrical
-// length, position from the reflector, spacing from the previous element, protrusion from the
-// shoulder (empty without a shoulder).
+// length, position from the reflector and from the boom's end, spacing from the previous element,
+// protrusion from the shoulder (empty without a shoulder).
 std::string writeDesignCsv(const yagi::YagiDesign& design);
 
 // The solver's verdict in French for a terminal (UTF-8): gain, front-to-back ratio, beam widths,

@@ -20,11 +20,12 @@ done
 # cairo is loaded at run time for a PDF, never linked.
 readelf -d "$yagoplan" | grep -q 'NEEDED.*libcairo' && fail "the program is linked with cairo"
 
-# design label, its options, pages on A4 and on letter.
+# design label, its options, pages on A4 and on letter; "+w" is one more page that holds the
+# workshop panel alone, when no room for it is left on the others.
 designs=(
   "short|50 2 12 30 2|1|1"
-  "medium|144 10 6 20 3|1|1"
-  "long|432 48 4 15 1|4|4"
+  "medium|144 10 6 20 3|1|1+w"
+  "long|432 48 4 15 1|4+w|4+w"
   "long50|50 48 12 40 3|5|5"
   "inches|144 12 0.25 0.75 1 --units inch --shoulder 0.4|2|2"
 )
@@ -42,11 +43,20 @@ for entry in "${designs[@]}"; do
   for paper in a4 letter; do
     pages=$a4 size="841.89 x 595.276 pts (A4)"
     [ "$paper" = letter ] && pages=$letter size="792 x 612 pts (letter)"
+    workshopPage=0
+    [[ $pages == *+w ]] && workshopPage=1 pages=$((${pages%+w} + 1))
     "$yagoplan" "${args[@]}" --format pdf --paper "$paper" --output "$work/$label.pdf" || fail "$label: no PDF"
     info=$(pdfinfo -f 1 -l 99 "$work/$label.pdf")
     grep -q "^Pages: *$pages$" <<<"$info" || fail "$label on $paper: $(grep '^Pages' <<<"$info"), expected $pages"
     [ "$(grep -c "^Page *[0-9]* size: *$size$" <<<"$info")" = "$pages" ] ||
       fail "$label on $paper: $(grep 'size:' <<<"$info" | sort -u)"
+    if [ $workshopPage = 1 ]; then
+      pdftotext -f "$pages" -l "$pages" "$work/$label.pdf" "$work/last.txt"
+      if [ "$(head -1 "$work/last.txt")" != "Atelier : coupe, masse, équilibre et vent" ] ||
+        grep -q -e "Vue de dessus" -e "suite" -e "Élément" -e "Dipôle" "$work/last.txt"; then
+        fail "$label on $paper: the last page is not the workshop panel alone"
+      fi
+    fi
   done
 
   # Every cut length, as the results file rounds it, is text in the PDF twice (the view's label
@@ -114,7 +124,7 @@ read -ra long <<<"$(options "432 48 4 15 1")"
 "$yagoplan" "${short[@]}" --format svg --output "$work/short.svg" || fail "short design: no drawing"
 render short 1
 "$yagoplan" "${long[@]}" --format svg --output "$work/long.svg" || fail "48 elements: no drawing"
-render long 4
+render long 5  # 4 and the workshop panel's own page, as above
 
 # --pattern: the drawing's solver figures are nec2c's own, read as the validation script reads them
 # from a separate run of the NEC deck.

@@ -47,13 +47,17 @@ expect 0 "yagoplan : attention : diamètre des éléments hors de la plage de la
 expect 1 "yagoplan : impossible d'écrire le fichier « $work/absent/r.txt » (No such file or directory)." \
   "${design[@]}" --output "$work/absent/r.txt"
 
-# The text output is the results file in UTF-8 with LF, without the header's date.
+# The text output is the results file in UTF-8 with LF, without the header's date, then the
+# workshop section.
 expect 0 "" "${design[@]}" --output "$work/essai.txt"
 {
   printf '\n       Programme - YAGOPLAN\n\n'
   iconv -f CP437 -t UTF-8 "$root/tests/fixtures/yagi_results_worked_example.txt" | tr -d '\r' | tail -n +6
 } >"$work/expected.txt"
-cmp -s "$work/essai.txt" "$work/expected.txt" || fail "text output differs: $(diff "$work/expected.txt" "$work/essai.txt" | head -5)"
+head -c "$(stat -c %s "$work/expected.txt")" "$work/essai.txt" | cmp -s - "$work/expected.txt" ||
+  fail "text output differs: $(diff "$work/expected.txt" "$work/essai.txt" | head -5)"
+[ "$(tail -c +"$(($(stat -c %s "$work/expected.txt") + 1))" "$work/essai.txt" | head -2 | tr '\n' '|')" = "|ATELIER|" ] ||
+  fail "no workshop section after the results file"
 
 # Numbers keep their point whatever the locale.
 LC_ALL=fr_FR.UTF-8 LC_NUMERIC=fr_FR.UTF-8 "$yagoplan" "${design[@]}" --format nec >"$work/deck.nec" 2>/dev/null ||

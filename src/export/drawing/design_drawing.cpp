@@ -14,6 +14,7 @@
 #include "export/drawing/measurement_panel.h"
 #include "export/drawing/noise_panel.h"
 #include "export/drawing/solver_panels.h"
+#include "export/drawing/workshop_panel.h"
 #include "export/format/element_names.h"
 #include "model/bands.h"
 #include "model/feed/coax_balun_design.h"
@@ -84,10 +85,15 @@ constexpr double tableHeadRuleMm = 8;
 constexpr double tableRowBaselineMm = 3.3;
 constexpr double tableGroupGapMm = 8;
 constexpr std::size_t fewestTableRowsPerPart = 3;
-constexpr double nameColumnMm = 15;
-constexpr double mmColumnMm = 24;
-constexpr double inchColumnMm = 22;
-constexpr double protrusionColumnMm = 28;  // its title is the longest
+// The columns are as narrow as their widest text and a gap allow, so that the drilling column
+// leaves the table no wider than it was without it.
+constexpr double nameColumnMm = 14;
+constexpr double mmColumnMm = 18;
+constexpr double inchColumnMm = 16;
+constexpr double drillColumnMm = 19.5;       // "mm du bout"
+constexpr double drillInchColumnMm = 23;     // "pouces du bout"
+constexpr double spacingColumnMm = 21;       // "Espacement"
+constexpr double protrusionColumnMm = 22.5;  // "Protubérance", the longest title
 // The driven element's block: title, lines, and the sketch of the folded dipole beside or above them.
 constexpr double drivenTitleBaselineMm = 3.5;
 constexpr double drivenFirstLineMm = 8.5;
@@ -106,6 +112,7 @@ struct Context {
   const DrawingOptions& options;
   double scale;  // the n of 1:n
   bool inches;
+  const yagi::Workshop& workshop;
 };
 
 std::size_t elementCountOf(const yagi::YagiDesign& d) { return static_cast<std::size_t>(yagi::listedElementCount(d)); }
@@ -290,6 +297,9 @@ void drawViewRow(DrawingPage& page, double left, double top, const Context& c, c
 
   page.rect(xOf(fromMm), axis - v.boomDrawnMm / 2, (toMm - fromMm) / c.scale, v.boomDrawnMm, &boomFill, &boomOutline,
             "boom");
+  const double balanceMm = v.boomStartMm + double(c.workshop.balanceFromBoomEndMm);
+  if (balanceMm >= fromMm && (balanceMm < toMm || strip.last))
+    drawBalanceMark(page, xOf(balanceMm), axis + v.boomDrawnMm / 2);
   if (strip.row > 0)
     page.text(xOf(fromMm), top + rowNoteBaselineMm,
               std::string("suite de la rangée "_cp437) + std::to_string(strip.row), {smallFontMm}, "row-note");
@@ -332,7 +342,9 @@ std::vector<TableColumn> tableColumnsOf(const Context& c) {
   columns.push_back({std::string("Électrique"_cp437), "mm", mmColumnMm});
   columns.push_back({"Position", "mm", mmColumnMm});
   if (c.inches) columns.push_back({"Position", "pouces", inchColumnMm});
-  columns.push_back({"Espacement", "mm", mmColumnMm});
+  columns.push_back({std::string("Perçage"_cp437), "mm du bout", drillColumnMm});
+  if (c.inches) columns.push_back({std::string("Perçage"_cp437), "pouces du bout", drillInchColumnMm});
+  columns.push_back({"Espacement", "mm", spacingColumnMm});
   if (c.inches) columns.push_back({"Espacement", "pouces", inchColumnMm});
   if (c.d.protrusions) {
     columns.push_back({std::string("Protubérance"_cp437), "mm", protrusionColumnMm});
@@ -348,6 +360,8 @@ std::vector<std::string> tableCellsOf(const Context& c, std::size_t i) {
   cells.push_back(mmText(d.electricalLengthMm[i]));
   cells.push_back(mmText(d.positionMm[i]));
   if (c.inches) cells.push_back(inchText(d.positionMm[i]));
+  cells.push_back(mmText(d.boomPositionMm[i]));
+  if (c.inches) cells.push_back(inchText(d.boomPositionMm[i]));
   cells.push_back(i > 0 ? mmText(d.spacingMm[i - 1]) : "");
   if (c.inches) cells.push_back(i > 0 ? inchText(d.spacingMm[i - 1]) : "");
   if (d.protrusions) {
@@ -641,6 +655,23 @@ PlacedView placeView(Sheets& sheets, const Context& c, const Placement& after) {
   }
 }
 
+// The workshop panel in the first free region that holds it at its width (within the content's),
+// else on a page of its own.
+void placeWorkshopPanel(Sheets& sheets, const Context& c, const Placement& after) {
+  const double full = sheets.layout.contentWidth();
+  const auto widthIn = [&](const FreeRegion& r) { return std::min(r.width, full); };
+  const auto region = sheets.layout.findRegion(
+      [&](const FreeRegion& r) {
+        return widthIn(r) >= narrowestWorkshopPanelMm - 1e-9 &&
+               workshopPanelHeightMm(c.d, c.workshop, widthIn(r)) <= r.height + 1e-9;
+      },
+      &after);
+  const double width = region ? widthIn(*region) : full;
+  const double height = workshopPanelHeightMm(c.d, c.workshop, width);
+  const Placement at = region ? sheets.layout.take(*region, width, height) : sheets.layout.place(width, height, &after);
+  drawWorkshopPanel(sheets.pageOf(at), at.x, at.y, width, c.d, c.workshop);
+}
+
 // A drawing at one scale, with what makes it easier to read when two take as many pages.
 // The orders of the view and the table: the view then the table, the table then the view, or
 // the view then the table in the room it leaves from the first page on (one block per page still).
@@ -648,13 +679,15 @@ enum class Order { viewThenTable, tableThenView, tableInTheRoomLeft };
 
 struct ScaledDrawing {
   DrawingDocument document;
+  std::size_t pagesBeforeWorkshop;  // the pages of everything but the workshop panel
   std::size_t tableParts;
   int viewRows;
   Order order;
 };
 
-ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale, Order order) {
-  const Context c{d, options, scale, d.inputs.units == model::LengthUnit::inches};
+ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& options, double scale, Order order,
+                          const yagi::Workshop& workshop) {
+  const Context c{d, options, scale, d.inputs.units == model::LengthUnit::inches, workshop};
   Sheets sheets(options.paper);
   SheetLayout& layout = sheets.layout;
   const double width = layout.contentWidth();
@@ -680,6 +713,8 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
       drawNoisePanel(sheets.pageOf(at), at.x, at.y, width, *options.solver->noise);
     }
   }
+  const std::size_t pagesBeforeWorkshop = layout.pageCount();
+  placeWorkshopPanel(sheets, c, title);
 
   DrawingDocument document;
   document.paper = options.paper;
@@ -697,7 +732,7 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
                   std::to_string(document.pages.size()),
               {smallFontMm, TextAnchor::end}, "footer");
   }
-  return {std::move(document), table.parts, view.strips, order};
+  return {std::move(document), pagesBeforeWorkshop, table.parts, view.strips, order};
 }
 
 // The scales 1:n worth trying, largest drawing first: the longest element no longer than
@@ -729,15 +764,18 @@ std::vector<double> readableScalesOf(const yagi::YagiDesign& d) {
 }  // namespace
 
 DrawingDocument layOutDesignDrawing(const yagi::YagiDesign& design, const DrawingOptions& options) {
-  // The fewest pages; then the table in the fewest parts, the view in the fewest rows, the orders
-  // as listed; then the largest drawing (the scales come largest first).
+  // The fewest pages without the workshop panel, then with it (the panel takes the room left, a
+  // page of its own only when none is); then the table in the fewest parts, the view in the
+  // fewest rows, the orders as listed; then the largest drawing (the scales come largest first).
   const auto rank = [](const ScaledDrawing& s) {
-    return std::tuple(s.document.pages.size(), s.tableParts, s.viewRows, s.order);
+    return std::tuple(s.pagesBeforeWorkshop, s.document.pages.size(), s.tableParts, s.viewRows, s.order);
   };
+  const yagi::Workshop workshop =
+      yagi::computeWorkshop(design, options.workshop ? *options.workshop : yagi::workshopDefaultsOf(design));
   std::optional<ScaledDrawing> best;
   for (double scale : readableScalesOf(design)) {
     for (Order order : {Order::viewThenTable, Order::tableThenView, Order::tableInTheRoomLeft}) {
-      ScaledDrawing drawing = drawAtScale(design, options, scale, order);
+      ScaledDrawing drawing = drawAtScale(design, options, scale, order, workshop);
       if (!best || rank(drawing) < rank(*best)) best = std::move(drawing);
     }
   }

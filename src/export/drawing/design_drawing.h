@@ -12,6 +12,7 @@
 #include "model/calendar_date.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/yagi/design.h"
+#include "model/yagi/workshop.h"
 
 namespace exports {
 
@@ -25,6 +26,7 @@ struct DrawingOptions {
   float velocityFactor = feed::solidPolyethyleneVelocityFactor;  // of the balun's cable, accepted
   const TunedDriven* tuned = nullptr;                            // the driven element as the solver tuned it
   const MeasuredComparison* measured = nullptr;                  // a measured sweep set against the design
+  const yagi::WorkshopInputs* workshop = nullptr;                // the design's defaults when none
 };
 
 // The drawing's pages, at the scale that takes the fewest pages while neighbouring elements stay
