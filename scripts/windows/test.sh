@@ -43,8 +43,8 @@ run_suite() (
 for try in 1 2; do
   run_suite
   status=$?
-  started=$(grep -c '^\[==========\] Running' "$build/tests.log")
-  [ "$started" -ge 2 ] || { [ "$started" = 1 ] && ! grep -q '^\[  PASSED  \]' "$build/tests.log"; } && break
+  suites_started=$(grep -c '^\[==========\] Running' "$build/tests.log")
+  [ "$suites_started" -ge 2 ] || { [ "$suites_started" = 1 ] && ! grep -q '^\[  PASSED  \]' "$build/tests.log"; } && break
   echo "windows: Wine's start: a unit suite gave no result at all (status $status, try $try)" >&2
   tail -5 "$build/tests.log" >&2
 done
