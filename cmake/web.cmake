@@ -62,7 +62,8 @@ add_executable(yagoplan_form src/app/web_form_main.cpp src/platform/locale/user_
   src/platform/locale/user_locale_utf8.cpp src/platform/clock/local_clock_posix.cpp)
 set_target_properties(yagoplan_form PROPERTIES OUTPUT_NAME yagoplan-calcul SUFFIX .js)
 target_link_libraries(yagoplan_form PRIVATE yagoplan_cli)
-# No main, no wait, no file system: the page calls the exported functions (web/form/bridge.js).
-target_link_options(yagoplan_form PRIVATE --no-entry -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0
+# No main, no wait: the page calls the exported functions (web/form/bridge.js). The file system is
+# the memory one, where the page writes the analyser's file it read (--measured).
+target_link_options(yagoplan_form PRIVATE --no-entry -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sFORCE_FILESYSTEM=1
   -sALLOW_MEMORY_GROWTH=1 "-sEXPORTED_FUNCTIONS=[\"_malloc\",\"_free\"]"
-  "-sEXPORTED_RUNTIME_METHODS=[\"UTF8ToString\"]")
+  "-sEXPORTED_RUNTIME_METHODS=[\"UTF8ToString\",\"FS\"]")

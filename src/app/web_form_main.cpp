@@ -4,6 +4,7 @@
 // them (nec2c in Web Workers), hands their outputs back and runs the command again.
 #include <emscripten/emscripten.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,28 +15,38 @@
 
 namespace {
 
-// The outputs the page has for the decks it was last given: the same decks get them, any other
-// are pending.
+// The outputs the page has handed in, by deck: a command whose decks all have theirs gets them,
+// otherwise its decks are pending. A command may ask for several sets in turn (--measured: the
+// fit's, then the verdict's); each run goes one set further.
 class PageRunner : public exports::SolverRunner {
  public:
   std::vector<std::string> run(const std::vector<std::string>& decks) override {
-    if (decks != decks_ || outputs_.size() != decks.size()) {
-      decks_ = decks;
-      outputs_.clear();
-      throw exports::SolverDecksPending{decks};
+    std::vector<std::string> outputs;
+    for (const std::string& deck : decks) {
+      const auto found = outputs_.find(deck);
+      if (found == outputs_.end()) {
+        pending_ = decks;
+        added_ = 0;
+        throw exports::SolverDecksPending{decks};
+      }
+      outputs.push_back(found->second);
     }
-    return outputs_;
+    return outputs;
   }
-  void addOutput(std::string output) { outputs_.push_back(std::move(output)); }
+  // The output of the next pending deck, in the pending decks' order.
+  void addOutput(std::string output) {
+    if (added_ < pending_.size()) outputs_[pending_[added_++]] = std::move(output);
+  }
   void forget() {
-    decks_.clear();
+    pending_.clear();
+    added_ = 0;
     outputs_.clear();
   }
-  const std::vector<std::string>& decks() const { return decks_; }
 
  private:
-  std::vector<std::string> decks_;
-  std::vector<std::string> outputs_;
+  std::vector<std::string> pending_;
+  std::size_t added_ = 0;
+  std::map<std::string, std::string> outputs_;
 };
 
 cli::CommandResult lastRun;

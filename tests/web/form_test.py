@@ -736,12 +736,12 @@ class FormTest(unittest.TestCase):
         self.wait_for_table(17)
         self.assertEqual(audit.audit(driver), [])
         driver.execute_script('document.activeElement.blur(); window.scrollTo(0, 0);')
-        order = audit.focus_order(driver, 17, Keys.TAB)
+        order = audit.focus_order(driver, 18, Keys.TAB)
         self.assertEqual([name for name, _ in order],
                          ['index.html', '#yagi', '#comparaison', '#groupement', '#dipole-replie', '#balun', '#t-match',
                           'frequency', 'elements',
-                          'units', 'element-diameter', 'boom-diameter', 'mounting', 'shoulder', 'pattern', 'button',
-                          'div'])
+                          'units', 'element-diameter', 'boom-diameter', 'mounting', 'shoulder', 'pattern', 'measured',
+                          'button', 'div'])
         self.assertTrue(all(marked for _, marked in order), order)
 
     # ---- The comparison and the array ----
@@ -883,6 +883,50 @@ class FormTest(unittest.TestCase):
             driver.find_element(By.CSS_SELECTOR, f'#stack-telechargements button[data-format="{output_format}"]').click()
             self.assertEqual(dateless(self.downloaded(f'stack-144MHz-10el-x4.{extension}')),
                              dateless(command_line(options, output_format, 'stack')[1]), output_format)
+
+    def test_the_analysers_file_read_in_the_page_gives_the_command_lines_figures_advice_and_refusal(self):
+        sweep = ROOT / 'tests' / 'fixtures' / 'sweep_10el_143_5mhz.s1p'
+        self.open_form(SHORT_DESIGN)
+        self.wait_for_table(10)
+        driver.find_element(By.ID, 'measured').send_keys(str(sweep))
+        self.wait_for(lambda: self.solver_state().startswith('Calcul par nec2c et mesure faits'),
+                      'the measurement', SOLVER_DEADLINE_SECONDS)
+        shown = driver.execute_script(
+            "return [[...document.querySelectorAll('#mesure-figures li')].map((li) => li.textContent),"
+            "[...document.querySelectorAll('#mesure-balayage tbody tr')].map("
+            "(row) => [...row.cells].map((c) => c.textContent))];")
+        # Run where the file is, under the name the page gives it.
+        native = lambda output_format: subprocess.run(  # noqa: E731
+            [NATIVE, 'yagi', *[arg for name, value in SHORT_DESIGN.items() for arg in (f'--{name}', value)],
+             '--measured', sweep.name, '--format', output_format], capture_output=True, cwd=sweep.parent,
+            env={**os.environ, 'LC_ALL': 'C.UTF-8'}, check=True).stdout.decode('utf-8')
+        measured = json.loads(native('json'))['measured']
+        self.assertEqual(shown[0], [
+            f"Mesure : {measured['pointCount']} points de 140.630 à 146.370 MHz",
+            f"ROS minimal mesuré : {measured['minimumSwr']:.2f} à {measured['minimumSwrMhz']:.3f} MHz",
+            f"ROS mesuré à la fréquence centrale : {measured['swrAtCentre']:.2f}",
+            f"Résidu de l'ajustement : {measured['fitResidual']:.3f}",
+            f"Conseil : raccourcir l'élément rayonnant de {-measured['drivenCorrectionMm']:.1f} mm "
+            f"({-measured['drivenCorrectionMm'] / 2:.1f} mm de chaque côté)."])
+        self.assertEqual(shown[0], native('text').rstrip('\n').split('\n')[-5:])
+        self.assertEqual(shown[1], [[f"{p['frequencyMhz']:.3f}", f"{p['swr']:.2f}", f"{p['predictedSwr']:.2f}"]
+                                    for p in measured['sweep']])
+        self.assertEqual(len(shown[1]), 21)
+        self.assertNotIn('measured', driver.current_url)
+        # A file the command refuses: its refusal beside the field, no measurement.
+        with tempfile.TemporaryDirectory() as folder:
+            bad = Path(folder) / 'coupe.s1p'
+            bad.write_text('# MHz S RI R 50\n144 0.1\n')
+            driver.find_element(By.ID, 'measured').send_keys(str(bad))
+            refusal = driver.find_element(By.ID, 'measured-refus')
+            self.wait_for(lambda: refusal.text, 'the refusal of the file')
+            run = subprocess.run(
+                [NATIVE, 'yagi', *[arg for name, value in SHORT_DESIGN.items() for arg in (f'--{name}', value)],
+                 '--measured', bad.name, '--format', 'json'], capture_output=True, cwd=folder,
+                env={**os.environ, 'LC_ALL': 'C.UTF-8'})
+        self.assertEqual(run.returncode, 2)
+        self.assertEqual('yagoplan : ' + refusal.text + '\n', run.stderr.decode('utf-8'))
+        self.assertFalse(driver.find_element(By.ID, 'mesure').is_displayed())
 
     def test_the_comparisons_and_the_arrays_refusals_are_the_command_lines_beside_their_fields(self):
         # (the section's fields in the address, the field refused, the command and its options)

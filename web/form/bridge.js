@@ -3,6 +3,7 @@
 // script that reads a global Module when it runs: calcul.html loads it after the form's modules,
 // which run first (scripts run in the order of the page), so that startBridge() has set it.
 // A command with --pattern ends first with its NEC-2 decks; runSolved() hands it nec2c's outputs.
+// The analyser's file for --measured is written in the module's memory file system.
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -66,22 +67,23 @@ function pendingDecks() {
   return decks;
 }
 
-// A command with --pattern, run on the outputs the page has (deck text → nec2c's output): when
-// it asks for decks that all have theirs, they are handed to the module and the command run
-// again; otherwise the result carries the decks it lacks.
+// A command with --pattern, run on the outputs the page has (deck text → nec2c's output): while it
+// asks for decks that all have theirs, they are handed to the module and the command run again
+// (a command may ask for several sets in turn); otherwise the result carries the decks it lacks.
 export function runSolved(args, outputs) {
-  const first = runCommand(args);
-  if (first.status !== statusSolverPending) return first;
-  const decks = pendingDecks();
-  if (!decks.every((deck) => outputs.has(deck))) return {...first, decks};
-  for (const deck of decks) {
-    const output = outputs.get(deck);
-    const buffer = module._malloc(output.length);
-    module.HEAPU8.set(output, buffer);
-    module._yagoplan_form_add_solver_output(buffer, output.length);
-    module._free(buffer);
+  for (;;) {
+    const result = runCommand(args);
+    if (result.status !== statusSolverPending) return result;
+    const decks = pendingDecks();
+    if (!decks.every((deck) => outputs.has(deck))) return {...result, decks};
+    for (const deck of decks) {
+      const output = outputs.get(deck);
+      const buffer = module._malloc(output.length);
+      module.HEAPU8.set(output, buffer);
+      module._yagoplan_form_add_solver_output(buffer, output.length);
+      module._free(buffer);
+    }
   }
-  return runCommand(args);
 }
 
 export const isPending = (result) => result.status === statusSolverPending;
@@ -89,4 +91,17 @@ export const isPending = (result) => result.status === statusSolverPending;
 // The outputs the module holds, freed when a computation is given up.
 export function forgetSolverOutputs() {
   if (module) module._yagoplan_form_forget_solver_outputs();
+}
+
+// The analyser's file, as read in the page, under its own name (its extension tells the ports and
+// the refusals name it) in the module's working folder; the one before is removed. Returns the
+// path the command is given, or '' when there is none.
+let measuredName = '';
+export function writeMeasuredFile(name, bytes) {
+  if (!module) return '';
+  if (measuredName) module.FS.unlink(measuredName);
+  const plain = name.replace(/[/\\]/g, '_') || 'mesure.s1p';
+  measuredName = !bytes ? '' : plain.startsWith('-') ? `./${plain}` : plain;  // never taken for an option
+  if (measuredName) module.FS.writeFile(measuredName, bytes);
+  return measuredName;
 }

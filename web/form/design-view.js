@@ -1,6 +1,6 @@
 // The Yagi's view: the summary, the table of elements and the workshop drawing of a design, and
 // with the solver its figures beside the estimate and its band sweep.
-import {fillList, fillRows, headRow, labelCells, say, showDrawing} from './render.js';
+import {cell, fillList, fillRows, headRow, labelCells, say, showDrawing} from './render.js';
 import {fixed, impedanceText, inchFigure, lengthText, mmFigure, swrText} from './units.js';
 
 const dipoleGainDbi = 2.15;
@@ -31,6 +31,10 @@ export function designView(designShown) {
   const solverResults = byId('solveur-resultats');
   const figuresTable = byId('solveur-figures');
   const sweepTable = byId('solveur-balayage');
+  const measuredPart = byId('mesure');
+  const measuredFigures = byId('mesure-figures');
+  const measuredWarning = byId('mesure-avertissement');
+  const measuredTable = byId('mesure-balayage');
 
   function showSummary(design) {
     const inches = design.units === 'inch';
@@ -69,8 +73,10 @@ export function designView(designShown) {
   function noiseRows(noise, none) {
     if (!noise) return [];
     return [
-      [`Température d'antenne, élévation ${fixed(noise.elevationDeg, 0)}°`, none,
-       `${fixed(noise.antennaTemperatureK, 1)} K`],
+      [
+        `Température d'antenne, élévation ${fixed(noise.elevationDeg, 0)}°`, none,
+        `${fixed(noise.antennaTemperatureK, 1)} K`
+      ],
       ['G/T', none, `${fixed(noise.gOverTDb, 2)} dB/K`],
     ];
   }
@@ -118,6 +124,23 @@ export function designView(designShown) {
     labelCells(sweepTable);
   }
 
+  // The measurement's figures and advice as the command's text gives them (its last lines, from
+  // "Mesure :"), its warning, and the measured and predicted SWR of each point.
+  function showMeasurement(design, text) {
+    const measured = design.measured;
+    measuredPart.hidden = !measured;
+    if (!measured) return;
+    const lines = text.slice(text.lastIndexOf('\nMesure : ') + 1).trimEnd().split('\n');
+    measuredFigures.replaceChildren(...lines.map((line) => cell('li', line)));
+    const warning = design.warnings.find((w) => w.code === 'measurementUnexplained');
+    say(measuredWarning, warning ? `Attention : ${warning.message}` : '');
+    const swr = (value) => (typeof value === 'number' ? value.toFixed(2) : '—');
+    fillRows(
+        measuredTable.tBodies[0],
+        measured.sweep.map((point) => [point.frequencyMhz.toFixed(3), swr(point.swr), swr(point.predictedSwr)]));
+    labelCells(measuredTable);
+  }
+
   return {
     clear() {
       results.hidden = true;
@@ -143,11 +166,14 @@ export function designView(designShown) {
     },
 
     // The solver's figures as the drawing's --pattern panel gives them, beside the estimate.
-    showSolved(design, svg) {
+    showSolved(design, svg, text) {
       showSolverFigures(design);
+      showMeasurement(design, text);
       solverResults.hidden = false;
       showDrawing(svg, `${drawingTitle(design)}, avec les diagrammes et le balayage de nec2c`, drawing);
       const solver = design.solver;
+      if (design.measured)
+        return `Calcul par nec2c et mesure faits : gain ${fixed(solver.gainDbi, 2)} dBi, ROS ${swrText(solver.swr)}.`;
       return `Calcul par nec2c fait : gain ${fixed(solver.gainDbi, 2)} dBi, ROS ${swrText(solver.swr)}.`;
     },
   };

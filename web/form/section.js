@@ -38,7 +38,8 @@ function offerDownload(bytes, name) {
 
 // Whether the user is at a field of the form; the pattern box, a button or the page is not.
 function isTyping(element) {
-  return Boolean(element) && (element.tagName === 'INPUT' && element.type !== 'checkbox') || ['SELECT', 'TEXTAREA'].includes(element.tagName);
+  return Boolean(element) && (element.tagName === 'INPUT' && element.type !== 'checkbox') ||
+      ['SELECT', 'TEXTAREA'].includes(element.tagName);
 }
 
 export const decimalPoint = (text) => text.replace(/,/g, '.');
@@ -54,7 +55,10 @@ export class Section {
   // field (null: the refusal itself); skips(box): a value left out; fileName(values);
   // partialRuns(values): solver runs whose figures are shown as they come, before the whole's
   // ({args, show(json)}, counted in partialUnit); changed(event): before a change is computed;
-  // afterCompute(): after each computation asked for.
+  // afterCompute(): after each computation asked for; solverArgs(): more options of the solver's
+  // run, which ask for it with or without the pattern box (a file read in the page), with
+  // solverKey() telling them apart; solverFields: their boxes, beside which the solver's run shows
+  // its refusal of them; solvedText: the solver's text output handed to the view too.
   constructor(options) {
     Object.assign(
         this, {
@@ -70,6 +74,10 @@ export class Section {
           partialUnit: '',
           changed: () => {},
           afterCompute: () => {},
+          solverArgs: () => [],
+          solverKey: () => '',
+          solverFields: [],
+          solvedText: false,
           showAddress: () => {}
         },
         options);
@@ -156,10 +164,11 @@ export class Section {
     if (!isReady()) return;
     const own = this.ownValues();
     const values = this.valuesOf(own);
-    const withPattern = Boolean(this.pattern && this.pattern.checked);
+    const withPattern = Boolean(this.pattern && this.pattern.checked) || this.solverArgs().length > 0;
     // A change event after the input event of the same text, Enter on what is already shown.
     const refusals = [...(this.dependsOn ? this.dependsOn.addressRefusals.keys() : []), ...this.addressRefusals.keys()];
-    const key = new URLSearchParams([...values]).toString() + refusals.join() + (withPattern ? '+pattern' : '');
+    const key = new URLSearchParams([...values]).toString() + refusals.join() + (withPattern ? '+pattern' : '') +
+        this.solverKey();
     if (key === this.last) return;
     this.last = key;
     this.stopSolver();
@@ -211,12 +220,13 @@ export class Section {
     const about = result ? this.prefix + result.option : null;
     for (const box of this.fields)
       showFieldRefusal(box, this.addressRefusals.get(box.name) || (box.name === about ? result.message : ''));
+    for (const box of this.solverFields) showFieldRefusal(box, '');
     if (this.general) say(this.general, result && !this.isAbout(result) ? result.message : '');
   }
 
   // ---- The solver ----
   wholeCommand(values, format) {
-    return patternCommandOf(this.command, values, format, solverRuns);
+    return patternCommandOf(this.command, values, format, solverRuns).concat(this.solverArgs());
   }
 
   // The count is told on screen; while it runs the live region is busy, so that a screen reader
@@ -254,12 +264,23 @@ export class Section {
                             null))
         .then((json) => {
           if (!current()) return;
-          const svg = json.status === 0 ? runSolved(this.wholeCommand(values, 'svg'), this.outputs) : json;
-          if (svg.status !== 0) {
-            this.solverFailed(svg.message);
+          const refused = this.solverFields.find((box) => box.name === this.prefix + json.option);
+          if (json.status !== 0 && refused) {
+            showFieldRefusal(refused, json.message);
+            this.stopSolver();
+            this.shownWithPattern = false;
+            say(this.solver.state, refusedHere);
             return;
           }
-          this.endSolver(this.view.showSolved(jsonOf(json.output), textOf(svg.output)));
+          const svg = json.status === 0 ? runSolved(this.wholeCommand(values, 'svg'), this.outputs) : json;
+          const text =
+              svg.status === 0 && this.solvedText ? runSolved(this.wholeCommand(values, 'text'), this.outputs) : svg;
+          if (text.status !== 0) {
+            this.solverFailed(text.message);
+            return;
+          }
+          this.endSolver(this.view.showSolved(
+              jsonOf(json.output), textOf(svg.output), this.solvedText ? textOf(text.output) : ''));
         })
         .catch((error) => {
           if (current()) this.solverFailed(error.message);

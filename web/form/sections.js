@@ -2,7 +2,7 @@
 // counts, the array, and the three feed calculators. The comparison and the array take the Yagi's
 // values where they have none of their own.
 import {arrayView} from './array-view.js';
-import {patternCommandOf} from './bridge.js';
+import {patternCommandOf, writeMeasuredFile} from './bridge.js';
 import {calculatorView} from './calculator-view.js';
 import {comparisonView} from './comparison-view.js';
 import {designView} from './design-view.js';
@@ -32,6 +32,11 @@ function yagiSection(mountingsWithShoulder, designShown) {
   const units = byId('units');
   const shoulderRow = byId('champ-shoulder');
   let unitsBefore = 'mm';
+  // The analyser's file as last read in the page (never in the address), and a count that tells
+  // one file from the next under the module's one path.
+  const measuredBox = byId('measured');
+  let measuredRead = 0;
+  let measuredPath = '';
   const section = new Section({
     form: byId('projet'),
     command: 'yagi',
@@ -57,7 +62,27 @@ function yagiSection(mountingsWithShoulder, designShown) {
       }
       section.showShoulderField();
     },
+    solverArgs: () => (measuredPath ? ['--measured', measuredPath] : []),
+    solverKey: () => (measuredPath ? `+measured${measuredRead}` : ''),
+    solverFields: [measuredBox],
+    solvedText: true,
     view: designView(designShown),
+  });
+  measuredBox.addEventListener('change', () => {
+    const [file] = measuredBox.files;
+    if (!file) {
+      measuredPath = writeMeasuredFile('', null);
+      section.compute();
+      return;
+    }
+    const reader = new FileReader();
+    reader.onload = () => {
+      if (measuredBox.files[0] !== file) return;  // another file chosen meanwhile
+      measuredPath = writeMeasuredFile(file.name, new Uint8Array(reader.result));
+      measuredRead += 1;
+      section.compute();
+    };
+    reader.readAsArrayBuffer(file);
   });
   section.showShoulderField = () => {
     shoulderRow.hidden = !mountingsWithShoulder.has(mounting.value);

@@ -86,7 +86,7 @@ export function dropDecks(owner) {
 }
 
 // The command's result once the decks it lacks have run in the workers (their outputs kept in
-// `outputs`); `told(done, total)` counts them.
+// `outputs`), set after set; `told(done, total)` counts each set.
 export function solveCommand(args, outputs, owner, rank, told) {
   const pending = runSolved(args, outputs);
   if (!isPending(pending)) return Promise.resolve(pending);
@@ -98,5 +98,5 @@ export function solveCommand(args, outputs, owner, rank, told) {
         outputs.set(deck, output);
         told(++done, decks.length);
       })))
-      .then(() => runSolved(args, outputs));
+      .then(() => solveCommand(args, outputs, owner, rank, told));
 }
