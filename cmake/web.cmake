@@ -20,6 +20,7 @@ set(PAGE_PLATFORM_SOURCES platform.cpp clock/local_clock_posix.cpp key_table.cpp
 list(TRANSFORM PAGE_PLATFORM_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/)
 function(model_layers suffix exceptions)
   layer(yagoplan_text${suffix} FOLDERS text)
+  add_message_catalogs(yagoplan_text${suffix})
   target_compile_options(yagoplan_text${suffix} PUBLIC ${exceptions})
   target_link_options(yagoplan_text${suffix} PUBLIC ${exceptions})
   layer(yagoplan_model${suffix} FOLDERS model model/yagi model/feed model/touchstone DEPENDS yagoplan_text${suffix})

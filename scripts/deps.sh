@@ -6,6 +6,8 @@ packages=(g++ make cmake pkg-config clang-format libncurses-dev libsdl2-dev libg
   unifont xvfb xdotool xfonts-base openbox x11-xkb-utils xkb-data)  # the window: glyphs, X server, keys
 # The command line's checks: the NEC-2 solver and the Debian package tools.
 packages+=(nec2c lintian dpkg-dev file)
+# The message catalogs: msgfmt compiles po/*.po; xgettext and msgcmp check them complete.
+packages+=(gettext)
 # The workshop drawing's checks: an SVG renderer and an XML parser.
 packages+=(librsvg2-bin libxml2-utils)
 # The PDF drawing: cairo's headers (the program loads libcairo2 at run time); its checks read the

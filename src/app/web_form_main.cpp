@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/form_fields.h"
 #include "export/solver/solver_runner.h"
+#include "text/translation.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ PageRunner pageRunner;
 }  // namespace
 
 extern "C" {
+
+// The language of the messages, texts and drawings that follow: "en", or "fr" (the source).
+EMSCRIPTEN_KEEPALIVE void yagoplan_form_use_language(const char* language) { text::useLanguage(language); }
 
 // The arguments after the program's name, each ended by a NUL byte, `size` bytes in all
 // (UTF-8). Returns the command's status.

@@ -4,6 +4,7 @@
 
 #include "platform/locale/user_locale.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -27,10 +28,11 @@ const OptionSpec* findOption(std::string_view name, const std::optional<CommandI
     if (!name.empty() && entry.name.starts_with(name)) candidates.push_back(&entry);
   }
   if (candidates.size() == 1) return candidates.front();
-  if (candidates.empty()) usageError(fr("option inconnue "_cp437) + quoteTyped(typed) + ".");
+  if (candidates.empty()) usageError(utf8Text(_("option inconnue {}."), {quoteTyped(typed)}));
   std::string names;
   for (const OptionSpec* entry : candidates) names += (names.empty() ? "--" : ", --") + std::string(entry->name);
-  usageError(fr("option ambiguë "_cp437) + quoteTyped(typed) + fr(" (elle peut désigner "_cp437) + names + ").");
+  usageError(utf8Text("option ambiguë "_cp437) + quoteTyped(typed) + utf8Text(" (elle peut désigner "_cp437) + names +
+             ").");
 }
 
 const CommandSpec* findCommand(std::string_view name) {
@@ -49,10 +51,14 @@ void refusedValue(const std::string& message) { throw CommandError{message, fals
 void usageError(OptionId option, const std::string& message) { throw CommandError{message, true, option}; }
 void refusedValue(OptionId option, const std::string& message) { throw CommandError{message, false, option}; }
 
-std::string fr(std::string_view cp437Text) { return cp437::textToUtf8(cp437Text); }
+std::string utf8Text(std::string_view cp437Text) { return cp437::textToUtf8(cp437Text); }
+
+std::string utf8Text(std::string_view cp437Pattern, std::initializer_list<std::string_view> utf8Values) {
+  return text::filledMessage(cp437::textToUtf8(cp437Pattern), utf8Values);
+}
 
 std::string quoteTyped(std::string_view typed) {
-  return fr("« "_cp437) + platform::utf8FromLocale(typed) + fr(" »"_cp437);
+  return utf8Text("« "_cp437) + platform::utf8FromLocale(typed) + utf8Text(" »"_cp437);
 }
 
 const std::string* Arguments::value(OptionId id) const {
@@ -78,7 +84,7 @@ Arguments parseArguments(std::span<const std::string_view> args) {
     if (!longOption) {
       if (!parsed.command && !interface && (optionsEnded || !arg.starts_with("-"))) {
         const CommandSpec* command = findCommand(arg);
-        if (!command) usageError(fr("commande inconnue "_cp437) + quoteTyped(arg) + ".");
+        if (!command) usageError(utf8Text("commande inconnue "_cp437) + quoteTyped(arg) + ".");
         parsed.command = command->id;
         continue;
       }
@@ -88,8 +94,8 @@ Arguments parseArguments(std::span<const std::string_view> args) {
         continue;
       }
       if (!optionsEnded && arg.starts_with("-") && !parsed.command)
-        usageError(fr("option inconnue "_cp437) + quoteTyped(arg) + ".");
-      usageError(fr("argument inattendu "_cp437) + quoteTyped(arg) + ".");
+        usageError(utf8Text("option inconnue "_cp437) + quoteTyped(arg) + ".");
+      usageError(utf8Text("argument inattendu "_cp437) + quoteTyped(arg) + ".");
     }
     const auto equals = arg.find('=');
     const std::string_view typedName = arg.substr(0, equals);
@@ -97,16 +103,16 @@ Arguments parseArguments(std::span<const std::string_view> args) {
     if (choosesInterface(entry->id)) interface = true;
     if (!takesValue(*entry)) {
       if (equals != std::string_view::npos)
-        usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) +
-                   fr(" ne prend pas de valeur."_cp437));
+        usageError(utf8Text("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) +
+                   utf8Text(" ne prend pas de valeur."_cp437));
       parsed.values[entry->id];
     } else if (equals != std::string_view::npos) {
       parsed.values[entry->id] = std::string(arg.substr(equals + 1));
     } else if (i + 1 < args.size()) {
       parsed.values[entry->id] = std::string(args[++i]);
     } else {
-      usageError(fr("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) +
-                 fr(" demande une valeur."_cp437));
+      usageError(utf8Text("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) +
+                 utf8Text(" demande une valeur."_cp437));
     }
   }
   return parsed;

@@ -1,6 +1,7 @@
 // The command line parsed once against the option table: the command and its options' values.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -25,7 +26,9 @@ struct CommandError {
 [[noreturn]] void refusedValue(OptionId option, const std::string& utf8Message);
 
 // A program text (CP437) for a message (UTF-8).
-std::string fr(std::string_view cp437Text);
+std::string utf8Text(std::string_view cp437Text);
+// A message pattern (CP437, from _()) with its "{}" filled with UTF-8 values, in UTF-8.
+std::string utf8Text(std::string_view cp437Pattern, std::initializer_list<std::string_view> utf8Values);
 // "« text »" around an argument as the user typed it (in the locale's charset), in UTF-8.
 std::string quoteTyped(std::string_view typed);
 

@@ -17,8 +17,10 @@
 #include "cli/command_runs.h"
 #include "cli/output_file.h"
 #include "export/solver/solver_runner.h"
+#include "platform/locale/message_language.h"
 #include "platform/locale/user_locale.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 #include "version.h"
 
 using namespace cp437::literals;
@@ -65,7 +67,7 @@ std::string systemReason(int error) { return platform::utf8FromLocale(std::strer
 
 // "impossible d'écrire le fichier « r.txt » (No such file or directory)", without the full stop.
 std::string unwritableFileMessage(const std::string& path, const OutputFileFailure& failure) {
-  return fr("impossible d'écrire le fichier "_cp437) + quoteTyped(path) +
+  return utf8Text("impossible d'écrire le fichier "_cp437) + quoteTyped(path) +
          (!failure.reason.empty() ? " (" + failure.reason + ")"
           : failure.error != 0    ? " (" + systemReason(failure.error) + ")"
                                   : std::string());
@@ -76,7 +78,7 @@ int deliver(const CommandResult& result) {
 #ifndef _WIN32
   if (!result.outputPath && result.binary && ::isatty(STDOUT_FILENO)) {
     platform::printErrorMessage(
-        fr("le PDF ne s'écrit pas dans un terminal : indiquez --output FICHIER ou redirigez la sortie."_cp437));
+        utf8Text("le PDF ne s'écrit pas dans un terminal : indiquez --output FICHIER ou redirigez la sortie."_cp437));
     return statusUsage;
   }
 #endif
@@ -84,7 +86,7 @@ int deliver(const CommandResult& result) {
     errno = 0;
     std::fwrite(result.output.data(), 1, result.output.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      platform::printErrorMessage(fr("impossible d'écrire les résultats sur la sortie standard ("_cp437) +
+      platform::printErrorMessage(utf8Text("impossible d'écrire les résultats sur la sortie standard ("_cp437) +
                                   systemReason(errno) + ").");
       return statusFailure;
     }
@@ -100,11 +102,11 @@ int deliver(const CommandResult& result) {
 CommandResult runParsed(const Arguments& arguments, const CommandContext& context) {
   CommandResult result;
   if (arguments.has(OptionId::help)) {
-    result.output = fr(arguments.command ? usageText(*arguments.command) : usageText());
+    result.output = utf8Text(arguments.command ? usageText(*arguments.command) : usageText());
     return result;
   }
   if (arguments.has(OptionId::version)) {
-    result.output = "yagoplan " + std::string(programVersion) + "\n" + fr(licenceText);
+    result.output = "yagoplan " + std::string(programVersion) + "\n" + utf8Text(licenceText);
     return result;
   }
   const std::string* path = arguments.value(OptionId::output);
@@ -126,17 +128,20 @@ CommandResult runParsed(const Arguments& arguments, const CommandContext& contex
 // The command line run; whatever escapes it is the caller's.
 CommandLineOutcome runCommandLineUnguarded(int argc, char** argv, exports::SolverRunner* solver) {
   platform::useUserLocale();
+  text::useLanguage(platform::messageLanguage());
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   CommandLineOutcome outcome;
   const std::optional<CommandResult> result = runCommand(args, &outcome.interface, solver);
   if (!result) {
-    // The back-ends take what they need of the locale themselves.
+    // The back-ends take what they need of the locale themselves; the interactive program is French.
     platform::useProgramLocale();
+    text::useLanguage("fr");
     return outcome;
   }
   if (result->status == statusSuccess) {
-    for (const std::string& warning : result->warnings) platform::printErrorMessage(fr("attention : "_cp437) + warning);
+    for (const std::string& warning : result->warnings)
+      platform::printErrorMessage(utf8Text("attention : "_cp437) + warning);
     outcome.exitStatus = deliver(*result);
     return outcome;
   }
@@ -180,23 +185,24 @@ std::optional<CommandResult> runCommand(std::span<const std::string_view> args, 
     result.solverDecks = pending.decks;
     return result;
   } catch (const CommandError& error) {
-    CommandResult result = failure(
-        statusUsage, error.message + (error.pointToHelp ? fr(" Voir « yagoplan --help »."_cp437) : std::string()));
+    CommandResult result =
+        failure(statusUsage,
+                error.message + (error.pointToHelp ? utf8Text(" Voir « yagoplan --help »."_cp437) : std::string()));
     if (error.option) result.refusedOption = specOf(*error.option).name;
     return result;
   } catch (const OutputFailure& output) {
     return failure(statusFailure, output.message + ".");
   } catch (const exports::SolverInterrupted& stop) {
-    CommandResult result = failure(statusBySignal + stop.signalNumber,
-                                   fr("calcul de nec2c interrompu ("_cp437) + signalName(stop.signalNumber) + ").");
+    CommandResult result = failure(statusBySignal + stop.signalNumber, utf8Text("calcul de nec2c interrompu ("_cp437) +
+                                                                           signalName(stop.signalNumber) + ").");
     result.stopSignal = stop.signalNumber;
     return result;
   } catch (const std::bad_alloc&) {
-    return failure(statusFailure, fr("mémoire insuffisante."_cp437));
+    return failure(statusFailure, utf8Text("mémoire insuffisante."_cp437));
   } catch (const std::exception& error) {
-    return failure(statusFailure, fr("erreur interne : "_cp437) + error.what() + ".");
+    return failure(statusFailure, utf8Text("erreur interne : "_cp437) + error.what() + ".");
   } catch (...) {
-    return failure(statusFailure, fr("erreur interne : exception inconnue."_cp437));
+    return failure(statusFailure, utf8Text("erreur interne : exception inconnue."_cp437));
   }
 }
 
@@ -209,7 +215,7 @@ int reportEscapedFailure() noexcept {
   } catch (...) {
   }
   try {
-    platform::printErrorMessage(fr("erreur interne : "_cp437) + what + ".");
+    platform::printErrorMessage(utf8Text("erreur interne : "_cp437) + what + ".");
   } catch (...) {
     std::fputs("yagoplan : erreur interne.\n", stderr);
   }

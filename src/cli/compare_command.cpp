@@ -91,7 +91,7 @@ CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext
   std::vector<exports::ComparedCount> counts = compareCounts(arguments, options);
   if (std::none_of(counts.begin(), counts.end(),
                    [](const exports::ComparedCount& c) { return c.design.has_value(); })) {
-    std::string message = fr("aucun nombre d'éléments de la plage n'est accepté :"_cp437);
+    std::string message = utf8Text("aucun nombre d'éléments de la plage n'est accepté :"_cp437);
     for (const exports::ComparedCount& c : counts)
       message += "\n  " + std::to_string(c.elementCount) + " : " + c.refusal;
     refusedValue(OptionId::elements, message);
@@ -110,7 +110,7 @@ CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext
       output = drawingOutput(exports::layOutComparison(options.inputs, counts, {drawingDate(), paper}), format);
       break;
   }
-  for (const std::string& warning : exports::comparisonWarnings(counts)) output.warnings.push_back(fr(warning));
+  for (const std::string& warning : exports::comparisonWarnings(counts)) output.warnings.push_back(utf8Text(warning));
   return output;
 }
 

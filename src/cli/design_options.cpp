@@ -35,7 +35,7 @@ std::string refusalText(const Arguments& arguments, const yagi::DesignRefusal& r
   // The value as the user typed it: a number accepted by the prompts' rule, so plain ASCII. A
   // boom too long for the method is about the count.
   const std::string* typed = arguments.value(optionOf(refusal.field));
-  return fr(yagi::refusalMessage(refusal, typed ? std::string_view(*typed) : std::string_view()));
+  return utf8Text(yagi::refusalMessage(refusal, typed ? std::string_view(*typed) : std::string_view()));
 }
 
 namespace {
@@ -56,10 +56,11 @@ ElementCounts countRangeOf(const Arguments& arguments) {
   const int first = colon == std::string::npos ? -1 : whole(std::string_view(text).substr(0, colon));
   const int last = colon == std::string::npos ? -1 : whole(std::string_view(text).substr(colon + 1));
   if (first < yagi::fewestElements || last > yagi::maxElementCount || first > last)
-    refusedValue(OptionId::elements, fr("plage d'éléments refusée ("_cp437) + quoteTyped(text) +
-                                         fr(") : « A:B » est demandé, de "_cp437) +
-                                         std::to_string(yagi::fewestElements) + fr(" à "_cp437) +
-                                         std::to_string(yagi::maxElementCount) + fr(", A au plus égal à B."_cp437));
+    refusedValue(OptionId::elements, utf8Text("plage d'éléments refusée ("_cp437) + quoteTyped(text) +
+                                         utf8Text(") : « A:B » est demandé, de "_cp437) +
+                                         std::to_string(yagi::fewestElements) + utf8Text(" à "_cp437) +
+                                         std::to_string(yagi::maxElementCount) +
+                                         utf8Text(", A au plus égal à B."_cp437));
   return {first, last};
 }
 
@@ -82,8 +83,9 @@ DesignOptions readDesignOptions(const Arguments& arguments, bool countRange) {
   if (arguments.has(OptionId::shoulder)) {
     const float shoulder = numberOption(arguments, OptionId::shoulder);
     if (!yagi::takesShoulder(inputs.mounting))
-      refusedValue(OptionId::shoulder, fr("l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, "
-                                          "fixés à travers le boom)."_cp437));
+      refusedValue(OptionId::shoulder,
+                   utf8Text("l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, "
+                            "fixés à travers le boom)."_cp437));
     inputs.shoulder = yagi::Shoulder{shoulder, inputs.units};
   }
 
@@ -108,7 +110,7 @@ yagi::YagiDesign designOrRefuse(const Arguments& arguments, const yagi::YagiInpu
 
 std::vector<std::string> warningTextsOf(const yagi::YagiDesign& design) {
   std::vector<std::string> texts;
-  for (const yagi::DesignWarning& warning : yagi::designWarnings(design)) texts.push_back(fr(warning.message));
+  for (const yagi::DesignWarning& warning : yagi::designWarnings(design)) texts.push_back(utf8Text(warning.message));
   return texts;
 }
 

@@ -20,13 +20,13 @@ std::string yagiFormFieldsJson() {
   exports::JsonObject ranges(1);
   for (const OptionId id : {OptionId::frequency, OptionId::elements, OptionId::elementDiameter, OptionId::boomDiameter,
                             OptionId::shoulder, OptionId::velocityFactor})
-    ranges.string(nameOf(id), fr(rangeTextOf(id)));
+    ranges.string(nameOf(id), utf8Text(rangeTextOf(id)));
 
   exports::JsonArray mountings(1);
   for (const yagi::Mounting choice : yagi::mountings) {
     exports::JsonObject mounting(2);
     mounting.string("value", yagi::choiceOf(choice))
-        .string("description", fr(yagi::mountingDescriptionOf(choice)))
+        .string("description", utf8Text(yagi::mountingDescriptionOf(choice)))
         .boolean("shoulder", yagi::takesShoulder(choice));
     mountings.raw(mounting.close());
   }

@@ -61,9 +61,9 @@ int jobsOption(const Arguments& arguments) {
     if (whole) jobs = jobs * 10 + (c - '0');
   }
   if (!whole || jobs < 1 || jobs > mostJobs)
-    refusedValue(OptionId::jobs, fr("nombre de calculs simultanés refusé ("_cp437) + quoteTyped(*typed) +
-                                     fr(") : un nombre entier de 1 à "_cp437) + std::to_string(mostJobs) +
-                                     fr(" est demandé."_cp437));
+    refusedValue(OptionId::jobs, utf8Text("nombre de calculs simultanés refusé ("_cp437) + quoteTyped(*typed) +
+                                     utf8Text(") : un nombre entier de 1 à "_cp437) + std::to_string(mostJobs) +
+                                     utf8Text(" est demandé."_cp437));
   return jobs;
 }
 
@@ -74,8 +74,8 @@ std::optional<float> temperatureOption(const Arguments& arguments, OptionId id, 
   if (!arguments.has(id)) return std::nullopt;
   const float kelvin = numberOption(arguments, id);
   if (!(kelvin > 0) || !std::isfinite(kelvin))
-    refusedValue(id, fr(refused) + " (" + quoteTyped(*arguments.value(id)) +
-                         fr(") : un nombre de kelvins supérieur à 0 est demandé."_cp437));
+    refusedValue(id, utf8Text(refused) + " (" + quoteTyped(*arguments.value(id)) +
+                         utf8Text(") : un nombre de kelvins supérieur à 0 est demandé."_cp437));
   return kelvin;
 }
 
@@ -84,8 +84,8 @@ std::optional<float> temperatureOption(const Arguments& arguments, OptionId id, 
 exports::NoiseSettings noiseOptions(const Arguments& arguments) {
   for (const OptionId id : {OptionId::skyTemperature, OptionId::earthTemperature, OptionId::elevation})
     if (arguments.has(id) && !arguments.has(OptionId::pattern))
-      usageError(id, fr("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
-                         fr(" demande « --pattern »."_cp437));
+      usageError(id, utf8Text("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
+                         utf8Text(" demande « --pattern »."_cp437));
   exports::NoiseSettings settings;
   settings.skyTemperatureK =
       temperatureOption(arguments, OptionId::skyTemperature, "température du ciel refusée"_cp437);
@@ -94,9 +94,9 @@ exports::NoiseSettings noiseOptions(const Arguments& arguments) {
   if (arguments.has(OptionId::elevation)) {
     const float elevation = numberOption(arguments, OptionId::elevation);
     if (!(elevation >= 0 && elevation <= 90))
-      refusedValue(OptionId::elevation, fr("élévation refusée ("_cp437) +
+      refusedValue(OptionId::elevation, utf8Text("élévation refusée ("_cp437) +
                                             quoteTyped(*arguments.value(OptionId::elevation)) +
-                                            fr(") : un angle de 0 à 90 degrés est demandé."_cp437));
+                                            utf8Text(") : un angle de 0 à 90 degrés est demandé."_cp437));
     settings.elevationDeg = elevation;
   }
   return settings;
@@ -109,17 +109,19 @@ SolverSetup::SolverSetup(const Arguments& arguments, const CommandContext& conte
   }
 #ifdef __EMSCRIPTEN__
   refusedValue(OptionId::pattern,
-               fr("le diagramme de rayonnement demande le solveur nec2c, qui reste au programme YAGOPLAN : "
-                  "téléchargez le modèle NEC-2 (--format nec)."_cp437));
+               utf8Text("le diagramme de rayonnement demande le solveur nec2c, qui reste au programme YAGOPLAN : "
+                        "téléchargez le modèle NEC-2 (--format nec)."_cp437));
 #else
   const auto nec2c = exports::findNec2c();
   if (!nec2c)
 #ifdef _WIN32
-    refusedValue(OptionId::pattern,
-                 fr("le diagramme de rayonnement demande le solveur nec2c.exe, absent du dossier du programme."_cp437));
+    refusedValue(
+        OptionId::pattern,
+        utf8Text("le diagramme de rayonnement demande le solveur nec2c.exe, absent du dossier du programme."_cp437));
 #else
-    refusedValue(OptionId::pattern, fr("le diagramme de rayonnement demande le solveur nec2c : installez le paquet "
-                                       "« nec2c » (apt install nec2c)."_cp437));
+    refusedValue(OptionId::pattern,
+                 utf8Text("le diagramme de rayonnement demande le solveur nec2c : installez le paquet "
+                          "« nec2c » (apt install nec2c)."_cp437));
 #endif
   auto processes = std::make_unique<exports::ProcessRunner>(*nec2c, jobs_);
   if (standardErrorIsTerminal())

@@ -45,8 +45,8 @@ yagi::StackLayout layoutOption(const Arguments& arguments, int count) {
   const bool square = layout == "square";
   if (square != (count == 4))
     refusedValue(OptionId::layout,
-                 fr(square ? "disposition « square » refusée : elle demande 4 antennes (--count 4)."_cp437
-                           : "disposition refusée : 4 antennes se groupent en carré (--layout square)."_cp437));
+                 utf8Text(square ? "disposition « square » refusée : elle demande 4 antennes (--count 4)."_cp437
+                                 : "disposition refusée : 4 antennes se groupent en carré (--layout square)."_cp437));
   if (square) return yagi::StackLayout::square;
   return layout == "vertical" ? yagi::StackLayout::vertical : yagi::StackLayout::horizontal;
 }
@@ -57,11 +57,11 @@ void refuseFarDistance(const Arguments& arguments, const yagi::YagiDesign& d, Op
   const float farthestMm =
       static_cast<float>(yagi::farthestDistanceWl * double(model::wavelengthMmOf(d.inputs.centreFrequencyMhz)));
   if (distanceMm <= farthestMm) return;
-  refusedValue(id,
-               fr(cp437What) + fr(" refusée ("_cp437) + typedLength(arguments, id, d.inputs.units) +
-                   fr(") : elle doit rester sous 100 longueurs d'onde, soit "_cp437) +
-                   fr(model::lengthText(farthestMm, d.inputs.units)) +
-                   fr(std::string(" à "_cp437) + model::formatNumberForText(d.inputs.centreFrequencyMhz) + " MHz."));
+  refusedValue(
+      id, utf8Text(cp437What) + utf8Text(" refusée ("_cp437) + typedLength(arguments, id, d.inputs.units) +
+              utf8Text(") : elle doit rester sous 100 longueurs d'onde, soit "_cp437) +
+              utf8Text(model::lengthText(farthestMm, d.inputs.units)) +
+              utf8Text(std::string(" à "_cp437) + model::formatNumberForText(d.inputs.centreFrequencyMhz) + " MHz."));
 }
 
 // The distances: the design's own by default; apart enough that neither the elements nor the
@@ -76,20 +76,21 @@ void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::
         *std::max_element(d.elementLengthMm.begin(), d.elementLengthMm.begin() + yagi::listedElementCount(d));
     if (!(in.distanceHorizontalMm > longestMm))
       refusedValue(OptionId::distanceHorizontal,
-                   fr("distance horizontale refusée ("_cp437) +
+                   utf8Text("distance horizontale refusée ("_cp437) +
                        typedLength(arguments, OptionId::distanceHorizontal, unit) +
-                       fr(") : les éléments de deux antennes se toucheraient ; elle doit dépasser le plus long "
-                          "élément, soit "_cp437) +
-                       fr(model::lengthText(longestMm, unit)) + ".");
+                       utf8Text(") : les éléments de deux antennes se toucheraient ; elle doit dépasser le plus long "
+                                "élément, soit "_cp437) +
+                       utf8Text(model::lengthText(longestMm, unit)) + ".");
     refuseFarDistance(arguments, d, OptionId::distanceHorizontal, in.distanceHorizontalMm, "distance horizontale");
   }
   if (arguments.has(OptionId::distanceVertical)) {
     in.distanceVerticalMm = lengthOption(arguments, OptionId::distanceVertical, unit);
     if (!(in.distanceVerticalMm > d.boomDiameterMm))
       refusedValue(OptionId::distanceVertical,
-                   fr("distance verticale refusée ("_cp437) + typedLength(arguments, OptionId::distanceVertical, unit) +
-                       fr(") : les booms se toucheraient ; elle doit dépasser le diamètre du boom, soit "_cp437) +
-                       fr(model::lengthText(d.boomDiameterMm, unit)) + ".");
+                   utf8Text("distance verticale refusée ("_cp437) +
+                       typedLength(arguments, OptionId::distanceVertical, unit) +
+                       utf8Text(") : les booms se toucheraient ; elle doit dépasser le diamètre du boom, soit "_cp437) +
+                       utf8Text(model::lengthText(d.boomDiameterMm, unit)) + ".");
     refuseFarDistance(arguments, d, OptionId::distanceVertical, in.distanceVerticalMm, "distance verticale");
   }
 }
@@ -102,7 +103,7 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
   if (pattern && format != OutputFormat::svg && format != OutputFormat::pdf && format != OutputFormat::json &&
       format != OutputFormat::text)
     usageError(OptionId::pattern,
-               fr("l'option « --pattern » demande « --format text », « json », « svg » ou « pdf »."_cp437));
+               utf8Text("l'option « --pattern » demande « --format text », « json », « svg » ou « pdf »."_cp437));
   const exports::Paper paper = paperOption(arguments, format);
   const int count = choiceOption(arguments, OptionId::count, specOf(OptionId::count).choices, "2") == "4" ? 4 : 2;
   const yagi::StackLayout layout = layoutOption(arguments, count);
@@ -122,9 +123,9 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
   if (arguments.has(OptionId::dividerInner)) {
     in.dividerInnerMm = lengthOption(arguments, OptionId::dividerInner, design.inputs.units);
     if (!(in.dividerInnerMm > 0))
-      refusedValue(OptionId::dividerInner, fr("diamètre du conducteur central refusé ("_cp437) +
+      refusedValue(OptionId::dividerInner, utf8Text("diamètre du conducteur central refusé ("_cp437) +
                                                typedLength(arguments, OptionId::dividerInner, design.inputs.units) +
-                                               fr(") : il doit être supérieur à 0."_cp437));
+                                               utf8Text(") : il doit être supérieur à 0."_cp437));
   }
   array.harness = yagi::computeHarness(in, design.inputs.centreFrequencyMhz);
   for (const yagi::DesignWarning& warning : yagi::designWarnings(design)) array.warnings.push_back(warning.message);
@@ -132,7 +133,7 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
     if (std::string low = feed::lowVelocityFactorWarning(in.velocityFactor); !low.empty())
       array.warnings.push_back(std::move(low));
   std::vector<std::string> warnings;
-  for (const std::string& warning : array.warnings) warnings.push_back(fr(warning));
+  for (const std::string& warning : array.warnings) warnings.push_back(utf8Text(warning));
   if (format == OutputFormat::nec) {
     CommandOutput deck{exports::necArrayDeck(design, yagi::stackPositionsOf(in))};
     deck.warnings = warnings;

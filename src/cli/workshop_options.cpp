@@ -31,9 +31,10 @@ float wallOption(const Arguments& arguments, OptionId id, float sizeMm, model::L
                  std::string_view refusedCp437, std::string_view sizeCp437) {
   const float wallMm = lengthOption(arguments, id, unit);
   if (!(wallMm > 0 && double(wallMm) <= double(sizeMm) / 2))
-    refusedValue(id, fr(refusedCp437) + " (" + typedLength(arguments, id, unit) +
-                         fr(") : elle doit être supérieure à 0 et au plus la moitié "_cp437) + fr(sizeCp437) +
-                         ", soit " + fr(model::lengthText(static_cast<float>(double(sizeMm) / 2), unit)) + ".");
+    refusedValue(id, utf8Text(refusedCp437) + " (" + typedLength(arguments, id, unit) +
+                         utf8Text(") : elle doit être supérieure à 0 et au plus la moitié "_cp437) +
+                         utf8Text(sizeCp437) + ", soit " +
+                         utf8Text(model::lengthText(static_cast<float>(double(sizeMm) / 2), unit)) + ".");
   return wallMm;
 }
 
@@ -51,15 +52,16 @@ yagi::WorkshopInputs readWorkshopOptions(const Arguments& arguments, const yagi:
   if (arguments.has(OptionId::stockLength)) {
     in.stockLengthMm = lengthOption(arguments, OptionId::stockLength, unit);
     if (!(in.stockLengthMm > 0))
-      refusedValue(OptionId::stockLength, fr("longueur des barres refusée ("_cp437) +
+      refusedValue(OptionId::stockLength, utf8Text("longueur des barres refusée ("_cp437) +
                                               typedLength(arguments, OptionId::stockLength, unit) +
-                                              fr(") : elle doit être supérieure à 0."_cp437));
+                                              utf8Text(") : elle doit être supérieure à 0."_cp437));
   }
   if (arguments.has(OptionId::kerf)) {
     in.kerfMm = lengthOption(arguments, OptionId::kerf, unit);
     if (!(in.kerfMm >= 0))
-      refusedValue(OptionId::kerf, fr("trait de scie refusé ("_cp437) + typedLength(arguments, OptionId::kerf, unit) +
-                                       fr(") : il ne peut pas être négatif."_cp437));
+      refusedValue(OptionId::kerf, utf8Text("trait de scie refusé ("_cp437) +
+                                       typedLength(arguments, OptionId::kerf, unit) +
+                                       utf8Text(") : il ne peut pas être négatif."_cp437));
   }
   if (arguments.has(OptionId::elementWall))
     in.elementWallMm = wallOption(arguments, OptionId::elementWall, d.elementDiameterMm, unit,
@@ -73,9 +75,9 @@ yagi::WorkshopInputs readWorkshopOptions(const Arguments& arguments, const yagi:
   if (arguments.has(OptionId::windSpeed)) {
     in.windSpeedKmh = numberOption(arguments, OptionId::windSpeed);
     if (!(in.windSpeedKmh > 0))
-      refusedValue(OptionId::windSpeed, fr("vitesse du vent refusée ("_cp437) +
+      refusedValue(OptionId::windSpeed, utf8Text("vitesse du vent refusée ("_cp437) +
                                             quoteTyped(*arguments.value(OptionId::windSpeed)) +
-                                            fr(" km/h) : elle doit être supérieure à 0."_cp437));
+                                            utf8Text(" km/h) : elle doit être supérieure à 0."_cp437));
   }
   return in;
 }

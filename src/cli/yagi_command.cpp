@@ -55,14 +55,15 @@ std::string measurementText(const exports::MeasuredComparison& m) {
   const auto optional = [](const std::optional<double>& value) {
     return value ? exports::fixedText(*value, 2) : std::string("-");
   };
-  std::string text = fr("\nMesure : "_cp437) + std::to_string(m.pointCount) + fr(" points de "_cp437) +
-                     exports::fixedText(m.frequencyStartMhz, 3) + fr(" à "_cp437) +
+  std::string text = utf8Text("\nMesure : "_cp437) + std::to_string(m.pointCount) + utf8Text(" points de "_cp437) +
+                     exports::fixedText(m.frequencyStartMhz, 3) + utf8Text(" à "_cp437) +
                      exports::fixedText(m.frequencyStopMhz, 3) + " MHz\n";
-  text += fr("ROS minimal mesuré : "_cp437) + optional(m.minimumSwr) +
-          (m.minimumSwr ? fr(" à "_cp437) + exports::fixedText(m.minimumSwrMhz, 3) + " MHz" : std::string()) + "\n";
-  text += fr("ROS mesuré à la fréquence centrale : "_cp437) + optional(m.swrAtCentre) + "\n";
-  text += fr("Résidu de l'ajustement : "_cp437) + exports::fixedText(m.fitResidual, 3) + "\n";
-  text += fr("Conseil : "_cp437) + fr(exports::drivenCorrectionAdvice(m.drivenCorrectionMm)) + ".\n";
+  text += utf8Text("ROS minimal mesuré : "_cp437) + optional(m.minimumSwr) +
+          (m.minimumSwr ? utf8Text(" à "_cp437) + exports::fixedText(m.minimumSwrMhz, 3) + " MHz" : std::string()) +
+          "\n";
+  text += utf8Text("ROS mesuré à la fréquence centrale : "_cp437) + optional(m.swrAtCentre) + "\n";
+  text += utf8Text("Résidu de l'ajustement : "_cp437) + exports::fixedText(m.fitResidual, 3) + "\n";
+  text += utf8Text("Conseil : "_cp437) + utf8Text(exports::drivenCorrectionAdvice(m.drivenCorrectionMm)) + ".\n";
   return text;
 }
 
@@ -132,7 +133,7 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   const exports::MeasuredComparison* comparison = measured ? &*measured : nullptr;
   CommandOutput output;
   if (comparison)
-    if (const auto warning = exports::measurementWarningOf(*comparison)) output.warnings.push_back(fr(*warning));
+    if (const auto warning = exports::measurementWarningOf(*comparison)) output.warnings.push_back(utf8Text(*warning));
   if (format == OutputFormat::json) {
     output.bytes =
         exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor, tunedDriven, comparison, &workshop);
@@ -161,9 +162,9 @@ double lineLengthM(const Arguments& arguments, model::LengthUnit unit) {
   if (!arguments.has(OptionId::lineLength)) return 0;
   const float length = numberOption(arguments, OptionId::lineLength);
   if (length < 0)
-    refusedValue(OptionId::lineLength, fr("longueur du câble de mesure refusée ("_cp437) +
+    refusedValue(OptionId::lineLength, utf8Text("longueur du câble de mesure refusée ("_cp437) +
                                            quoteTyped(*arguments.value(OptionId::lineLength)) +
-                                           fr(") : une longueur positive ou nulle est demandée."_cp437));
+                                           utf8Text(") : une longueur positive ou nulle est demandée."_cp437));
   return double(length) * (unit == model::LengthUnit::inches ? 0.0254 : 0.001);
 }
 
@@ -172,9 +173,9 @@ double lineVelocityFactor(const Arguments& arguments) {
   if (!arguments.has(OptionId::lineVelocityFactor)) return exports::MeasuringLine{}.velocityFactor;
   const float factor = numberOption(arguments, OptionId::lineVelocityFactor);
   if (!(factor > 0 && factor <= 1))
-    refusedValue(OptionId::lineVelocityFactor, fr("coefficient de vélocité du câble de mesure refusé ("_cp437) +
+    refusedValue(OptionId::lineVelocityFactor, utf8Text("coefficient de vélocité du câble de mesure refusé ("_cp437) +
                                                    quoteTyped(*arguments.value(OptionId::lineVelocityFactor)) +
-                                                   fr(") : plus de 0 et au plus 1."_cp437));
+                                                   utf8Text(") : plus de 0 et au plus 1."_cp437));
   return factor;
 }
 
@@ -188,29 +189,29 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   const bool pattern = arguments.has(OptionId::pattern) || measuring;
   if (measuring && format != OutputFormat::text && format != OutputFormat::touchstone && !drawing &&
       format != OutputFormat::json)
-    usageError(OptionId::measured, fr("l'option « --measured » demande « --format text », « json », « svg », "
-                                      "« pdf » ou « touchstone »."_cp437));
+    usageError(OptionId::measured, utf8Text("l'option « --measured » demande « --format text », « json », « svg », "
+                                            "« pdf » ou « touchstone »."_cp437));
   if (pattern && !measuring && !drawing && format != OutputFormat::json && format != OutputFormat::text &&
       format != OutputFormat::touchstone)
-    usageError(
-        fr("l'option « --pattern » demande « --format text », « json », « svg », « pdf » ou « touchstone »."_cp437));
+    usageError(utf8Text(
+        "l'option « --pattern » demande « --format text », « json », « svg », « pdf » ou « touchstone »."_cp437));
   if (format == OutputFormat::touchstone && !pattern)
-    usageError(fr("« --format touchstone » demande « --pattern » ou « --measured »."_cp437));
+    usageError(utf8Text("« --format touchstone » demande « --pattern » ou « --measured »."_cp437));
   for (const OptionId line : {OptionId::lineLength, OptionId::lineVelocityFactor, OptionId::lineImpedance})
     if (arguments.has(line) && !measuring)
-      usageError(line, fr("l'option "_cp437) + quoteTyped("--" + std::string(specOf(line).name)) +
-                           fr(" demande « --measured »."_cp437));
+      usageError(line, utf8Text("l'option "_cp437) + quoteTyped("--" + std::string(specOf(line).name)) +
+                           utf8Text(" demande « --measured »."_cp437));
   const exports::Paper paper = paperOption(arguments, format);
   // The balun's cable: its length is in the drawing and the JSON only.
   if (arguments.has(OptionId::velocityFactor) && !drawing && format != OutputFormat::json)
     usageError(OptionId::velocityFactor,
-               fr("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »."_cp437));
+               utf8Text("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »."_cp437));
   // The workshop figures are in the text, the JSON and the drawing.
   if (hasWorkshopOption(arguments) &&
       (format == OutputFormat::csv || format == OutputFormat::nec || format == OutputFormat::touchstone))
     usageError(
-        fr("les options d'atelier (--stock-length, --kerf, --element-wall, --boom-wall, --boom-shape, "
-           "--wind-speed) demandent « --format text », « json », « svg » ou « pdf »."_cp437));
+        utf8Text("les options d'atelier (--stock-length, --kerf, --element-wall, --boom-wall, --boom-shape, "
+                 "--wind-speed) demandent « --format text », « json », « svg » ou « pdf »."_cp437));
   const yagi::YagiDesign d = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
   exports::MeasuringLine line;
   std::optional<touchstone::MeasuredSweep> measured;
@@ -221,16 +222,16 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
         std::stod(choiceOption(arguments, OptionId::lineImpedance, specOf(OptionId::lineImpedance).choices, "50"));
     measured = readMeasuredSweepFile(*arguments.value(OptionId::measured), OptionId::measured);
     if (const auto refusal = exports::measurementCoverageRefusal(d, *measured))
-      refusedValue(OptionId::measured, fr("fichier "_cp437) + quoteTyped(*arguments.value(OptionId::measured)) + " : " +
-                                           fr(*refusal) + " (" + exports::fixedText(d.inputs.centreFrequencyMhz, 3) +
-                                           " MHz).");
+      refusedValue(OptionId::measured, utf8Text("fichier "_cp437) + quoteTyped(*arguments.value(OptionId::measured)) +
+                                           " : " + utf8Text(*refusal) + " (" +
+                                           exports::fixedText(d.inputs.centreFrequencyMhz, 3) + " MHz).");
   }
   const yagi::WorkshopInputs workshop = readWorkshopOptions(arguments, d);
   const float velocityFactor = velocityFactorOption(arguments, feed::solidPolyethyleneVelocityFactor);
   // --tune with the verdict, or for the deck alone.
   const bool tune = arguments.has(OptionId::tune);
   if (tune && !pattern && format != OutputFormat::nec)
-    usageError(OptionId::tune, fr("l'option « --tune » demande « --pattern » ou « --format nec »."_cp437));
+    usageError(OptionId::tune, utf8Text("l'option « --tune » demande « --pattern » ou « --format nec »."_cp437));
   const exports::NoiseSettings noise = noiseOptions(arguments);
   std::optional<SolverSetup> solverSetup;
   if ((pattern || tune) && format == OutputFormat::pdf) requirePdfWriter();
