@@ -9,6 +9,9 @@ export WINEARCH=win64
 # a fault).
 export WINEDEBUG=${YAGOPLAN_WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# The program's messages in French, the tests' language, even where no locale is set and the
+# prefix's interface language (en-US) would choose English.
+export LANGUAGE=fr
 if [ -x /usr/lib/wine/wine64 ]; then
   export WINELOADER=/usr/lib/wine/wine64
   wine_program=/usr/lib/wine/wine64
