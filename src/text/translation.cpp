@@ -52,6 +52,10 @@ std::string translated(std::string_view cp437French) {
 }
 
 std::string filledMessage(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  return filledMessage(pattern, std::span<const std::string_view>(values.begin(), values.size()));
+}
+
+std::string filledMessage(std::string_view pattern, std::span<const std::string_view> values) {
   std::string out;
   std::size_t next = 0;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -71,7 +75,7 @@ std::string filledMessage(std::string_view pattern, std::initializer_list<std::s
         if (numbered) index = std::stoul(std::string(inside));
         else if (inside.empty()) ++next;
         if (inside.empty() || numbered) {
-          if (index < values.size()) out += *(values.begin() + index);
+          if (index < values.size()) out += values[index];
           i = close;
           continue;
         }

@@ -25,6 +25,7 @@ std::string translated(std::string_view cp437French);
 
 // The message with its "{}" filled in order with the values ("{0}", "{1}"... by number, which
 // lets a translation change their order); "{{" and "}}" write a brace.
+std::string filledMessage(std::string_view pattern, std::span<const std::string_view> values);
 std::string filledMessage(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // The languages the program has a catalog for ("en"...), French not included.

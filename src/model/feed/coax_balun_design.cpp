@@ -3,6 +3,7 @@
 #include "model/number_format.h"
 #include "model/units.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -15,10 +16,15 @@ BalunResult computeBalunLength(float centreFrequencyMhz, float velocityFactor) {
                      static_cast<float>(cableHalfWaveM * double(model::inchPerM))};
 }
 
-std::string lowVelocityFactorWarning(float velocityFactor) {
+std::string_view lowVelocityFactorPattern() {
+  return N_(
+      "coefficient de vélocité bas ({}) : les câbles coaxiaux courants vont de 0.66 à 0.9 ; vérifiez celui "
+      "de votre câble.");
+}
+
+std::string lowVelocityFactorWarning(float velocityFactor, std::string_view pattern) {
   if (velocityFactor > lowVelocityFactor) return {};
-  return std::string("coefficient de vélocité bas ("_cp437) + model::formatNumberForText(velocityFactor) +
-         std::string(") : les câbles coaxiaux courants vont de 0.66 à 0.9 ; vérifiez celui de votre câble."_cp437);
+  return text::filledMessage(pattern, {model::formatNumberForText(velocityFactor)});
 }
 
 }  // namespace feed

@@ -26,8 +26,11 @@ constexpr bool isAcceptedVelocityFactor(float velocityFactor) {
 // is that slow), a warning up to lowVelocityFactor.
 inline constexpr float slowestCableVelocityFactor = 0.1f;
 inline constexpr float lowVelocityFactor = 0.5f;
-// The warning (CP437) for a typed factor up to lowVelocityFactor; empty above it.
-std::string lowVelocityFactorWarning(float velocityFactor);
+// The French pattern (CP437, "{}" for the factor) of the warning for a low factor.
+std::string_view lowVelocityFactorPattern();
+// The warning (CP437) for a typed factor up to lowVelocityFactor, from the pattern or its
+// translation; empty above it.
+std::string lowVelocityFactorWarning(float velocityFactor, std::string_view pattern = lowVelocityFactorPattern());
 // The factor of the common cables with a solid polyethylene dielectric (RG-58/U, RG-213/U), for a
 // balun whose cable is not named.
 inline constexpr float solidPolyethyleneVelocityFactor = 0.66f;

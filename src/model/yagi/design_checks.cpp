@@ -9,6 +9,7 @@
 #include "model/number_format.h"
 #include "model/yagi/criteria.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -76,10 +77,10 @@ std::optional<DesignRefusal> checkDiameter(const YagiInputs& inputs, DesignField
 }
 
 // "le réflecteur", "l'élément alimenté", "le directeur 3".
-std::string elementNameOf(int element) {
-  if (element == 0) return std::string("le réflecteur"_cp437);
-  if (element == 1) return std::string("l'élément alimenté"_cp437);
-  return "le directeur " + std::to_string(element - 1);
+std::string elementNameOf(int element, PatternTranslation tr) {
+  if (element == 0) return tr(N_("le réflecteur"));
+  if (element == 1) return tr(N_("l'élément alimenté"));
+  return text::filledMessage(tr(N_("le directeur {}")), {std::to_string(element - 1)});
 }
 
 }  // namespace
@@ -149,53 +150,73 @@ std::variant<YagiDesign, DesignRefusal> designYagi(const YagiInputs& inputs, con
   return std::move(*design);
 }
 
-std::string refusalMessage(const DesignRefusal& r, std::string_view typedValue) {
+std::string untranslatedPattern(std::string_view cp437French) { return std::string(cp437French); }
+
+std::string refusalMessage(const DesignRefusal& r, std::string_view typedValue, PatternTranslation tr) {
   const std::string value = typedValue.empty() ? model::formatNumberForText(r.value) : std::string(typedValue);
   const std::string typed = value + std::string(model::lengthUnitText(r.unit));
-  const std::string at = std::string(" à "_cp437) + model::formatNumberForText(r.frequencyMhz) + " MHz.";
+  const std::string mhz = model::formatNumberForText(r.frequencyMhz);
+  const auto filled = [&](std::string_view pattern, std::initializer_list<std::string_view> values) {
+    return text::filledMessage(tr(pattern), values);
+  };
+  const auto limit = [&](float mm) { return model::lengthText(mm, r.unit); };
   switch (r.reason) {
     case RefusalReason::frequencyOutOfRange:
-      return std::string("fréquence refusée ("_cp437) + value + std::string(" MHz) : "_cp437) +
-             model::frequencyRangeText();
-    case RefusalReason::tooManyElements:
-      return std::string("trop d'éléments ("_cp437) + value + std::string(") : 48 au plus."_cp437);
+      return filled(N_("fréquence refusée ({} MHz) : elle doit être d'au moins {} MHz et d'au plus {} MHz."),
+                    {value, model::formatNumberForText(model::lowestFrequencyMhz),
+                     model::formatNumberForText(model::highestFrequencyMhz)});
+    case RefusalReason::tooManyElements: return filled(N_("trop d'éléments ({}) : 48 au plus."), {value});
     case RefusalReason::elementCountNotWhole:
-      return std::string("nombre d'éléments refusé ("_cp437) + value +
-             std::string(") : un nombre entier de 2 à 48 est demandé."_cp437);
+      return filled(N_("nombre d'éléments refusé ({}) : un nombre entier de 2 à 48 est demandé."), {value});
     case RefusalReason::notPositive:
-      return std::string(r.field == DesignField::elementDiameter ? "diamètre des éléments"_cp437
-                                                                 : "diamètre du boom"_cp437) +
-             std::string(" refusé ("_cp437) + typed + std::string(") : il doit être supérieur à 0."_cp437);
+      return r.field == DesignField::elementDiameter
+                 ? filled(N_("diamètre des éléments refusé ({}) : il doit être supérieur à 0."), {typed})
+                 : filled(N_("diamètre du boom refusé ({}) : il doit être supérieur à 0."), {typed});
     case RefusalReason::elementTooThick:
-      return std::string("diamètre des éléments refusé ("_cp437) + typed +
-             std::string(") : il doit rester sous 0.36 longueur d'onde, soit "_cp437) +
-             model::lengthText(r.limitMm, r.unit) + at;
+      return filled(N_("diamètre des éléments refusé ({}) : il doit rester sous 0.36 longueur d'onde, soit {} à {} "
+                       "MHz."),
+                    {typed, limit(r.limitMm), mhz});
     case RefusalReason::directorNotPositive:
-      return std::string("diamètre des éléments refusé ("_cp437) + typed + ") : " + elementNameOf(r.element) +
-             std::string(" mesurerait "_cp437) + model::lengthText(r.consequenceMm, r.unit) +
-             std::string(" ; des éléments plus fins sont demandés."_cp437);
+      return filled(N_("diamètre des éléments refusé ({}) : {} mesurerait {} ; des éléments plus fins sont demandés."),
+                    {typed, elementNameOf(r.element, tr), limit(r.consequenceMm)});
     case RefusalReason::boomWiderThanElements:
-      return std::string("diamètre du boom refusé ("_cp437) + typed +
-             std::string(") : il doit rester sous la longueur du plus court élément, soit "_cp437) +
-             model::lengthText(r.limitMm, r.unit) + ".";
+      return filled(N_("diamètre du boom refusé ({}) : il doit rester sous la longueur du plus court élément, soit "
+                       "{}."),
+                    {typed, limit(r.limitMm)});
     case RefusalReason::negativeShoulder:
-      return std::string("longueur de l'épaulement refusée ("_cp437) + typed +
-             std::string(") : elle ne peut pas être négative."_cp437);
+      return filled(N_("longueur de l'épaulement refusée ({}) : elle ne peut pas être négative."), {typed});
     case RefusalReason::protrusionNotPositive:
-      return std::string("longueur de l'épaulement refusée ("_cp437) + typed + ") : " + elementNameOf(r.element) +
-             std::string(" ne dépasserait plus du manchon (protubérance de "_cp437) +
-             model::lengthText(r.consequenceMm, r.unit) + ").";
-    case RefusalReason::boomDiameterTooLarge:
-      return std::string("diamètre du boom refusé ("_cp437) + typed + std::string(") : trop grand."_cp437);
+      return filled(N_("longueur de l'épaulement refusée ({}) : {} ne dépasserait plus du manchon (protubérance de "
+                       "{})."),
+                    {typed, elementNameOf(r.element, tr), limit(r.consequenceMm)});
+    case RefusalReason::boomDiameterTooLarge: return filled(N_("diamètre du boom refusé ({}) : trop grand."), {typed});
     case RefusalReason::boomTooThickForCorrection:
-      return std::string("diamètre du boom trop grand pour la correction ("_cp437) + typed +
-             std::string(") : il doit rester sous 0.07 longueur d'onde, soit "_cp437) +
-             model::lengthText(r.limitMm, r.unit) + at;
+      return filled(N_("diamètre du boom trop grand pour la correction ({}) : il doit rester sous 0.07 longueur "
+                       "d'onde, soit {} à {} MHz."),
+                    {typed, limit(r.limitMm), mhz});
     case RefusalReason::boomTooLong:
-      return std::string("boom de plus de "_cp437) + model::formatNumberForText(longestBoomWl) +
-             std::string(" longueurs d'onde : trop d'éléments pour cette méthode."_cp437);
+      return filled(N_("boom de plus de {} longueurs d'onde : trop d'éléments pour cette méthode."),
+                    {model::formatNumberForText(longestBoomWl)});
   }
   return {};
+}
+
+std::string_view codeNameOf(RefusalReason reason) {
+  switch (reason) {
+    case RefusalReason::frequencyOutOfRange: return "frequencyOutOfRange";
+    case RefusalReason::tooManyElements: return "tooManyElements";
+    case RefusalReason::elementCountNotWhole: return "elementCountNotWhole";
+    case RefusalReason::notPositive: return "notPositive";
+    case RefusalReason::elementTooThick: return "elementTooThick";
+    case RefusalReason::directorNotPositive: return "directorNotPositive";
+    case RefusalReason::boomDiameterTooLarge: return "boomDiameterTooLarge";
+    case RefusalReason::boomWiderThanElements: return "boomWiderThanElements";
+    case RefusalReason::boomTooThickForCorrection: return "boomTooThickForCorrection";
+    case RefusalReason::boomTooLong: return "boomTooLong";
+    case RefusalReason::negativeShoulder: return "negativeShoulder";
+    case RefusalReason::protrusionNotPositive: break;
+  }
+  return "protrusionNotPositive";
 }
 
 }  // namespace yagi

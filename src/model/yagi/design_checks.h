@@ -61,8 +61,17 @@ std::optional<DesignRefusal> checkShoulder(const YagiDesign& design, const Shoul
 std::variant<YagiDesign, DesignRefusal> designYagi(const YagiInputs& inputs,
                                                    const SpacingTable& referenceSpacings = referenceSpacingMm);
 
+// A message's French pattern (CP437) in the language the caller writes in.
+using PatternTranslation = std::string (*)(std::string_view cp437French);
+std::string untranslatedPattern(std::string_view cp437French);
+
 // The refusal in one French sentence (CP437), naming the value and the limit, the limit in the
-// unit the value was typed in. The value as typed when it is given (ASCII), else as stored.
-std::string refusalMessage(const DesignRefusal& refusal, std::string_view typedValue = {});
+// unit the value was typed in. The value as typed when it is given (ASCII), else as stored. With a
+// translation, the sentence in its language.
+std::string refusalMessage(const DesignRefusal& refusal, std::string_view typedValue = {},
+                           PatternTranslation translation = untranslatedPattern);
+
+// The reason as data files name it beside the message ("frequencyOutOfRange").
+std::string_view codeNameOf(RefusalReason reason);
 
 }  // namespace yagi

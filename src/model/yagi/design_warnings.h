@@ -21,8 +21,13 @@ inline constexpr double thickestMethodElementWl = 0.05;
 
 struct DesignWarning {
   WarningCode code;
-  std::string message;  // one French sentence, CP437
+  std::string message;              // one French sentence, CP437: the pattern filled with the values
+  std::string_view pattern;         // the French sentence with "{}" for the values, marked for the catalogs
+  std::vector<std::string> values;  // CP437 figures with their units
 };
+
+// The warning's sentence from a pattern (the warning's own or its translation) and its values.
+std::string filledWarning(std::string_view pattern, const DesignWarning& warning);
 
 // The code as the JSON names it ("elementDiameterOutsideMethod").
 std::string_view codeNameOf(WarningCode code);

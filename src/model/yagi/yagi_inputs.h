@@ -9,6 +9,7 @@
 
 #include "model/units.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 namespace yagi {
 
@@ -38,15 +39,15 @@ constexpr std::optional<Mounting> mountingOfChoice(std::string_view answer) {
 constexpr bool takesShoulder(Mounting mounting) { return mounting == Mounting::insulatedThroughBoom; }
 constexpr bool isBoomCorrected(Mounting mounting) { return mounting != Mounting::insulatedOnBoom; }
 
-// The mounting in words, for titles, help and the drawing (CP437).
+// The mounting in words, for titles, help and the drawing (CP437, marked for the catalogs).
 constexpr std::string_view mountingDescriptionOf(Mounting mounting) {
   using cp437::literals::operator""_cp437;
   switch (mounting) {
-    case Mounting::insulatedThroughBoom: return "éléments isolés, fixés à travers le boom"_cp437;
-    case Mounting::insulatedOnBoom: return "éléments isolés, fixés sur le boom"_cp437;
+    case Mounting::insulatedThroughBoom: return N_("éléments isolés, fixés à travers le boom");
+    case Mounting::insulatedOnBoom: return N_("éléments isolés, fixés sur le boom");
     case Mounting::notInsulatedOnBoom: break;
   }
-  return "éléments non isolés, fixés sur le boom"_cp437;
+  return N_("éléments non isolés, fixés sur le boom");
 }
 
 // The length of one shoulder of an element's insulating sleeve, as typed.
