@@ -4,8 +4,8 @@
 set(PACKAGE_STAGING ${CMAKE_BINARY_DIR}/packaging)
 add_custom_command(OUTPUT ${PACKAGE_STAGING}/yagoplan.1.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGE_STAGING}
-  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/doc/yagoplan.1 > ${PACKAGE_STAGING}/yagoplan.1.gz
-  DEPENDS ${CMAKE_SOURCE_DIR}/doc/yagoplan.1)
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/doc/yagoplan.fr.1 > ${PACKAGE_STAGING}/yagoplan.1.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/doc/yagoplan.fr.1)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${PACKAGE_STAGING}/changelog @ONLY)
 add_custom_command(OUTPUT ${PACKAGE_STAGING}/changelog.gz
   COMMAND gzip -9nc ${PACKAGE_STAGING}/changelog > ${PACKAGE_STAGING}/changelog.gz
