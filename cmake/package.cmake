@@ -2,16 +2,20 @@
 
 # Debian wants manual pages and changelogs compressed, without a time stamp.
 set(PACKAGE_STAGING ${CMAKE_BINARY_DIR}/packaging)
-add_custom_command(OUTPUT ${PACKAGE_STAGING}/yagoplan.1.gz
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGE_STAGING}
-  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/doc/yagoplan.1 > ${PACKAGE_STAGING}/yagoplan.1.gz
-  DEPENDS ${CMAKE_SOURCE_DIR}/doc/yagoplan.1)
+# The manual page in English, man's default, and in French, found under fr/ in French locales.
+set(MANUAL_PAGES ${PACKAGE_STAGING}/yagoplan.1.gz ${PACKAGE_STAGING}/yagoplan.fr.1.gz)
+foreach(page yagoplan.1 yagoplan.fr.1)
+  add_custom_command(OUTPUT ${PACKAGE_STAGING}/${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGE_STAGING}
+    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/doc/${page} > ${PACKAGE_STAGING}/${page}.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/doc/${page})
+endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${PACKAGE_STAGING}/changelog @ONLY)
 add_custom_command(OUTPUT ${PACKAGE_STAGING}/changelog.gz
   COMMAND gzip -9nc ${PACKAGE_STAGING}/changelog > ${PACKAGE_STAGING}/changelog.gz
   DEPENDS ${PACKAGE_STAGING}/changelog)
 add_custom_target(yagoplan_package_files ALL
-  DEPENDS ${PACKAGE_STAGING}/yagoplan.1.gz ${PACKAGE_STAGING}/changelog.gz)
+  DEPENDS ${MANUAL_PAGES} ${PACKAGE_STAGING}/changelog.gz)
 
 # The copyright file: the program's licence, and Unifont's when the window embeds its glyphs.
 file(READ ${CMAKE_SOURCE_DIR}/packaging/copyright PACKAGE_COPYRIGHT)
@@ -24,6 +28,7 @@ endif()
 file(WRITE ${PACKAGE_STAGING}/copyright "${PACKAGE_COPYRIGHT}")
 
 install(FILES ${PACKAGE_STAGING}/yagoplan.1.gz DESTINATION share/man/man1)
+install(FILES ${PACKAGE_STAGING}/yagoplan.fr.1.gz DESTINATION share/man/fr/man1 RENAME yagoplan.1.gz)
 install(FILES ${PACKAGE_STAGING}/copyright ${PACKAGE_STAGING}/changelog.gz DESTINATION share/doc/yagoplan)
 
 set(CPACK_GENERATOR DEB)

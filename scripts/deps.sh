@@ -13,6 +13,8 @@ packages+=(librsvg2-bin libxml2-utils)
 # The PDF drawing: cairo's headers (the program loads libcairo2 at run time); its checks read the
 # PDF (pdfinfo, pdftotext, pdftoppm) and the JSON (jq).
 packages+=(libcairo2-dev poppler-utils jq)
+# The manual pages' checks: man renders them and finds the page of the locale.
+packages+=(man-db)
 # Measured sweeps: an independent Touchstone reader and the instrument files it ships.
 packages+=(python3-scikit-rf)
 # Windows: cross compiler, Wine for the tests, the installer, the zip, Debian's SDL2 sources.
