@@ -36,18 +36,18 @@ set(CPACK_PACKAGE_NAME yagoplan)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "YAGOPLAN")
 set(CPACK_PACKAGE_CONTACT "YAGOPLAN developers <yagoplan@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "long-boom Yagi antenna designer (DL6WU), in French")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "long-boom Yagi antenna designer (DL6WU)")
 # The synopsis is the summary above; CPack indents these lines and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "YAGOPLAN designs long-boom Yagi antennas for the VHF, UHF and microwave
 amateur bands by the DL6WU method: element lengths and spacings, boom
 correction, gain, beam widths and stacking distances. It also computes
 folded dipoles, T-matches and coaxial 4:1 baluns.
 
-The interactive program runs in a terminal of 80 by 25 characters. Its
-command line designs without a screen and writes text, JSON, CSV, a
-NEC-2 model for an electromagnetic solver or a workshop drawing (PDF or
-SVG) with the radiation pattern and the sweep across the band computed
-by nec2c.")
+The interactive program runs in French in a terminal of 80 by 25
+characters. Its command line, in English or French after the locale,
+designs without a screen and writes text, JSON, CSV, a NEC-2 model for
+an electromagnetic solver or a workshop drawing (PDF or SVG) with the
+radiation pattern and the sweep across the band computed by nec2c.")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
