@@ -5,7 +5,7 @@
 // field (address.js). The texts are in the page's language (i18n.js), which a switch changes.
 import {fillFromAddress, showAddress} from './address.js';
 import {formFields, isReady, startBridge} from './bridge.js';
-import {_, startLanguage} from './i18n.js';
+import {_, linkedLanguage, startLanguage} from './i18n.js';
 import {say} from './render.js';
 import {makeSections, yagiLengthNames} from './sections.js';
 
@@ -39,8 +39,16 @@ function fillFromProgram(fields) {
 
 // A switch of language: the program's texts again, and each section's results rendered anew.
 function switched() {
+  if (!isReady()) {
+    // The address's values are not in their fields yet: only its language changes.
+    const query = new URLSearchParams(location.search);
+    query.delete('lang');
+    if (linkedLanguage()) query.append('lang', linkedLanguage());
+    const text = query.toString();
+    history.replaceState(null, '', (text ? `?${text}` : location.pathname) + location.hash);
+    return;
+  }
   showAddress(sections);
-  if (!isReady()) return;
   const mounting = document.getElementById('mounting');
   const chosen = mounting.selectedIndex;
   fillFromProgram(formFields());
