@@ -988,8 +988,9 @@ class FormTest(unittest.TestCase):
         (terms, values), rows = self.shown_design()
         # The same figures under English names.
         self.assertEqual(values, french_values)
-        self.assertEqual([row[1:] for row in rows], [row[1:] for row in french_rows])
-        self.assertEqual([row[0] for row in rows[:4]], ['Element', 'Reflector', 'Folded dipole', 'Director 1'])
+        self.assertEqual([row[1:] for row in rows[1:]], [row[1:] for row in french_rows[1:]])
+        self.assertEqual(rows[0], ['Element', 'Cutmm', 'Electricalmm', 'Positionmm', 'Spacingmm'])
+        self.assertEqual([row[0] for row in rows[1:4]], ['Reflector', 'Folded dipole', 'Director 1'])
         self.assertEqual(terms[:3], ['Band', 'Wavelength', 'Gain'])
         self.assertEqual(driver.title, 'YAGOPLAN - Yagi design')
         self.assertTrue(driver.find_element(By.ID, 'frequency-plage').text.startswith('Accepted values: '))
@@ -1015,7 +1016,7 @@ class FormTest(unittest.TestCase):
         self.wait_for_table(10)
         driver.find_element(By.CSS_SELECTOR, '#langue button[lang="fr"]').click()
         self.wait_for(lambda: self.shown_design()[0][0][0] == 'Bande', 'the French summary')
-        self.assertEqual(self.shown_design(), ((french_terms, french_values), french_rows))
+        self.assertEqual(self.shown_design(), ([french_terms, french_values], french_rows))
         self.assertEqual(driver.execute_script('return [document.documentElement.lang, location.search];'),
                          ['fr', '?' + urlencode(options)])
 
