@@ -736,9 +736,9 @@ class FormTest(unittest.TestCase):
         self.wait_for_table(17)
         self.assertEqual(audit.audit(driver), [])
         driver.execute_script('document.activeElement.blur(); window.scrollTo(0, 0);')
-        order = audit.focus_order(driver, 18, Keys.TAB)
+        order = audit.focus_order(driver, 20, Keys.TAB)
         self.assertEqual([name for name, _ in order],
-                         ['index.html', '#yagi', '#comparaison', '#groupement', '#dipole-replie', '#balun', '#t-match',
+                         ['index.html', 'button', 'button', '#yagi', '#comparaison', '#groupement', '#dipole-replie', '#balun', '#t-match',
                           'frequency', 'elements',
                           'units', 'element-diameter', 'boom-diameter', 'mounting', 'shoulder', 'pattern', 'measured',
                           'button', 'div'])
