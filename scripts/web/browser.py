@@ -80,17 +80,21 @@ class OwnPortService(Service):
             time.sleep(0.05)
 
 
-def start_chromium(window_size='1400,1000', downloads=False, console_log=False):
-    """Headless Chromium in a profile of its own, removed by stop_chromium with chromedriver's log."""
+def start_chromium(window_size='1400,1000', downloads=False, console_log=False, languages='fr-FR,fr'):
+    """Headless Chromium in a profile of its own, removed by stop_chromium with chromedriver's log;
+    its languages (navigator.languages) those of a French browser unless told."""
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     work = Path(tempfile.mkdtemp(prefix='yagoplan-chromium-'))
     for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--disable-dev-shm-usage', f'--user-data-dir={work / "profile"}', f'--window-size={window_size}'):
+                     '--disable-dev-shm-usage', f'--user-data-dir={work / "profile"}', f'--window-size={window_size}',
+                     f'--lang={languages.split(",")[0]}'):
         options.add_argument(argument)
+    prefs = {'intl.accept_languages': languages}
     if downloads:
-        options.add_experimental_option('prefs', {'profile.default_content_setting_values.automatic_downloads': 1})
+        prefs['profile.default_content_setting_values.automatic_downloads'] = 1
+    options.add_experimental_option('prefs', prefs)
     if console_log:
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     try:

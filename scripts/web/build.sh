@@ -2,7 +2,7 @@
 # make web: the static pages in OUT_DIR, ready for any static host:
 #   index.html, yagoplan.css, page.js (written by hand, web/), yagoplan.js and yagoplan.wasm
 #   (the program compiled with Debian's Emscripten); the design form calcul.html, calcul.css and
-#   its folder of ES modules form/ (by hand) and yagoplan-calcul.js and .wasm (the command line);
+#   its folder of ES modules form/ (by hand, with its catalogs from po/*.po) and yagoplan-calcul.js and .wasm (the command line);
 #   the form's solver:
 #   solver-worker.js (by hand) and nec2c.js and .wasm (scripts/web/nec2c.sh); the web app's
 #   manifest and its icons (PNG from share/yagoplan.svg); the icon and the licence; last, the
@@ -35,6 +35,7 @@ nice -n 19 cmake --build "$tree" -j "$jobs"
 cp "$root"/web/index.html "$root"/web/yagoplan.css "$root"/web/page.js "$out"/
 cp "$root"/web/calcul.html "$root"/web/calcul.css "$root"/web/solver-worker.js "$out"/
 rm -rf "$out/form" && cp -r "$root"/web/form "$out"/
+/usr/bin/python3 "$root/scripts/web/form_messages.py" "$root/po" "$out/form"
 cp "$tree"/yagoplan.js "$tree"/yagoplan.wasm "$tree"/yagoplan-calcul.js "$tree"/yagoplan-calcul.wasm "$out"/
 bash "$root/scripts/web/nec2c.sh" "$out" "$tree"
 cp "$root"/share/yagoplan.svg "$root"/web/yagoplan.webmanifest "$out"/

@@ -52,13 +52,13 @@ SHORT_DESIGN = {'frequency': '144', 'elements': '10', 'element-diameter': '6', '
 LONG_DESIGN = {'frequency': '432', 'elements': '48', 'element-diameter': '4', 'boom-diameter': '20', 'mounting': '2'}
 
 
-def command_line(options, output_format, command='yagi', pattern=False):
-    """The native program's output (bytes) or its message, for the same options."""
+def command_line(options, output_format, command='yagi', pattern=False, locale='C.UTF-8'):
+    """The native program's output (bytes) or its message, for the same options, in the locale."""
     args = [NATIVE, command]
     for name, value in options.items():
         args += [f'--{name}', value]
     run = subprocess.run(args + ['--format', output_format] + (['--pattern'] if pattern else []), capture_output=True,
-                         env={**os.environ, 'LC_ALL': 'C.UTF-8'})
+                         env={**{k: v for k, v in os.environ.items() if k != 'LANGUAGE'}, 'LC_ALL': locale})
     return run.returncode, run.stdout, run.stderr.decode('utf-8')
 
 
@@ -736,9 +736,9 @@ class FormTest(unittest.TestCase):
         self.wait_for_table(17)
         self.assertEqual(audit.audit(driver), [])
         driver.execute_script('document.activeElement.blur(); window.scrollTo(0, 0);')
-        order = audit.focus_order(driver, 18, Keys.TAB)
+        order = audit.focus_order(driver, 20, Keys.TAB)
         self.assertEqual([name for name, _ in order],
-                         ['index.html', '#yagi', '#comparaison', '#groupement', '#dipole-replie', '#balun', '#t-match',
+                         ['index.html', 'button', 'button', '#yagi', '#comparaison', '#groupement', '#dipole-replie', '#balun', '#t-match',
                           'frequency', 'elements',
                           'units', 'element-diameter', 'boom-diameter', 'mounting', 'shoulder', 'pattern', 'measured',
                           'button', 'div'])
@@ -955,6 +955,84 @@ class FormTest(unittest.TestCase):
         Select(driver.find_element(By.NAME, 'stack.layout')).select_by_value('vertical')
         self.wait_for(lambda: self.text_of('stack-etat').startswith('Groupement de 2 antennes'), 'the array')
         self.assertEqual(driver.find_element(By.ID, 'stack.layout-refus').text, '')
+
+
+    # ---- The page's language ----
+    def english_page_shown(self, page=None):
+        """Whether the page (this driver's unless told) is in English: <html lang>, a label, the
+        switch's state."""
+        return (page or driver).execute_script(
+            "const pressed = document.querySelector('#langue [aria-pressed=\"true\"]');"
+            "return document.documentElement.lang === 'en' && pressed && pressed.dataset.language === 'en' &&"
+            " document.querySelector('label[for=\"frequency\"]').textContent === 'Centre frequency (MHz)';")
+
+    def shown_design(self):
+        """The summary's terms and values and the element table's rows."""
+        return driver.execute_script(
+            "return [[...document.querySelectorAll('#resume dt')].map((c) => c.textContent),"
+            " [...document.querySelectorAll('#resume dd')].map((c) => c.textContent)];"), self.table_rows()
+
+    def test_the_switch_to_english_translates_the_page_and_its_files_keeps_the_figures_and_is_remembered(self):
+        self.addCleanup(driver.execute_script, "localStorage.removeItem('yagoplan-language');")
+        options = {**SHORT_DESIGN, 'units': 'mm'}
+        self.open_form(options)
+        self.wait_for_table(10)
+        (french_terms, french_values), french_rows = self.shown_design()
+        switch = driver.execute_script(
+            "return [...document.querySelectorAll('#langue button')].map((b) => [b.lang, b.textContent]);")
+        self.assertEqual(switch, [['fr', 'Français'], ['en', 'English']])
+        self.assertEqual(french_terms[0], 'Bande')
+        driver.find_element(By.CSS_SELECTOR, '#langue button[lang="en"]').click()
+        self.wait_for(self.english_page_shown, 'the English page')
+        self.wait_for(lambda: self.shown_design()[0][0][0] == 'Band', 'the English summary')
+        (terms, values), rows = self.shown_design()
+        # The same figures under English names.
+        self.assertEqual(values, french_values)
+        self.assertEqual([row[1:] for row in rows[1:]], [row[1:] for row in french_rows[1:]])
+        self.assertEqual(rows[0], ['Element', 'Cutmm', 'Electricalmm', 'Positionmm', 'Spacingmm'])
+        self.assertEqual([row[0] for row in rows[1:4]], ['Reflector', 'Folded dipole', 'Director 1'])
+        self.assertEqual(terms[:3], ['Band', 'Wavelength', 'Gain'])
+        self.assertEqual(driver.title, 'YAGOPLAN - Yagi design')
+        self.assertTrue(driver.find_element(By.ID, 'frequency-plage').text.startswith('Accepted values: '))
+        self.assertEqual(driver.execute_script('return location.search;'), '?' + urlencode({**options, 'lang': 'en'}))
+        # Each file in English is the command line's in an English locale, the data files the same.
+        for output_format, name in (('text', 'yagi-144MHz-10el.txt'), ('svg', 'yagi-144MHz-10el.svg'),
+                                    ('json', 'yagi-144MHz-10el.json')):
+            driver.find_element(By.CSS_SELECTOR, f'#telechargements button[data-format="{output_format}"]').click()
+            status, expected, _ = command_line(options, output_format, locale='en_US.UTF-8')
+            self.assertEqual(status, 0)
+            self.assertEqual(dateless(self.downloaded(name)), dateless(expected), output_format)
+            (self.downloads / name).unlink()
+        # A refusal in the command line's English.
+        self.type_into('frequency', '5000')
+        refusal = driver.find_element(By.ID, 'frequency-refus')
+        self.wait_for(lambda: refusal.text, 'the refusal')
+        message = command_line({**options, 'frequency': '5000'}, 'json', locale='en_US.UTF-8')[2]
+        self.assertTrue(message.endswith(' ' + refusal.text + '\n'), message)
+        self.assertEqual(driver.find_element(By.ID, 'etat').text, 'Value refused: correct the marked field.')
+        # Remembered: the page without lang= comes back in English; switched back, in French.
+        driver.get(address + 'calcul.html?' + urlencode(options))
+        self.wait_for(self.english_page_shown, 'the remembered English page')
+        self.wait_for_table(10)
+        driver.find_element(By.CSS_SELECTOR, '#langue button[lang="fr"]').click()
+        self.wait_for(lambda: self.shown_design()[0][0][0] == 'Bande', 'the French summary')
+        self.assertEqual(self.shown_design(), ([french_terms, french_values], french_rows))
+        self.assertEqual(driver.execute_script('return [document.documentElement.lang, location.search];'),
+                         ['fr', '?' + urlencode(options)])
+
+    def test_a_link_with_lang_en_and_an_english_browser_open_the_page_in_english_in_a_fresh_profile(self):
+        options = {**SHORT_DESIGN, 'units': 'mm'}
+        for languages, query in (('fr-FR,fr', {**options, 'lang': 'en'}), ('en-US,en', options),
+                                 ('de-DE,de,en-GB,fr', options)):
+            page = browser.start_chromium(languages=languages)
+            try:
+                page.get(address + 'calcul.html?' + urlencode(query))
+                self.assertTrue(browser.poll(lambda: self.english_page_shown(page)), languages)
+                browser.wait_for_design(page)
+                self.assertEqual(page.find_element(By.ID, 'etat').text,
+                                 'Antenna of 10 elements at 144.00 MHz calculated.', languages)
+            finally:
+                browser.stop_chromium(page)
 
 
 if __name__ == '__main__':

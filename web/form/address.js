@@ -1,7 +1,9 @@
 // The address: every section's values in the query ("?frequency=144&…&stack.count=2"), so that
 // a link brings the whole form back. A value that no choice of its field holds is refused beside
-// the field, with the command line's own message, until the field is changed.
+// the field, with the command line's own message, until the field is changed. A language other
+// than French follows them ("&lang=en").
 import {runCommand} from './bridge.js';
+import {linkedLanguage} from './i18n.js';
 
 export function showAddress(sections) {
   const query = new URLSearchParams();
@@ -9,6 +11,7 @@ export function showAddress(sections) {
     for (const [name, value] of section.ownValues()) query.append(section.prefix + name, value);
     if (section.pattern && section.pattern.checked) query.append(section.pattern.name, '1');
   }
+  if (linkedLanguage()) query.append('lang', linkedLanguage());
   const text = query.toString();
   history.replaceState(null, '', (text ? `?${text}` : location.pathname) + location.hash);
 }

@@ -1,19 +1,20 @@
 // The array's view: two or four Yagis, their harness of cables and quarter-wave divider, the
 // drawing, and with the solver the array's gain and its scan of the distance.
+import {_} from './i18n.js';
 import {fillList, fillRows, labelCells, showDrawing} from './render.js';
 import {fixed, lengthText, typedLength} from './units.js';
 
 const defaultDividerInnerMm = 12;
 const layoutNames = {
-  horizontal: 'côte à côte, le long des éléments',
-  vertical: 'l\'une au-dessus de l\'autre',
-  square: 'en carré'
+  horizontal: () => _('côte à côte, le long des éléments'),
+  vertical: () => _('l\'une au-dessus de l\'autre'),
+  square: () => _('en carré')
 };
 const byId = (id) => document.getElementById(id);
 
 function arrayTitle(array) {
-  return `Plan du groupement de ${array.count} antennes de ${array.elementCount} éléments à ` +
-      `${fixed(array.frequencyMhz, 2)} MHz`;
+  return _('Plan du groupement de {} antennes de {} éléments à {} MHz', array.count, array.elementCount,
+           fixed(array.frequencyMhz, 2));
 }
 
 export function arrayView() {
@@ -43,47 +44,47 @@ export function arrayView() {
       const length = (mm) => lengthText(mm, array.yagi.units === 'inch');
       const harness = array.harness;
       const rows =
-          [['Disposition', `${array.count} antennes de ${array.elementCount} éléments, ${layoutNames[array.layout]}`]];
+          [[_('Disposition'), _('{} antennes de {} éléments, {}', array.count, array.elementCount, layoutNames[array.layout]())]];
       if (array.distanceHorizontalMm !== null)
-        rows.push(['Distance horizontale entre booms', length(array.distanceHorizontalMm)]);
+        rows.push([_('Distance horizontale entre booms'), length(array.distanceHorizontalMm)]);
       if (array.distanceVerticalMm !== null)
-        rows.push(['Distance verticale entre booms', length(array.distanceVerticalMm)]);
+        rows.push([_('Distance verticale entre booms'), length(array.distanceVerticalMm)]);
       rows.push(
-          ['Impédance des câbles', `${array.lineImpedanceOhm} Ω`],
-          ['Coefficient de vélocité', String(array.velocityFactor)],
+          [_('Impédance des câbles'), `${array.lineImpedanceOhm} Ω`],
+          [_('Coefficient de vélocité'), String(array.velocityFactor)],
           [
-            'Longueur de chaque câble',
-            `${length(harness.lineLengthMm)}, soit ${harness.lineQuarterWaves} quarts d'onde`
+            _('Longueur de chaque câble'),
+            _('{}, soit {} quarts d\'onde', length(harness.lineLengthMm), harness.lineQuarterWaves)
           ],
-          ['Impédance du coupleur quart d\'onde', `${fixed(harness.dividerImpedanceOhm, 2)} Ω`],
-          ['Longueur du coupleur', length(harness.dividerLengthMm)],
-          ['Conducteur central rond', length(harness.dividerInnerMm)],
-          ['Tube extérieur rond, diamètre intérieur', length(harness.dividerRoundOuterMm)],
-          ['ou tube carré, côté intérieur', length(harness.dividerSquareOuterMm)]);
+          [_('Impédance du coupleur quart d\'onde'), `${fixed(harness.dividerImpedanceOhm, 2)} Ω`],
+          [_('Longueur du coupleur'), length(harness.dividerLengthMm)],
+          [_('Conducteur central rond'), length(harness.dividerInnerMm)],
+          [_('Tube extérieur rond, diamètre intérieur'), length(harness.dividerRoundOuterMm)],
+          [_('ou tube carré, côté intérieur'), length(harness.dividerSquareOuterMm)]);
       fillList(summary, rows);
       showDrawing(svg, arrayTitle(array), drawing);
       solverPart.hidden = !withSolver;
       solverResults.hidden = true;
       results.hidden = false;
-      return `Groupement de ${array.count} antennes de ${array.elementCount} éléments à ` +
-          `${fixed(array.frequencyMhz, 2)} MHz calculé.`;
+      return _('Groupement de {} antennes de {} éléments à {} MHz calculé.', array.count, array.elementCount,
+               fixed(array.frequencyMhz, 2));
     },
 
     showSolved(array, svg) {
       const solver = array.solver;
       const inches = array.yagi.units === 'inch';
       fillRows(figures.tBodies[0], [
-        ['Gain du groupement', `${fixed(solver.gainDbi, 2)} dBi`],
-        ['Gain d\'une antenne seule', `${fixed(solver.singleGainDbi, 2)} dBi`],
-        ['Gain de groupement', `${fixed(solver.stackingGainDb, 2)} dB`],
-        ['Faisceau à −3 dB, plan E', `${fixed(solver.beamWidthEDeg, 1)}°`],
-        ['Faisceau à −3 dB, plan H', `${fixed(solver.beamWidthHDeg, 1)}°`],
-        ['Lobe secondaire le plus fort', `${fixed(solver.sideLobeDb, 2)} dB sous le lobe principal`],
+        [_('Gain du groupement'), `${fixed(solver.gainDbi, 2)} dBi`],
+        [_('Gain d\'une antenne seule'), `${fixed(solver.singleGainDbi, 2)} dBi`],
+        [_('Gain de groupement'), `${fixed(solver.stackingGainDb, 2)} dB`],
+        [_('Faisceau à −3 dB, plan E'), `${fixed(solver.beamWidthEDeg, 1)}°`],
+        [_('Faisceau à −3 dB, plan H'), `${fixed(solver.beamWidthHDeg, 1)}°`],
+        [_('Lobe secondaire le plus fort'), _('{} dB sous le lobe principal', fixed(solver.sideLobeDb, 2))],
         ...(solver.noise && solver.singleNoise ? [
-          ['Température du groupement', `${fixed(solver.noise.antennaTemperatureK, 1)} K`],
-          ['G/T du groupement', `${fixed(solver.noise.gOverTDb, 2)} dB/K`],
-          ['Température d\'une antenne seule', `${fixed(solver.singleNoise.antennaTemperatureK, 1)} K`],
-          ['G/T d\'une antenne seule', `${fixed(solver.singleNoise.gOverTDb, 2)} dB/K`],
+          [_('Température du groupement'), `${fixed(solver.noise.antennaTemperatureK, 1)} K`],
+          [_('G/T du groupement'), `${fixed(solver.noise.gOverTDb, 2)} dB/K`],
+          [_('Température d\'une antenne seule'), `${fixed(solver.singleNoise.antennaTemperatureK, 1)} K`],
+          [_('G/T d\'une antenne seule'), `${fixed(solver.singleNoise.gOverTDb, 2)} dB/K`],
         ] : []),
       ]);
       fillRows(
@@ -91,12 +92,12 @@ export function arrayView() {
           solver.scan.map(
               (point) =>
                   [lengthText(point.distanceMm, inches),
-                   point.plane === 'vertical' ? 'l\'un au-dessus de l\'autre' : 'le long des éléments',
+                   point.plane === 'vertical' ? _('l\'un au-dessus de l\'autre') : _('le long des éléments'),
                    fixed(point.gainDbi, 2), fixed(point.sideLobeDb, 2)]));
       labelCells(scan);
       solverResults.hidden = false;
-      showDrawing(svg, `${arrayTitle(array)}, avec les diagrammes et le balayage de nec2c`, drawing);
-      return `Calcul par nec2c fait : gain de groupement ${fixed(solver.stackingGainDb, 2)} dB.`;
+      showDrawing(svg, _('{}, avec les diagrammes et le balayage de nec2c', arrayTitle(array)), drawing);
+      return _('Calcul par nec2c fait : gain de groupement {} dB.', fixed(solver.stackingGainDb, 2));
     },
   };
 }

@@ -4,12 +4,26 @@
 // which run first (scripts run in the order of the page), so that startBridge() has set it.
 // A command with --pattern ends first with its NEC-2 decks; runSolved() hands it nec2c's outputs.
 // The analyser's file for --measured is written in the module's memory file system.
+// Each run is in the page's language (i18n.js): its messages, texts and drawings.
+import {currentLanguage} from './i18n.js';
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 const statusSolverPending = 3;  // the command's decks wait for their outputs
 
 let module = null;  // Emscripten's Module, once its runtime is up
+const languageNames = new Map();  // each language's code in the module's memory, NUL-ended
+
+function useLanguage() {
+  const code = currentLanguage();
+  if (!languageNames.has(code)) {
+    const bytes = encoder.encode(`${code}\0`);
+    const name = module._malloc(bytes.length);
+    module.HEAPU8.set(bytes, name);
+    languageNames.set(code, name);
+  }
+  module._yagoplan_form_use_language(languageNames.get(code));
+}
 
 export const isReady = () => module !== null;
 export const textOf = (bytes) => decoder.decode(bytes);
@@ -21,11 +35,17 @@ export function startBridge(started, failed) {
   const glue = {
     onRuntimeInitialized() {
       module = glue;
-      started(JSON.parse(glue.UTF8ToString(glue._yagoplan_form_fields())));
+      started(formFields());
     },
     onAbort: failed,
   };
   globalThis.Module = glue;
+}
+
+// The ranges and choices of the fields, in the page's language.
+export function formFields() {
+  useLanguage();
+  return JSON.parse(module.UTF8ToString(module._yagoplan_form_fields()));
 }
 
 // The command's status, output bytes, refusal message and the option a refusal is about.
@@ -38,6 +58,7 @@ export function runCommand(args) {
     module.HEAPU8.set(b, at);
     at += b.length;
   }
+  useLanguage();
   const status = module._yagoplan_form_run(buffer, size);
   module._free(buffer);
   const start = module._yagoplan_form_output();

@@ -1,5 +1,6 @@
 // A feed calculator's view (folded dipole, balun, T-match): the command line's figures in a small
 // table under its fields, its text as written below it, with its downloads.
+import {_} from './i18n.js';
 import {cell} from './render.js';
 
 // A line of the text: its name, then "=", ":", dots or a run of spaces, then its value.
@@ -24,8 +25,7 @@ export function calculatorView(calculator) {
   const output = state.nextElementSibling;
   const table = output.querySelector('table');
   const text = output.querySelector('pre');
-  const name = calculator.closest('section').querySelector('h2').textContent;
-  text.setAttribute('aria-label', `Résultats : ${name}`);
+  const name = calculator.closest('section').querySelector('h2');
   return {
     state,
     downloads: output.querySelector('.telechargements'),
@@ -44,8 +44,9 @@ export function calculatorView(calculator) {
         return row;
       }));
       text.textContent = result;
+      text.setAttribute('aria-label', _('Résultats : {}', name.textContent));
       output.hidden = false;
-      return `Calcul fait pour ${values.get('frequency')} MHz.`;
+      return _('Calcul fait pour {} MHz.', values.get('frequency'));
     },
   };
 }

@@ -1,17 +1,21 @@
 // The comparison's view: a range of counts in a table and on a chart of gain against boom length,
 // each count's solver figures filled in as they come. A count, in the table or on the chart,
 // opens its design in the Yagi's section.
+import {_} from './i18n.js';
 import {cell, headRow, labelCells, showDrawing} from './render.js';
 import {fixed, impedanceText, swrText} from './units.js';
 
-const estimateColumns = [
-  ['Éléments', ''], ['Boom', 'mm'], ['Boom', 'λ'], ['Gain', 'dBd'], ['Faisceau H', '°'], ['Faisceau V', '°'],
-  ['Couplage H', 'mm'], ['Couplage V', 'mm']
+// The columns' names and units, in the page's language.
+const estimateColumns = () => [
+  [_('Éléments'), ''], [_('Boom'), 'mm'], [_('Boom'), 'λ'], [_('Gain'), 'dBd'], [_('Faisceau H'), '°'],
+  [_('Faisceau V'), '°'], [_('Couplage H'), 'mm'], [_('Couplage V'), 'mm']
 ];
-const solverColumns = [
-  ['Gain nec2c', 'dBi'], ['Avant/arrière nec2c', 'dB'], ['Impédance', 'Ω'], ['ROS', 'sur 50 Ω'],
-  ['ROS le pire', 'sur la bande'], ['G/T nec2c', 'dB/K']
+const solverColumns = () => [
+  [_('Gain nec2c'), 'dBi'], [_('Avant/arrière nec2c'), 'dB'], [_('Impédance'), 'Ω'], [_('ROS'), _('sur 50 Ω')],
+  [_('ROS le pire'), _('sur la bande')], [_('G/T nec2c'), 'dB/K']
 ];
+const estimateColumnCount = 8;
+const solverColumnCount = 6;
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const targetCssPixels = 44;  // the least a finger hits
 
@@ -22,10 +26,9 @@ function solverCells(solver) {
   ];
 }
 
-// "de 2 à 20 éléments à 144.00 MHz"
-const comparedText = (comparison) =>
-    `de ${comparison.designs[0].elementCount} à ${comparison.designs.at(-1).elementCount} ` +
-    `éléments à ${fixed(comparison.frequencyMhz, 2)} MHz`;
+// The counts and the frequency compared, as their sentence gives them.
+const comparedFigures = (comparison) =>
+    [comparison.designs[0].elementCount, comparison.designs.at(-1).elementCount, fixed(comparison.frequencyMhz, 2)];
 
 function countRow(design, columns, withSolver) {
   const row = document.createElement('tr');
@@ -50,7 +53,7 @@ function countRow(design, columns, withSolver) {
     String(design.beamWidthHorizontalDeg), String(design.beamWidthVerticalDeg), fixed(design.stackingHorizontalMm, 2),
     fixed(design.stackingVerticalMm, 2)
   ];
-  if (withSolver) figures.push(...(design.solver ? solverCells(design.solver) : solverColumns.map(() => '…')));
+  if (withSolver) figures.push(...(design.solver ? solverCells(design.solver) : Array(solverColumnCount).fill('…')));
   for (const figure of figures) row.append(cell('td', figure, 'nombre'));
   return row;
 }
@@ -70,7 +73,7 @@ function pointTarget(point, label) {
   target.setAttribute('fill', 'transparent');
   target.setAttribute('stroke', 'none');
   const title = document.createElementNS(svgNamespace, 'title');
-  title.textContent = `Ouvrir l'antenne de ${label} éléments`;
+  title.textContent = _('Ouvrir l\'antenne de {} éléments', label);
   target.append(title);
   return target;
 }
@@ -165,8 +168,10 @@ export function comparisonView(open) {
   });
 
   function showChart(comparison, svg, withSolver) {
-    const title = `Gain selon la longueur du boom ${comparedText(comparison)}` +
-        (withSolver ? ', estimé et calculé par nec2c' : ', estimé');
+    const title = withSolver ?
+        _('Gain selon la longueur du boom de {} à {} éléments à {} MHz, estimé et calculé par nec2c',
+          ...comparedFigures(comparison)) :
+        _('Gain selon la longueur du boom de {} à {} éléments à {} MHz, estimé', ...comparedFigures(comparison));
     markChartCounts(showDrawing(svg, title, chart));
   }
 
@@ -175,7 +180,7 @@ export function comparisonView(open) {
     const row = table.tBodies[0].querySelector(`tr[data-count="${count}"]`);
     if (!row) return;
     solverCells(solver).forEach((text, i) => {
-      row.cells[estimateColumns.length + i].textContent = text;
+      row.cells[estimateColumnCount + i].textContent = text;
     });
   }
 
@@ -191,22 +196,22 @@ export function comparisonView(open) {
     },
 
     show({json: comparison, svg}, values, withSolver) {
-      const columns = withSolver ? estimateColumns.concat(solverColumns) : estimateColumns;
+      const columns = withSolver ? estimateColumns().concat(solverColumns()) : estimateColumns();
       headRow(table, columns);
       table.tBodies[0].replaceChildren(...comparison.designs.map((design) => countRow(design, columns, withSolver)));
       labelCells(table);
       const warnings = new Set(comparison.designs.flatMap((design) => (design.warnings || []).map((w) => w.message)));
-      warningLine.textContent = [...warnings].map((warning) => `Attention : ${warning}`).join(' ');
+      warningLine.textContent = [...warnings].map((warning) => _('Attention : {}', warning)).join(' ');
       showChart(comparison, svg, false);
       results.hidden = false;
-      return `Comparaison ${comparedText(comparison)} faite.`;
+      return _('Comparaison de {} à {} éléments à {} MHz faite.', ...comparedFigures(comparison));
     },
 
     showSolved(comparison, svg) {
       const solved = comparison.designs.filter((design) => design.solver);
       for (const design of solved) showCountSolver(design.elementCount, design.solver);
       showChart(comparison, svg, true);
-      return `Calcul par nec2c fait pour ${solved.length} antennes.`;
+      return _('Calcul par nec2c fait pour {} antennes.', solved.length);
     },
   };
 }

@@ -1,23 +1,24 @@
 // The Yagi's view: the summary, the table of elements and the workshop drawing of a design, and
 // with the solver its figures beside the estimate and its band sweep.
+import {_} from './i18n.js';
 import {cell, fillList, fillRows, headRow, labelCells, say, showDrawing} from './render.js';
 import {fixed, impedanceText, inchFigure, lengthText, mmFigure, swrText} from './units.js';
 
 const dipoleGainDbi = 2.15;
 const elementNames = {
-  reflector: 'Réflecteur',
-  driven: 'Dipôle replié'
+  reflector: () => _('Réflecteur'),
+  driven: () => _('Dipôle replié')
 };
 const byId = (id) => document.getElementById(id);
 
 function elementName(key) {
-  if (elementNames[key]) return elementNames[key];
+  if (elementNames[key]) return elementNames[key]();
   const director = /^director(\d+)$/.exec(key);
-  return director ? `Directeur ${director[1]}` : key;
+  return director ? _('Directeur {}', director[1]) : key;
 }
 
 function drawingTitle(design) {
-  return `Plan d'atelier de l'antenne de ${design.elementCount} éléments à ${fixed(design.frequencyMhz, 2)} MHz`;
+  return _('Plan d\'atelier de l\'antenne de {} éléments à {} MHz', design.elementCount, fixed(design.frequencyMhz, 2));
 }
 
 // `designShown(design)` follows each design shown, null when none is.
@@ -39,31 +40,31 @@ export function designView(designShown) {
   function showSummary(design) {
     const inches = design.units === 'inch';
     fillList(summary, [
-      ['Bande', design.band === null ? 'hors des bandes radioamateur' : design.band],
-      ['Longueur d\'onde', lengthText(design.wavelengthMm, inches)],
-      ['Gain', `${fixed(design.gainDbd, 2)} dBd`],
-      ['Faisceau horizontal à −3 dB', `${design.beamWidthHorizontalDeg}°`],
-      ['Faisceau vertical à −3 dB', `${design.beamWidthVerticalDeg}°`],
-      ['Distance de couplage horizontal', lengthText(design.stackingHorizontalMm, inches)],
-      ['Distance de couplage vertical', lengthText(design.stackingVerticalMm, inches)],
-      ['Largeur de bande typique', `${fixed(design.bandwidthMhz, 2)} MHz`],
-      ['Tolérance dimensionnelle (±)', lengthText(design.toleranceMm, inches)],
-      ['Longueur du boom', `${lengthText(design.boomLengthMm, inches)} (${fixed(design.boomLengthWavelengths, 2)} λ)`],
-      ['Boom à couper', lengthText(design.boomToCutMm, inches)],
+      [_('Bande'), design.band === null ? _('hors des bandes radioamateur') : design.band],
+      [_('Longueur d\'onde'), lengthText(design.wavelengthMm, inches)],
+      [_('Gain'), `${fixed(design.gainDbd, 2)} dBd`],
+      [_('Faisceau horizontal à −3 dB'), `${design.beamWidthHorizontalDeg}°`],
+      [_('Faisceau vertical à −3 dB'), `${design.beamWidthVerticalDeg}°`],
+      [_('Distance de couplage horizontal'), lengthText(design.stackingHorizontalMm, inches)],
+      [_('Distance de couplage vertical'), lengthText(design.stackingVerticalMm, inches)],
+      [_('Largeur de bande typique'), `${fixed(design.bandwidthMhz, 2)} MHz`],
+      [_('Tolérance dimensionnelle (±)'), lengthText(design.toleranceMm, inches)],
+      [_('Longueur du boom'), `${lengthText(design.boomLengthMm, inches)} (${fixed(design.boomLengthWavelengths, 2)} λ)`],
+      [_('Boom à couper'), lengthText(design.boomToCutMm, inches)],
     ]);
   }
 
   function showTable(design) {
     const inches = design.units === 'inch';
     const spacing = (format) => (e) => (e.spacingMm === null ? '—' : format(e.spacingMm));
-    const columns = [['Élément', '', (e) => elementName(e.name)], ['Coupe', 'mm', (e) => mmFigure(e.lengthMm)]];
-    if (inches) columns.push(['Coupe', 'pouces', (e) => inchFigure(e.lengthMm)]);
+    const columns = [[_('Élément'), '', (e) => elementName(e.name)], [_('Coupe'), 'mm', (e) => mmFigure(e.lengthMm)]];
+    if (inches) columns.push([_('Coupe'), _('pouces'), (e) => inchFigure(e.lengthMm)]);
     columns.push(
-        ['Électrique', 'mm', (e) => mmFigure(e.electricalLengthMm)], ['Position', 'mm', (e) => mmFigure(e.positionMm)]);
-    if (inches) columns.push(['Position', 'pouces', (e) => inchFigure(e.positionMm)]);
-    columns.push(['Espacement', 'mm', spacing(mmFigure)]);
-    if (inches) columns.push(['Espacement', 'pouces', spacing(inchFigure)]);
-    if (design.shoulderMm !== null) columns.push(['Protubérance', 'mm', (e) => mmFigure(e.protrusionMm)]);
+        [_('Électrique'), 'mm', (e) => mmFigure(e.electricalLengthMm)], [_('Position'), 'mm', (e) => mmFigure(e.positionMm)]);
+    if (inches) columns.push([_('Position'), _('pouces'), (e) => inchFigure(e.positionMm)]);
+    columns.push([_('Espacement'), 'mm', spacing(mmFigure)]);
+    if (inches) columns.push([_('Espacement'), _('pouces'), spacing(inchFigure)]);
+    if (design.shoulderMm !== null) columns.push([_('Protubérance'), 'mm', (e) => mmFigure(e.protrusionMm)]);
 
     headRow(table, columns);
     fillRows(table.tBodies[0], design.elements.map((element) => columns.map(([, , value]) => value(element))));
@@ -74,7 +75,7 @@ export function designView(designShown) {
     if (!noise) return [];
     return [
       [
-        `Température d'antenne, élévation ${fixed(noise.elevationDeg, 0)}°`, none,
+        _('Température d\'antenne, élévation {}°', fixed(noise.elevationDeg, 0)), none,
         `${fixed(noise.antennaTemperatureK, 1)} K`
       ],
       ['G/T', none, `${fixed(noise.gOverTDb, 2)} dB/K`],
@@ -86,34 +87,34 @@ export function designView(designShown) {
     const inches = design.units === 'inch';
     const none = '—';
     fillRows(figuresTable.tBodies[0], [
-      ['Gain sur le dipôle', `${fixed(design.gainDbd, 2)} dBd`, `${fixed(solver.gainDbd, 2)} dBd`],
+      [_('Gain sur le dipôle'), `${fixed(design.gainDbd, 2)} dBd`, `${fixed(solver.gainDbd, 2)} dBd`],
       [
-        'Gain isotrope', `${fixed(Math.fround(design.gainDbd) + dipoleGainDbi, 2)} dBi`,
+        _('Gain isotrope'), `${fixed(Math.fround(design.gainDbd) + dipoleGainDbi, 2)} dBi`,
         `${fixed(solver.gainDbi, 2)} dBi`
       ],
       [
-        'Faisceau horizontal à −3 dB (plan E)', `${design.beamWidthHorizontalDeg}°`,
+        _('Faisceau horizontal à −3 dB (plan E)'), `${design.beamWidthHorizontalDeg}°`,
         `${fixed(solver.beamWidthHorizontalDeg, 1)}°`
       ],
       [
-        'Faisceau vertical à −3 dB (plan H)', `${design.beamWidthVerticalDeg}°`,
+        _('Faisceau vertical à −3 dB (plan H)'), `${design.beamWidthVerticalDeg}°`,
         `${fixed(solver.beamWidthVerticalDeg, 1)}°`
       ],
-      ['Avant/arrière à 180°', none, `${fixed(solver.frontToBackDb, 2)} dB`],
-      ['Avant/arrière, pire lobe', none, `${fixed(solver.frontToRearDb, 2)} dB`],
+      [_('Avant/arrière à 180°'), none, `${fixed(solver.frontToBackDb, 2)} dB`],
+      [_('Avant/arrière, pire lobe'), none, `${fixed(solver.frontToRearDb, 2)} dB`],
       [
-        'Distance de couplage horizontal', lengthText(design.stackingHorizontalMm, inches),
+        _('Distance de couplage horizontal'), lengthText(design.stackingHorizontalMm, inches),
         lengthText(solver.stackingHorizontalMm, inches)
       ],
       [
-        'Distance de couplage vertical', lengthText(design.stackingVerticalMm, inches),
+        _('Distance de couplage vertical'), lengthText(design.stackingVerticalMm, inches),
         lengthText(solver.stackingVerticalMm, inches)
       ],
-      ['Impédance au câble', none, impedanceText(solver.feedImpedanceOhm)],
-      ['ROS sur 50 Ω', none, swrText(solver.swr)],
+      [_('Impédance au câble'), none, impedanceText(solver.feedImpedanceOhm)],
+      [_('ROS sur 50 Ω'), none, swrText(solver.swr)],
       ...noiseRows(solver.noise, none),
     ]);
-    figuresTable.caption.textContent = `Estimation et calcul par nec2c à ${fixed(solver.frequencyMhz, 2)} MHz`;
+    figuresTable.caption.textContent = _('Estimation et calcul par nec2c à {} MHz', fixed(solver.frequencyMhz, 2));
     fillRows(
         sweepTable.tBodies[0],
         solver.sweep.map(
@@ -133,7 +134,7 @@ export function designView(designShown) {
     const lines = text.slice(text.lastIndexOf('\nMesure : ') + 1).trimEnd().split('\n');
     measuredFigures.replaceChildren(...lines.map((line) => cell('li', line)));
     const warning = design.warnings.find((w) => w.code === 'measurementUnexplained');
-    say(measuredWarning, warning ? `Attention : ${warning.message}` : '');
+    say(measuredWarning, warning ? _('Attention : {}', warning.message) : '');
     const swr = (value) => (typeof value === 'number' ? value.toFixed(2) : '—');
     fillRows(
         measuredTable.tBodies[0],
@@ -154,7 +155,7 @@ export function designView(designShown) {
     },
 
     show({json: design, svg}, values, withPattern) {
-      say(warningLine, design.warnings.map((warning) => `Attention : ${warning.message}`).join(' '));
+      say(warningLine, design.warnings.map((warning) => _('Attention : {}', warning.message)).join(' '));
       showSummary(design);
       showTable(design);
       showDrawing(svg, drawingTitle(design), drawing);
@@ -162,7 +163,7 @@ export function designView(designShown) {
       results.hidden = false;
       solverPart.hidden = !withPattern;
       solverResults.hidden = true;
-      return `Antenne de ${design.elementCount} éléments à ${fixed(design.frequencyMhz, 2)} MHz calculée.`;
+      return _('Antenne de {} éléments à {} MHz calculée.', design.elementCount, fixed(design.frequencyMhz, 2));
     },
 
     // The solver's figures as the drawing's --pattern panel gives them, beside the estimate.
@@ -170,11 +171,11 @@ export function designView(designShown) {
       showSolverFigures(design);
       showMeasurement(design, text);
       solverResults.hidden = false;
-      showDrawing(svg, `${drawingTitle(design)}, avec les diagrammes et le balayage de nec2c`, drawing);
+      showDrawing(svg, _('{}, avec les diagrammes et le balayage de nec2c', drawingTitle(design)), drawing);
       const solver = design.solver;
       if (design.measured)
-        return `Calcul par nec2c et mesure faits : gain ${fixed(solver.gainDbi, 2)} dBi, ROS ${swrText(solver.swr)}.`;
-      return `Calcul par nec2c fait : gain ${fixed(solver.gainDbi, 2)} dBi, ROS ${swrText(solver.swr)}.`;
+        return _('Calcul par nec2c et mesure faits : gain {} dBi, ROS {}.', fixed(solver.gainDbi, 2), swrText(solver.swr));
+      return _('Calcul par nec2c fait : gain {} dBi, ROS {}.', fixed(solver.gainDbi, 2), swrText(solver.swr));
     },
   };
 }

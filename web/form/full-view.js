@@ -1,6 +1,8 @@
 // A drawing at its own size in a view of its own, over the page: panned by scrolling or dragging,
 // pinched to zoom, closed by its button or Escape. On a phone the page's drawing is a fifth of
 // that size, its text too small to read.
+import {_} from './i18n.js';
+
 const view = document.getElementById('vue-plan');
 const frame = document.getElementById('vue-plan-cadre');
 const heading = document.getElementById('vue-plan-titre');
@@ -27,7 +29,7 @@ export function offerFullView(box, svg) {
   const button = document.createElement('button');
   button.type = 'button';
   button.className = 'agrandir';
-  button.textContent = 'Voir en grand';
+  button.textContent = _('Voir en grand');
   button.addEventListener('click', () => open(svg, button));
   box.prepend(button);
 }

@@ -62,7 +62,7 @@ export function showDrawing(svgText, title, box) {
 // A header cell's name and unit as one label ("Gain (dBi)").
 function headLabel(th) {
   const unit = th.querySelector('.unite');
-  const name = [...th.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.textContent).join('');
+  const name = [...th.childNodes].filter((node) => node !== unit).map((node) => node.textContent).join('');
   return unit ? `${name.trim()} (${unit.textContent})` : name.trim();
 }
 

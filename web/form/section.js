@@ -7,11 +7,12 @@
 // the command's output of each of the section's formats (json parsed, the others as text); and,
 // with a pattern box, showSolved(json, svgText) → the solver's closing line.
 import {commandOf, forgetSolverOutputs, isReady, jsonOf, patternCommandOf, runCommand, runSolved, textOf} from './bridge.js';
+import {_} from './i18n.js';
 import {say} from './render.js';
 import {dropDecks, solveCommand, solverRuns} from './solver-pool.js';
 
 const pauseMilliseconds = 300;
-export const refusedHere = 'Valeur refusée : corrigez le champ signalé.';
+export const refusedHere = () => _('Valeur refusée : corrigez le champ signalé.');
 
 // A field's refusal beside it, and its state for assistive technologies.
 export function showFieldRefusal(box, message) {
@@ -51,10 +52,10 @@ export class Section {
   // the solver's box and part, if any; rank: its decks' place in the solver's queue; formats:
   // what is computed to be shown; patternFormats: the downloads with the solver's figures;
   // dependsOn: the section whose values it takes where it has none; blocked(values, own): why
-  // it is not computed, or null; refusedElsewhere: the state line for a refusal about another
+  // it is not computed, or null; refusedElsewhere(): the state line for a refusal about another
   // field (null: the refusal itself); skips(box): a value left out; fileName(values);
   // partialRuns(values): solver runs whose figures are shown as they come, before the whole's
-  // ({args, show(json)}, counted in partialUnit); changed(event): before a change is computed;
+  // ({args, show(json)}, counted in partialUnit()); changed(event): before a change is computed;
   // afterCompute(): after each computation asked for; solverArgs(): more options of the solver's
   // run, which ask for it with or without the pattern box (a file read in the page), with
   // solverKey() telling them apart; solverFields: their boxes, beside which the solver's run shows
@@ -155,6 +156,12 @@ export class Section {
     return values;
   }
 
+  // What is shown, rendered anew in the page's language.
+  renderAgain() {
+    this.last = null;
+    this.compute();
+  }
+
   compute() {
     this.computeNow();
     this.afterCompute();
@@ -174,7 +181,7 @@ export class Section {
     this.stopSolver();
     this.showAddress();
     if (this.addressRefusals.size > 0) {
-      this.showNothing(refusedHere);
+      this.showNothing(refusedHere());
       return;
     }
     const blocked = this.blocked(values, own);
@@ -211,7 +218,8 @@ export class Section {
   }
 
   showRefused(result) {
-    this.showNothing(this.isAbout(result) ? refusedHere : (this.refusedElsewhere ?? result.message), result);
+    const elsewhere = this.refusedElsewhere === null ? result.message : this.refusedElsewhere();
+    this.showNothing(this.isAbout(result) ? refusedHere() : elsewhere, result);
   }
 
   // Each field's refusal (the address's first), the others emptied; one about no field of the
@@ -244,7 +252,8 @@ export class Section {
       bar.max = total;
       if (done === 0 || total <= 2) bar.removeAttribute('value');
       else bar.value = done;
-      state.textContent = `Calcul par nec2c : ${done} sur ${total}${unit}`;
+      state.textContent = unit ? _('Calcul par nec2c : {} sur {} {}', done, total, unit()) :
+                                 _('Calcul par nec2c : {} sur {}', done, total);
     };
     const partials = this.partialRuns(values);
     let done = 0;
@@ -269,7 +278,7 @@ export class Section {
             showFieldRefusal(refused, json.message);
             this.stopSolver();
             this.shownWithPattern = false;
-            say(this.solver.state, refusedHere);
+            say(this.solver.state, refusedHere());
             return;
           }
           const svg = json.status === 0 ? runSolved(this.wholeCommand(values, 'svg'), this.outputs) : json;
@@ -311,7 +320,7 @@ export class Section {
   solverFailed(message) {
     this.stopSolver();
     this.shownWithPattern = false;
-    say(this.solver.state, `Le calcul par nec2c n'a pas abouti : ${message}`);
+    say(this.solver.state, _('Le calcul par nec2c n\'a pas abouti : {}', message));
   }
 
   // ---- Downloads: the command line's outputs, byte for byte ----

@@ -6,6 +6,7 @@ import {patternCommandOf, writeMeasuredFile} from './bridge.js';
 import {calculatorView} from './calculator-view.js';
 import {comparisonView} from './comparison-view.js';
 import {designView} from './design-view.js';
+import {_} from './i18n.js';
 import {downloadName, refusedHere, Section, typedPart} from './section.js';
 import {solverRuns} from './solver-pool.js';
 import {convertLengths} from './units.js';
@@ -53,7 +54,7 @@ function yagiSection(mountingsWithShoulder, designShown) {
     refusedElsewhere: refusedHere,
     skips: (box) => box.name === 'shoulder' && !mountingsWithShoulder.has(mounting.value),
     blocked: (values) =>
-        (yagiRequired.every((name) => values.has(name)) ? null : 'Complétez les champs pour voir l\'antenne.'),
+        (yagiRequired.every((name) => values.has(name)) ? null : _('Complétez les champs pour voir l\'antenne.')),
     fileName: (values) => downloadName('yagi', values, `${typedPart(values.get('elements'))}el`),
     changed: (event) => {
       if (event.target.name === 'units' && units.value !== unitsBefore) {
@@ -99,8 +100,8 @@ function onTheYagi(yagi, asked) {
   return (values, own) => {
     if (!own.has(asked)) return '';
     if (yagi.addressRefusals.size > 0)
-      return 'Valeur refusée dans l\'antenne Yagi : corrigez le champ signalé plus haut.';
-    if (!yagiRequired.every((name) => values.has(name))) return 'Complétez les champs de l\'antenne Yagi plus haut.';
+      return _('Valeur refusée dans l\'antenne Yagi : corrigez le champ signalé plus haut.');
+    if (!yagiRequired.every((name) => values.has(name))) return _('Complétez les champs de l\'antenne Yagi plus haut.');
     return null;
   };
 }
@@ -124,7 +125,7 @@ function comparisonSection(yagi, open) {
     formats: ['json', 'svg'],
     patternFormats: ['text', 'json', 'csv', 'svg'],
     dependsOn: yagi,
-    refusedElsewhere: '',
+    refusedElsewhere: () => '',
     blocked: onTheYagi(yagi, 'elements'),
     fileName: (values) => downloadName('compare', values, `${typedPart(values.get('elements'))}el`),
     partialRuns: (values) => {
@@ -139,7 +140,7 @@ function comparisonSection(yagi, open) {
         };
       });
     },
-    partialUnit: ' antennes',
+    partialUnit: () => _('antennes'),
     view,
   });
 }
@@ -160,7 +161,7 @@ function arraySection(yagi, view) {
     formats: ['json', 'svg'],
     patternFormats: ['text', 'json', 'svg'],
     dependsOn: yagi,
-    refusedElsewhere: '',
+    refusedElsewhere: () => '',
     blocked: onTheYagi(yagi, 'count'),
     fileName: (values) =>
         downloadName('stack', values, `${typedPart(values.get('elements'))}el`, `x${typedPart(values.get('count'))}`),
@@ -183,7 +184,7 @@ function calculatorSection(form) {
     blocked: (values) =>
         (values.size === fields.length ? null :
              values.size === 0         ? '' :
-                                         'Complétez les champs pour voir le calcul.'),
+                                         _('Complétez les champs pour voir le calcul.')),
     fileName: (values) => downloadName(form.dataset.name, values),
     view,
   });

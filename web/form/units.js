@@ -1,4 +1,6 @@
 // Numbers as the program prints them, and the lengths typed in the design's unit.
+import {_} from './i18n.js';
+
 const millimetreDigits = 2;
 const inchDigits = 3;
 const mmPerInch = 25.4;
@@ -12,14 +14,14 @@ export const inchFigure = (mm) => fixed(inchesOf(mm), inchDigits);
 
 export function lengthText(mm, inches) {
   const text = `${mmFigure(mm)} mm`;
-  return inches ? `${text} = ${inchFigure(mm)} pouces` : text;
+  return inches ? _('{} = {} pouces', text, inchFigure(mm)) : text;
 }
 
 // A length as it would be typed in the design's unit ("12", "0.472").
 export const typedLength = (mm, inches) => (inches ? inchFigure(mm) : mmFigure(mm));
 
 // An SWR, infinite when the JSON has none; an impedance as R ± jX.
-export const swrText = (value) => (typeof value === 'number' ? fixed(value, 2) : 'infini');
+export const swrText = (value) => (typeof value === 'number' ? fixed(value, 2) : _('infini'));
 export const impedanceText = (z) =>
     `${fixed(z.real, 1)} ${z.imaginary < 0 ? '-' : '+'} j${fixed(Math.abs(z.imaginary), 1)} Ω`;
 
