@@ -51,7 +51,7 @@ class PageRunner : public exports::SolverRunner {
 };
 
 cli::CommandResult lastRun;
-std::string formFields;
+std::map<std::string, std::string> formFields;  // by language
 PageRunner pageRunner;
 
 }  // namespace
@@ -83,6 +83,13 @@ EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_output() { return lastRun.output.
 EMSCRIPTEN_KEEPALIVE int yagoplan_form_output_size() { return static_cast<int>(lastRun.output.size()); }
 EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_message() { return lastRun.errorMessage.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_refused_option() { return lastRun.refusedOption.c_str(); }
+// The warnings of the last run in the language in use, as standard error gives them.
+EMSCRIPTEN_KEEPALIVE int yagoplan_form_warning_count() { return static_cast<int>(lastRun.warnings.size()); }
+EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_warning(int index) {
+  return index >= 0 && index < yagoplan_form_warning_count()
+             ? lastRun.warnings[static_cast<std::size_t>(index)].c_str()
+             : "";
+}
 
 // The decks of the last run that ended pending, one by one (NUL-ended text).
 EMSCRIPTEN_KEEPALIVE int yagoplan_form_deck_count() { return static_cast<int>(lastRun.solverDecks.size()); }
@@ -100,8 +107,9 @@ EMSCRIPTEN_KEEPALIVE void yagoplan_form_forget_solver_outputs() { pageRunner.for
 
 // The ranges, mountings and units beside the fields (JSON).
 EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_fields() {
-  if (formFields.empty()) formFields = cli::yagiFormFieldsJson();
-  return formFields.c_str();
+  std::string& fields = formFields[std::string(text::languageInUse())];
+  if (fields.empty()) fields = cli::yagiFormFieldsJson();
+  return fields.c_str();
 }
 
 }  // extern "C"

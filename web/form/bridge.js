@@ -48,7 +48,8 @@ export function formFields() {
   return JSON.parse(module.UTF8ToString(module._yagoplan_form_fields()));
 }
 
-// The command's status, output bytes, refusal message and the option a refusal is about.
+// The command's status, output bytes, refusal message, the option a refusal is about, and its
+// warnings in the page's language (the JSON keeps them in French beside their code).
 export function runCommand(args) {
   const bytes = args.map((arg) => encoder.encode(`${arg}\0`));
   const size = bytes.reduce((total, b) => total + b.length, 0);
@@ -62,11 +63,15 @@ export function runCommand(args) {
   const status = module._yagoplan_form_run(buffer, size);
   module._free(buffer);
   const start = module._yagoplan_form_output();
+  const warnings = [];
+  for (let i = 0; i < module._yagoplan_form_warning_count(); ++i)
+    warnings.push(module.UTF8ToString(module._yagoplan_form_warning(i)));
   return {
     status,
     output: module.HEAPU8.slice(start, start + module._yagoplan_form_output_size()),
     message: module.UTF8ToString(module._yagoplan_form_message()),
     option: module.UTF8ToString(module._yagoplan_form_refused_option()),
+    warnings,
   };
 }
 

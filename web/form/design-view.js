@@ -125,16 +125,22 @@ export function designView(designShown) {
     labelCells(sweepTable);
   }
 
+  // The design's warnings in the page's language: the run's own, which come in the JSON's order
+  // (the JSON keeps them in French).
+  function warningTexts(design, warnings = []) {
+    return design.warnings.map((warning, i) => (warnings.length === design.warnings.length ? warnings[i] : warning.message));
+  }
+
   // The measurement's figures and advice as the command's text gives them (its last lines, from
   // "Mesure :"), its warning, and the measured and predicted SWR of each point.
-  function showMeasurement(design, text) {
+  function showMeasurement(design, text, warnings) {
     const measured = design.measured;
     measuredPart.hidden = !measured;
     if (!measured) return;
     const lines = text.slice(text.lastIndexOf('\nMesure : ') + 1).trimEnd().split('\n');
     measuredFigures.replaceChildren(...lines.map((line) => cell('li', line)));
-    const warning = design.warnings.find((w) => w.code === 'measurementUnexplained');
-    say(measuredWarning, warning ? _('Attention : {}', warning.message) : '');
+    const index = design.warnings.findIndex((w) => w.code === 'measurementUnexplained');
+    say(measuredWarning, index >= 0 ? _('Attention : {}', warningTexts(design, warnings)[index]) : '');
     const swr = (value) => (typeof value === 'number' ? value.toFixed(2) : '—');
     fillRows(
         measuredTable.tBodies[0],
@@ -154,8 +160,8 @@ export function designView(designShown) {
       designShown(null);
     },
 
-    show({json: design, svg}, values, withPattern) {
-      say(warningLine, design.warnings.map((warning) => _('Attention : {}', warning.message)).join(' '));
+    show({json: design, svg, warnings}, values, withPattern) {
+      say(warningLine, warningTexts(design, warnings).map((warning) => _('Attention : {}', warning)).join(' '));
       showSummary(design);
       showTable(design);
       showDrawing(svg, drawingTitle(design), drawing);
@@ -167,9 +173,9 @@ export function designView(designShown) {
     },
 
     // The solver's figures as the drawing's --pattern panel gives them, beside the estimate.
-    showSolved(design, svg, text) {
+    showSolved(design, svg, text, warnings) {
       showSolverFigures(design);
-      showMeasurement(design, text);
+      showMeasurement(design, text, warnings);
       solverResults.hidden = false;
       showDrawing(svg, _('{}, avec les diagrammes et le balayage de nec2c', drawingTitle(design)), drawing);
       const solver = design.solver;

@@ -197,6 +197,7 @@ export class Section {
         return;
       }
       outputs[format] = format === 'json' ? jsonOf(result.output) : textOf(result.output);
+      if (format === 'json') outputs.warnings = result.warnings;
     }
     this.showRefusals(null);
     if (this.solver) this.solver.state.textContent = '';
@@ -289,7 +290,7 @@ export class Section {
             return;
           }
           this.endSolver(this.view.showSolved(
-              jsonOf(json.output), textOf(svg.output), this.solvedText ? textOf(text.output) : ''));
+              jsonOf(json.output), textOf(svg.output), this.solvedText ? textOf(text.output) : '', json.warnings));
         })
         .catch((error) => {
           if (current()) this.solverFailed(error.message);
