@@ -9,6 +9,7 @@
 
 #include "model/units.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 namespace yagi {
 
@@ -42,11 +43,11 @@ constexpr bool isBoomCorrected(Mounting mounting) { return mounting != Mounting:
 constexpr std::string_view mountingDescriptionOf(Mounting mounting) {
   using cp437::literals::operator""_cp437;
   switch (mounting) {
-    case Mounting::insulatedThroughBoom: return "éléments isolés, fixés à travers le boom"_cp437;
-    case Mounting::insulatedOnBoom: return "éléments isolés, fixés sur le boom"_cp437;
+    case Mounting::insulatedThroughBoom: return N_("éléments isolés, fixés à travers le boom");
+    case Mounting::insulatedOnBoom: return N_("éléments isolés, fixés sur le boom");
     case Mounting::notInsulatedOnBoom: break;
   }
-  return "éléments non isolés, fixés sur le boom"_cp437;
+  return N_("éléments non isolés, fixés sur le boom");
 }
 
 // The length of one shoulder of an element's insulating sleeve, as typed.
