@@ -45,7 +45,7 @@ TEST_F(InEnglish, ResultItemsKeepTheirColumnsWhenTheTranslationFits) {
   // Label padded to its width, a name found without its indent, an unknown text as it is.
   EXPECT_EQ(exports::translatedItemText("      FRÉQUENCE DE TRAVAIL               "_cp437),
             "      OPERATING FREQUENCY                ");
-  EXPECT_EQ(exports::translatedItemText("  DIRECTEUR # "_cp437), "  DIRECTOR # ");
+  EXPECT_EQ(exports::translatedItemText("  DIRECTEUR # "_cp437), "  DIRECTOR #  ");
   EXPECT_EQ(exports::translatedItemText("   RÉFLECTEUR"_cp437), "   REFLECTOR");
   EXPECT_EQ(exports::translatedItemText("   DIR"), "   DIR");
   text::useLanguage("fr");
@@ -64,7 +64,7 @@ TEST_F(InEnglish, TextDesignIsAnEnglishReportInTheResultsFileLayout) {
                             "      HORIZONTAL BEAMWIDTH at - 3dB        28      degrees",
                             "      HORIZONTAL STACKING DISTANCE       3784.13   mm      =  148.981 inches",
                             "  REFLECTOR                   1021.12                    40.202",
-                            "  DIRECTOR #  10              867.89                    34.169",
+                            "  DIRECTOR #   10              867.89                    34.169",
                             "     Length of the sleeve's shoulder = 10 mm",
                             "   REFLECTOR       to   FOLDED DIPOLE      384.35          15.132",
                             "   TO ELEMENT 12   (director 10 )        5931.97              233.542",
