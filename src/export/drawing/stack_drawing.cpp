@@ -97,7 +97,7 @@ void drawFrontView(DrawingPage& page, double left, double top, double width, dou
     dimension(page, {x, at(first).y}, {x, at({first.yMm, last.zMm}).y}, withInches(a.inputs.distanceVerticalMm, inches),
               true);
   }
-  page.text(cx + 2.5, cy + 4.5, "coupleur", {smallFontMm}, "divider-label");
+  page.text(cx + 2.5, cy + 4.5, _("coupleur"), {smallFontMm}, "divider-label");
 }
 
 // The divider's cross-sections: the round inner conductor in a round tube, and in a square one.
