@@ -34,7 +34,7 @@ namespace {
 // the workshop section.
 std::string resultsText(const yagi::YagiDesign& design, const yagi::WorkshopInputs& workshop) {
   std::string text = "\n" + std::string(model::programNameLabel) + "\n\n";
-  for (char c : cp437::textToUtf8(yagi::resultsFileBody(design)))
+  for (char c : cp437::textToUtf8(exports::writeResultsBody(design)))
     if (c != '\r') text.push_back(c);
   return text + cp437::textToUtf8(exports::writeWorkshopText(design, yagi::computeWorkshop(design, workshop)));
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "export/format/json_writer.h"
+#include "export/format/translated_text.h"
 #include "model/feed/coax_balun_lines.h"
 #include "model/feed/folded_dipole_lines.h"
 #include "model/feed/t_match_lines.h"
@@ -22,7 +23,7 @@ std::string writeFoldedDipole(float frequencyMhz, CalculatorFormat format) {
                .close() +
            "\n";
   }
-  return cp437::textToUtf8(model::reportTextOf(feed::foldedDipoleLines(frequencyMhz, r)));
+  return cp437::textToUtf8(model::reportTextOf(translatedLines(feed::foldedDipoleLines(frequencyMhz, r))));
 }
 
 std::string writeTMatch(float frequencyMhz, CalculatorFormat format) {
@@ -45,7 +46,7 @@ std::string writeTMatch(float frequencyMhz, CalculatorFormat format) {
     diameterOrNull("armDiameterInch", diameters.armInch);
     return json.close() + "\n";
   }
-  return cp437::textToUtf8(model::reportTextOf(feed::tMatchLines(frequencyMhz, r)));
+  return cp437::textToUtf8(model::reportTextOf(translatedLines(feed::tMatchLines(frequencyMhz, r))));
 }
 
 std::string writeBalun(float frequencyMhz, float velocityFactor, CalculatorFormat format) {
@@ -58,7 +59,8 @@ std::string writeBalun(float frequencyMhz, float velocityFactor, CalculatorForma
                .close() +
            "\n";
   }
-  return cp437::textToUtf8(model::reportTextOf(feed::coaxBalunLines(frequencyMhz, {}, velocityFactor, r)));
+  return cp437::textToUtf8(
+      model::reportTextOf(translatedLines(feed::coaxBalunLines(frequencyMhz, {}, velocityFactor, r))));
 }
 
 }  // namespace exports

@@ -6,11 +6,13 @@
 #include "export/design_writers.h"
 #include "export/format/json_writer.h"
 #include "export/format/number_text.h"
+#include "export/format/translated_text.h"
 #include "model/length_text.h"
 #include "model/number_format.h"
 #include "model/yagi/design_warnings.h"
 #include "model/yagi/yagi_inputs.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 #include "text/trim.h"
 
 using namespace cp437::literals;
@@ -84,7 +86,7 @@ std::string countsText(const std::vector<int>& counts) {
     std::size_t end = i;
     while (end + 1 < counts.size() && counts[end + 1] == counts[end] + 1) ++end;
     text += (text.empty() ? "" : ", ") + std::to_string(counts[i]);
-    if (end > i) text += (end == i + 1 ? ", " : std::string(" à "_cp437)) + std::to_string(counts[end]);
+    if (end > i) text += (end == i + 1 ? ", " : _(" à ")) + std::to_string(counts[end]);
     i = end + 1;
   }
   return text;
@@ -107,7 +109,7 @@ std::vector<std::string> comparisonWarnings(const std::vector<ComparedCount>& co
   for (const auto& [message, elementCounts] : messages) {
     std::string line = message;
     if (!line.empty() && line.back() == '.') line.pop_back();
-    lines.push_back(line + std::string(" (éléments "_cp437) + countsText(elementCounts) + ").");
+    lines.push_back(text::filledMessage(_("{} (éléments {})."), {line, countsText(elementCounts)}));
   }
   return lines;
 }
@@ -155,21 +157,24 @@ std::string writeComparisonCsv(const std::vector<ComparedCount>& counts) {
 }
 
 std::string writeComparisonText(const yagi::YagiInputs& inputs, const std::vector<ComparedCount>& counts) {
-  const std::string unit(model::lengthUnitText(inputs.units));
+  const std::string unit = utf8Message(model::lengthUnitText(inputs.units));
   const bool solved =
       std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) { return c.solver.has_value(); });
-  std::string text =
-      "COMPARAISON DES NOMBRES D'ÉLÉMENTS - " + model::formatPlainNumber(inputs.centreFrequencyMhz) + " MHz\n\n";
-  text += "  éléments de " + model::formatPlainNumber(inputs.elementDiameter) + unit + ", boom de " +
-          model::formatPlainNumber(inputs.boomDiameter) + unit + ", " +
-          cp437::textToUtf8(yagi::mountingDescriptionOf(inputs.mounting)) + "\n\n";
-  text += "  Éléments   Boom mm   Boom λ   Gain dBd  Ouv. H  Ouv. V  Couplage H  Couplage V";
-  if (solved) text += "  NEC dBi  NEC AV/AR   ROS";
+  std::string text = utf8Message(N_("COMPARAISON DES NOMBRES D'ÉLÉMENTS - {} MHz"),
+                                 {model::formatPlainNumber(inputs.centreFrequencyMhz)}) +
+                     "\n\n";
+  text += utf8Message(
+              N_("  éléments de {}{}, boom de {}{}, {}"),
+              {model::formatPlainNumber(inputs.elementDiameter), unit, model::formatPlainNumber(inputs.boomDiameter),
+               unit, utf8Message(yagi::mountingDescriptionOf(inputs.mounting))}) +
+          "\n\n";
+  text += utf8Message(N_("  Éléments   Boom mm   Boom {}   Gain dBd  Ouv. H  Ouv. V  Couplage H  Couplage V"), {"λ"});
+  if (solved) text += utf8Message(N_("  NEC dBi  NEC AV/AR   ROS"));
   text += "\n";
   for (const ComparedCount& c : counts) {
     text += column(float(c.elementCount), 10, "####");
     if (!c.design) {
-      text += "   refusé : " + c.refusal + "\n";
+      text += utf8Message(N_("   refusé : {}"), {c.refusal}) + "\n";
       continue;
     }
     const yagi::YagiDesign& d = *c.design;
@@ -180,10 +185,16 @@ std::string writeComparisonText(const yagi::YagiInputs& inputs, const std::vecto
       text += column(c.solver->gainDbi, 9) + column(c.solver->frontToBackDb, 11) +
               (std::isfinite(c.solver->swr) ? column(c.solver->swr, 6) : std::string("     -"));
     text += "\n";
-    for (const std::string& warning : warningTextsOf(d)) text += "             attention : " + warning + "\n";
+    for (const std::string& warning : warningTextsOf(d))
+      text += utf8Message(N_("             attention : {}"), {warning}) + "\n";
   }
-  text += "\n  Ouv. H, Ouv. V : ouvertures à -3 dB en degrés ; couplage : distances d'empilement en mm.\n";
-  if (solved) text += "  NEC : le gain, le rapport avant/arrière en dB et le ROS à 50 ohms calculés par nec2c.\n";
+  text += "\n" +
+          utf8Message(N_("  Ouv. H, Ouv. V : ouvertures à -3 dB en degrés ; couplage : distances d'empilement "
+                         "en mm.")) +
+          "\n";
+  if (solved)
+    text += utf8Message(N_("  NEC : le gain, le rapport avant/arrière en dB et le ROS à 50 ohms calculés par nec2c.")) +
+            "\n";
   return text;
 }
 

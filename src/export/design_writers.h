@@ -36,7 +36,10 @@ std::string writeWarningsJson(const yagi::YagiDesign& design, int depth);
 // protrusion from the shoulder (empty without a shoulder).
 std::string writeDesignCsv(const yagi::YagiDesign& design);
 
-// The solver's verdict in French for a terminal (UTF-8): gain, front-to-back ratio, beam widths,
+// The results file's body in the language in use (CP437, CR LF): the French file's layout.
+std::string writeResultsBody(const yagi::YagiDesign& design);
+
+// The solver's verdict in the language in use for a terminal (UTF-8): gain, front-to-back ratio, beam widths,
 // feed impedance and standing-wave ratio, then the sweep.
 std::string writeSolverText(const SolverResult& solver);
 

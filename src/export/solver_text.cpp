@@ -1,8 +1,12 @@
 #include <cmath>
 
 #include "export/design_writers.h"
+#include "export/format/translated_text.h"
 #include "model/number_format.h"
+#include "text/translation.h"
 #include "text/trim.h"
+
+using namespace cp437::literals;
 
 namespace exports {
 
@@ -23,21 +27,26 @@ std::string impedanceText(const FeedImpedance& z) {
 
 std::string writeSolverText(const SolverResult& s) {
   const RadiationPattern& p = s.pattern;
-  std::string text = "\n  CALCUL PAR NEC2C, en espace libre\n";
-  text += "  Gain .................................. " + figure(p.forwardGainDbi) + " dBi\n";
-  text += "  Rapport avant/arrière ................. " + figure(p.frontToBackDb) + " dB\n";
-  text += "  Ouvertures à -3 dB, plans E et H ...... " + figure(p.ePlaneWidthDeg, "###.#") + "° et " +
-          figure(p.hPlaneWidthDeg, "###.#") + "°\n";
-  text += "  Impédance au centre de l'élément ...... " + impedanceText(s.feed) + " ohms\n";
-  text += "  ROS à 50 ohms (balun 4:1) ............. " + swrText(s.swr) + "\n";
+  const auto line = [](std::string_view pattern, std::initializer_list<std::string_view> values = {}) {
+    return utf8Message(pattern, values) + "\n";
+  };
+  std::string text = "\n" + line(N_("  CALCUL PAR NEC2C, en espace libre"));
+  text += line(N_("  Gain .................................. {} dBi"), {figure(p.forwardGainDbi)});
+  text += line(N_("  Rapport avant/arrière ................. {} dB"), {figure(p.frontToBackDb)});
+  text += line(N_("  Ouvertures à -3 dB, plans E et H ...... {}° et {}°"),
+               {figure(p.ePlaneWidthDeg, "###.#"), figure(p.hPlaneWidthDeg, "###.#")});
+  text += line(N_("  Impédance au centre de l'élément ...... {} ohms"), {impedanceText(s.feed)});
+  text += line(N_("  ROS à 50 ohms (balun 4:1) ............. {}"), {swrText(s.swr)});
   if (s.noise) {
     const NoiseFigures& n = *s.noise;
-    text += "  Ciel " + figure(n.skyTemperatureK, "#####.#") + " K, sol " + figure(n.earthTemperatureK, "#####.#") +
-            " K, élévation " + figure(n.chosen.elevationDeg, "##.#") + "°\n";
-    text += "  Température d'antenne ................. " + figure(n.chosen.antennaTemperatureK, "#####.#") + " K\n";
-    text += "  G/T ................................... " + figure(n.chosen.gOverTDb) + " dB/K\n";
+    text += line(N_("  Ciel {} K, sol {} K, élévation {}°"),
+                 {figure(n.skyTemperatureK, "#####.#"), figure(n.earthTemperatureK, "#####.#"),
+                  figure(n.chosen.elevationDeg, "##.#")});
+    text +=
+        line(N_("  Température d'antenne ................. {} K"), {figure(n.chosen.antennaTemperatureK, "#####.#")});
+    text += line(N_("  G/T ................................... {} dB/K"), {figure(n.chosen.gOverTDb)});
   }
-  text += "\n        MHz   Gain dBi   AV/AR dB   ROS\n";
+  text += "\n" + line(N_("        MHz   Gain dBi   AV/AR dB   ROS"));
   for (const SweepPoint& point : s.sweep) {
     const std::string columns[] = {figure(point.frequencyMhz, "#####.###"), figure(point.gainDbi),
                                    figure(point.frontToBackDb), swrText(point.swr)};

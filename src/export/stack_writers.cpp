@@ -4,10 +4,14 @@
 
 #include "export/format/json_writer.h"
 #include "export/format/number_text.h"
+#include "export/format/translated_text.h"
 #include "model/number_format.h"
 #include "model/units.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 #include "text/trim.h"
+
+using namespace cp437::literals;
 
 namespace exports {
 
@@ -30,29 +34,34 @@ std::string figure(float value, const char* picture = "#######.##") {
 
 // The array's and one Yagi's antenna temperature and G/T at the chosen elevation.
 std::string noiseText(const NoiseFigures& array, const NoiseFigures& single) {
-  const std::string sky = figure(array.skyTemperatureK, "#####.#") + " K, sol " +
-                          figure(array.earthTemperatureK, "#####.#") + " K, élévation " +
-                          figure(array.chosen.elevationDeg, "##.#") + "°";
-  std::string text = "  Ciel " + sky + "\n";
-  text += "  Température du groupement ............. " + figure(array.chosen.antennaTemperatureK, "#####.#") + " K\n";
-  text += "  G/T du groupement ..................... " + figure(array.chosen.gOverTDb) + " dB/K\n";
-  text += "  Température d'une antenne seule ....... " + figure(single.chosen.antennaTemperatureK, "#####.#") + " K\n";
-  text += "  G/T d'une antenne seule ............... " + figure(single.chosen.gOverTDb) + " dB/K\n";
+  std::string text = utf8Message(N_("  Ciel {} K, sol {} K, élévation {}°"),
+                                 {figure(array.skyTemperatureK, "#####.#"), figure(array.earthTemperatureK, "#####.#"),
+                                  figure(array.chosen.elevationDeg, "##.#")}) +
+                     "\n";
+  text += utf8Message(N_("  Température du groupement ............. {} K"),
+                      {figure(array.chosen.antennaTemperatureK, "#####.#")}) +
+          "\n";
+  text += utf8Message(N_("  G/T du groupement ..................... {} dB/K"), {figure(array.chosen.gOverTDb)}) + "\n";
+  text += utf8Message(N_("  Température d'une antenne seule ....... {} K"),
+                      {figure(single.chosen.antennaTemperatureK, "#####.#")}) +
+          "\n";
+  text += utf8Message(N_("  G/T d'une antenne seule ............... {} dB/K"), {figure(single.chosen.gOverTDb)}) + "\n";
   return text;
 }
 
 // "1538.79 mm", and its inches for an inch design.
 std::string lengthText(float mm, bool inches) {
-  return figure(mm) + " mm" + (inches ? " = " + figure(model::inchesOf(mm), "#####.###") + " pouces" : "");
+  return figure(mm) + " mm" +
+         (inches ? utf8Message(N_(" = {} pouces"), {figure(model::inchesOf(mm), "#####.###")}) : std::string());
 }
 
 std::string describeLayout(const yagi::StackInputs& in) {
   switch (in.layout) {
-    case yagi::StackLayout::horizontal: return "côte à côte, le long des éléments";
-    case yagi::StackLayout::vertical: return "l'une au-dessus de l'autre";
+    case yagi::StackLayout::horizontal: return utf8Message(N_("côte à côte, le long des éléments"));
+    case yagi::StackLayout::vertical: return utf8Message(N_("l'une au-dessus de l'autre"));
     case yagi::StackLayout::square: break;
   }
-  return "en carré, deux côte à côte sur deux étages";
+  return utf8Message(N_("en carré, deux côte à côte sur deux étages"));
 }
 
 // A CSV field: as it is, or quoted with its quotes doubled when it holds a comma or a quote.
@@ -66,7 +75,8 @@ std::string csvField(const std::string& text) {
 }  // namespace
 
 std::string quarterWavesText(int quarterWaves) {
-  return std::to_string(quarterWaves) + (quarterWaves == 1 ? " quart d'onde" : " quarts d'onde");
+  return text::filledMessage(quarterWaves == 1 ? _("{} quart d'onde") : _("{} quarts d'onde"),
+                             {std::to_string(quarterWaves)});
 }
 
 const char* layoutNameOf(yagi::StackLayout layout) {
@@ -156,38 +166,48 @@ std::string writeStackText(const StackedArray& a) {
   const yagi::StackInputs& in = a.inputs;
   const yagi::Harness& h = a.harness;
   const bool inches = a.design.inputs.units == model::LengthUnit::inches;
-  std::string text = "GROUPEMENT DE " + std::to_string(in.count) + " ANTENNES YAGI - " +
-                     model::formatPlainNumber(a.design.inputs.centreFrequencyMhz) + " MHz\n\n";
-  text += "  " + std::to_string(a.design.inputs.elementCount) + " éléments chacune, " + describeLayout(in) + "\n";
+  // One line of the report: a message filled with UTF-8 values.
+  const auto line = [](std::string_view pattern, std::initializer_list<std::string_view> values = {}) {
+    return utf8Message(pattern, values) + "\n";
+  };
+  std::string text = line(N_("GROUPEMENT DE {} ANTENNES YAGI - {} MHz"),
+                          {std::to_string(in.count), model::formatPlainNumber(a.design.inputs.centreFrequencyMhz)}) +
+                     "\n";
+  text += line(N_("  {} éléments chacune, {}"), {std::to_string(a.design.inputs.elementCount), describeLayout(in)});
   if (usesHorizontalDistance(in.layout))
-    text += "  Distance horizontale entre booms ...... " + lengthText(in.distanceHorizontalMm, inches) + "\n";
+    text += line(N_("  Distance horizontale entre booms ...... {}"), {lengthText(in.distanceHorizontalMm, inches)});
   if (usesVerticalDistance(in.layout))
-    text += "  Distance verticale entre booms ........ " + lengthText(in.distanceVerticalMm, inches) + "\n";
-  text += "\n  CÂBLES D'ALIMENTATION, tous de même longueur\n";
-  text += "  Impédance ............................. " + std::to_string(in.lineImpedanceOhm) + " ohms\n";
-  text += "  Coefficient de vélocité ............... " + figure(in.velocityFactor, "#.##") + "\n";
-  text += "  Longueur de chaque câble .............. " + lengthText(h.lineLengthMm, inches) + "\n";
-  text += "  soit " + quarterWavesText(h.lineQuarterWaves) + " dans le câble (" + lengthText(h.reachMm, inches) +
-          " jusqu'au centre)\n";
-  text += "\n  COUPLEUR QUART D'ONDE DANS L'AIR\n";
-  text += "  Impédance ............................. " + figure(h.dividerImpedanceOhm) + " ohms\n";
-  text += "  Longueur .............................. " + lengthText(h.dividerLengthMm, inches) + "\n";
-  text += "  Conducteur central rond ............... " + lengthText(h.dividerInnerMm, inches) + "\n";
-  text += "  Tube extérieur rond, diamètre intérieur " + lengthText(h.dividerRoundOuterMm, inches) + "\n";
-  text += "  ou tube carré, côté intérieur ......... " + lengthText(h.dividerSquareOuterMm, inches) + "\n";
+    text += line(N_("  Distance verticale entre booms ........ {}"), {lengthText(in.distanceVerticalMm, inches)});
+  // "Â" has no code page 437 code: the catalogs know the heading without it, and the source
+  // language writes it with it.
+  constexpr std::string_view feedLinesKey = N_("  CABLES D'ALIMENTATION, tous de même longueur");
+  text += "\n" + (text::translated(feedLinesKey) == feedLinesKey
+                      ? std::string("  CÂBLES D'ALIMENTATION, tous de même longueur\n")
+                      : line(feedLinesKey));
+  text += line(N_("  Impédance ............................. {} ohms"), {std::to_string(in.lineImpedanceOhm)});
+  text += line(N_("  Coefficient de vélocité ............... {}"), {figure(in.velocityFactor, "#.##")});
+  text += line(N_("  Longueur de chaque câble .............. {}"), {lengthText(h.lineLengthMm, inches)});
+  text += line(N_("  soit {} dans le câble ({} jusqu'au centre)"),
+               {cp437::textToUtf8(quarterWavesText(h.lineQuarterWaves)), lengthText(h.reachMm, inches)});
+  text += "\n" + line(N_("  COUPLEUR QUART D'ONDE DANS L'AIR"));
+  text += line(N_("  Impédance ............................. {} ohms"), {figure(h.dividerImpedanceOhm)});
+  text += line(N_("  Longueur .............................. {}"), {lengthText(h.dividerLengthMm, inches)});
+  text += line(N_("  Conducteur central rond ............... {}"), {lengthText(h.dividerInnerMm, inches)});
+  text += line(N_("  Tube extérieur rond, diamètre intérieur {}"), {lengthText(h.dividerRoundOuterMm, inches)});
+  text += line(N_("  ou tube carré, côté intérieur ......... {}"), {lengthText(h.dividerSquareOuterMm, inches)});
   if (a.solver) {
     const ArraySolver& s = *a.solver;
-    text += "\n  CALCUL PAR NEC2C\n";
-    text += "  Gain du groupement .................... " + figure(s.gainDbi) + " dBi\n";
-    text += "  Gain d'une antenne seule .............. " + figure(s.singleGainDbi) + " dBi\n";
-    text += "  Gain de groupement .................... " + figure(s.stackingGainDb()) + " dB\n";
-    text += "  Ouvertures à -3 dB, plans E et H ...... " + figure(s.beamWidthEDeg, "###.#") + "° et " +
-            figure(s.beamWidthHDeg, "###.#") + "°\n";
-    text += "  Lobe secondaire le plus fort .......... " + figure(s.sideLobeDb) + " dB\n";
+    text += "\n" + line(N_("  CALCUL PAR NEC2C"));
+    text += line(N_("  Gain du groupement .................... {} dBi"), {figure(s.gainDbi)});
+    text += line(N_("  Gain d'une antenne seule .............. {} dBi"), {figure(s.singleGainDbi)});
+    text += line(N_("  Gain de groupement .................... {} dB"), {figure(s.stackingGainDb())});
+    text += line(N_("  Ouvertures à -3 dB, plans E et H ...... {}° et {}°"),
+                 {figure(s.beamWidthEDeg, "###.#"), figure(s.beamWidthHDeg, "###.#")});
+    text += line(N_("  Lobe secondaire le plus fort .......... {} dB"), {figure(s.sideLobeDb)});
     if (s.noise && s.singleNoise) text += noiseText(*s.noise, *s.singleNoise);
   }
   if (!a.warnings.empty()) {
-    text += "\n  ATTENTION\n";
+    text += "\n" + line(N_("  ATTENTION"));
     for (const std::string& warning : a.warnings) text += "  " + cp437::textToUtf8(warning) + "\n";
   }
   return text;

@@ -20,7 +20,7 @@ struct StackedArray {
   std::vector<std::string> warnings;  // CP437: the design's, the cable's
 };
 
-// "1 quart d'onde", "9 quarts d'onde".
+// "1 quart d'onde", "9 quarts d'onde" in the language in use (CP437).
 std::string quarterWavesText(int quarterWaves);
 
 // The layout as --layout names it.

@@ -4,8 +4,10 @@
 
 #include "export/format/json_writer.h"
 #include "export/format/number_text.h"
+#include "export/format/translated_text.h"
 #include "model/touchstone/reflection_figures.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -23,8 +25,6 @@ std::string rightAligned(std::string text, std::size_t width) {
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
   return text;
 }
-
-std::string utf8(std::string_view cp437Text) { return cp437::textToUtf8(cp437Text); }
 
 }  // namespace
 
@@ -91,17 +91,20 @@ std::string writeSweepCsv(const touchstone::MeasuredSweep& sweep) {
 }
 
 std::string writeSweepText(const touchstone::MeasuredSweep& sweep, std::string_view fileNameUtf8) {
-  std::string text = utf8("Balayage mesuré : "_cp437) + std::string(fileNameUtf8) + "\n";
-  text += std::to_string(sweep.ports) + utf8(sweep.ports == 1 ? " port"_cp437 : " ports (S11)"_cp437) +
-          utf8(", référence "_cp437) + measuredNumberText(sweep.referenceOhm) + " ohms, " +
-          std::to_string(sweep.points.size()) + utf8(" points de "_cp437) +
-          megahertzText(sweep.points.front().frequencyHz) + utf8(" à "_cp437) +
-          megahertzText(sweep.points.back().frequencyHz) + " MHz\n";
+  std::string text = utf8Message(N_("Balayage mesuré : {}"), {fileNameUtf8}) + "\n";
+  text += utf8Message(
+              sweep.ports == 1 ? N_("{} port, référence {} ohms, {} points de {} à {} MHz")
+                               : N_("{} ports (S11), référence {} ohms, {} points de {} à {} MHz"),
+              {std::to_string(sweep.ports), measuredNumberText(sweep.referenceOhm), std::to_string(sweep.points.size()),
+               megahertzText(sweep.points.front().frequencyHz), megahertzText(sweep.points.back().frequencyHz)}) +
+          "\n";
   if (const auto minimum = minimumSwrOf(sweep))
-    text += utf8("ROS minimal : "_cp437) + fixedText(minimum->swr, 2) + utf8(" à "_cp437) +
-            fixedText(minimum->frequencyMhz, 6) + " MHz\n";
-  else text += utf8("ROS minimal : aucun (|S11| >= 1 partout)\n"_cp437);
-  text += utf8("\n    Fréquence MHz        R ohms        X ohms     ROS  Affaiblissement de retour dB\n"_cp437);
+    text += utf8Message(N_("ROS minimal : {} à {} MHz"),
+                        {fixedText(minimum->swr, 2), fixedText(minimum->frequencyMhz, 6)}) +
+            "\n";
+  else text += utf8Message(N_("ROS minimal : aucun (|S11| >= 1 partout)")) + "\n";
+  text += "\n" +
+          utf8Message(N_("    Fréquence MHz        R ohms        X ohms     ROS  Affaiblissement de retour dB")) + "\n";
   for (const touchstone::ReflectionPoint& point : sweep.points) {
     const touchstone::ReflectionFigures f = touchstone::figuresOf(point.s11, sweep.referenceOhm);
     text += rightAligned(megahertzText(point.frequencyHz), 17) +

@@ -5,6 +5,7 @@
 #include "export/format/json_writer.h"
 #include "export/format/number_text.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -26,7 +27,8 @@ std::string shortNames(const std::vector<std::size_t>& elements) {
 
 // "1234.56 mm", with " = 48.605 pouces" in an inch design.
 std::string lengthText(const yagi::YagiDesign& d, float mm) {
-  return mmText(mm) + " mm" + (d.inputs.units == model::LengthUnit::inches ? " = " + inchText(mm) + " pouces" : "");
+  return mmText(mm) + " mm" +
+         (d.inputs.units == model::LengthUnit::inches ? text::filledMessage(_(" = {} pouces"), {inchText(mm)}) : "");
 }
 
 std::string kilogramText(float kg) { return fixedText(kg, 3) + " kg"; }
@@ -71,45 +73,51 @@ std::string writeWorkshopJson(const yagi::Workshop& w, int depth) {
 }
 
 std::string writeWorkshopText(const yagi::YagiDesign& d, const yagi::Workshop& w) {
-  const auto s = [](std::string_view cp437) { return std::string(cp437); };
-  std::string t = "\nATELIER\n\n" + s("  Perçage depuis le bout du boom (côté réflecteur) :\n"_cp437);
+  // One line of the section: a message filled with values.
+  const auto line = [](std::string_view pattern, std::initializer_list<std::string_view> values = {}) {
+    return text::filledMessage(text::translated(pattern), values) + "\n";
+  };
+  std::string t = "\n" + line(N_("ATELIER")) + "\n" + line(N_("  Perçage depuis le bout du boom (côté réflecteur) :"));
   for (int i = 0; i < yagi::listedElementCount(d); ++i) {
     const std::string name = elementShortNameOf(i);
     t += "    " + name + std::string(6 - name.size(), ' ') + lengthText(d, d.boomPositionMm[std::size_t(i)]) + "\n";
   }
-  t += s("  Boom à couper : "_cp437) + lengthText(d, d.boomToCutMm) + "\n\n";
+  t += line(N_("  Boom à couper : {}"), {lengthText(d, d.boomToCutMm)}) + "\n";
 
-  t += s("  Longueurs des éléments :\n"_cp437);
+  t += line(N_("  Longueurs des éléments :"));
   for (const yagi::LengthGroup& g : w.groups) {
     const std::vector<std::size_t> elements(g.elements.begin(), g.elements.end());
     t += "    " + std::to_string(g.elements.size()) + " x " + lengthText(d, g.lengthMm) +
          (elements.size() > 1 ? " = " + lengthText(d, g.totalMm) : "") + " (" + shortNames(elements) + ")\n";
   }
-  t += "  Longueur totale : " + lengthText(d, w.totalElementLengthMm) + "\n\n";
+  t += line(N_("  Longueur totale : {}"), {lengthText(d, w.totalElementLengthMm)}) + "\n";
 
-  t += "  Plan de coupe, barres de " + lengthText(d, w.inputs.stockLengthMm) + ", trait de scie de " +
-       lengthText(d, w.inputs.kerfMm) + " par coupe :\n";
+  t += line(N_("  Plan de coupe, barres de {}, trait de scie de {} par coupe :"),
+            {lengthText(d, w.inputs.stockLengthMm), lengthText(d, w.inputs.kerfMm)});
   for (std::size_t r = 0; r < w.cuts.rods.size(); ++r)
-    t += "    barre " + std::to_string(r + 1) + " : " + shortNames(w.cuts.rods[r].pieces) + " ; chute " +
-         lengthText(d, w.cuts.rods[r].offcutMm) + "\n";
-  if (!w.cuts.joined.empty())
-    t += s("    plus longs que la barre, à abouter : "_cp437) + shortNames(w.cuts.joined) + "\n";
-  t += s("  Barres à acheter : "_cp437) + std::to_string(w.cuts.rods.size()) + "\n\n";
+    t += line(N_("    barre {} : {} ; chute {}"),
+              {std::to_string(r + 1), shortNames(w.cuts.rods[r].pieces), lengthText(d, w.cuts.rods[r].offcutMm)});
+  if (!w.cuts.joined.empty()) t += line(N_("    plus longs que la barre, à abouter : {}"), {shortNames(w.cuts.joined)});
+  t += line(N_("  Barres à acheter : {}"), {std::to_string(w.cuts.rods.size())}) + "\n";
 
-  t += s("  Masse (aluminium 2.70 g/cm3) : éléments "_cp437) + kilogramText(w.elementsMassKg) + ", boom " +
-       kilogramText(w.boomMassKg) + ", total " + kilogramText(w.massKg) + "\n";
-  t += s("    éléments "_cp437) +
-       (w.inputs.elementWallMm ? "en tube de paroi " + lengthText(d, *w.inputs.elementWallMm) : s("pleins")) +
-       ", boom " + s(w.inputs.boomShape == yagi::BoomShape::square ? "carré"_cp437 : "rond") + " de paroi " +
-       lengthText(d, w.inputs.boomWallMm) + " ; isolateurs et visserie non compris\n";
-  t += s("  Point d'équilibre (fixation au mât) : "_cp437) + lengthText(d, w.balanceFromBoomEndMm) +
-       s(" du bout du boom (côté réflecteur)\n\n"_cp437);
+  t += line(N_("  Masse (aluminium 2.70 g/cm3) : éléments {}, boom {}, total {}"),
+            {kilogramText(w.elementsMassKg), kilogramText(w.boomMassKg), kilogramText(w.massKg)});
+  const std::string elementStock =
+      w.inputs.elementWallMm ? text::filledMessage(_("en tube de paroi {}"), {lengthText(d, *w.inputs.elementWallMm)})
+                             : _("pleins");
+  t += line(w.inputs.boomShape == yagi::BoomShape::square
+                ? N_("    éléments {}, boom carré de paroi {} ; isolateurs et visserie non compris")
+                : N_("    éléments {}, boom rond de paroi {} ; isolateurs et visserie non compris"),
+            {elementStock, lengthText(d, w.inputs.boomWallMm)});
+  t += line(N_("  Point d'équilibre (fixation au mât) : {} du bout du boom (côté réflecteur)"),
+            {lengthText(d, w.balanceFromBoomEndMm)}) +
+       "\n";
 
-  t += s("  Vent : surface des éléments "_cp437) + fixedText(w.windAreaElementsM2, 4) + s(" m², du boom "_cp437) +
-       fixedText(w.windAreaBoomM2, 4) + s(" m²\n"_cp437);
-  t += s("    charge à "_cp437) + freeText(w.inputs.windSpeedKmh) + " km/h : " + fixedText(w.windLoadN, 1) + " N\n";
-  t += s("    F = 1/2 x rho x v² x C x A, rho = 1.225 kg/m3, C = 1.2 (cylindres), A la plus grande des deux\n"_cp437);
-  t += s("    surfaces, vent de travers ; chiffre de comparaison et pour le rotor, pas un calcul de structure\n"_cp437);
+  t += line(N_("  Vent : surface des éléments {} m², du boom {} m²"),
+            {fixedText(w.windAreaElementsM2, 4), fixedText(w.windAreaBoomM2, 4)});
+  t += line(N_("    charge à {} km/h : {} N"), {freeText(w.inputs.windSpeedKmh), fixedText(w.windLoadN, 1)});
+  t += line(N_("    F = 1/2 x rho x v² x C x A, rho = 1.225 kg/m3, C = 1.2 (cylindres), A la plus grande des deux"));
+  t += line(N_("    surfaces, vent de travers ; chiffre de comparaison et pour le rotor, pas un calcul de structure"));
   return t;
 }
 

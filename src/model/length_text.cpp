@@ -1,11 +1,14 @@
 #include "model/length_text.h"
 
 #include "model/number_format.h"
+#include "text/translation.h"
 #include "text/trim.h"
+
+using namespace cp437::literals;
 
 namespace model {
 
-std::string_view lengthUnitText(LengthUnit unit) { return unit == LengthUnit::inches ? " pouce(s)" : " mm"; }
+std::string_view lengthUnitText(LengthUnit unit) { return unit == LengthUnit::inches ? N_(" pouce(s)") : " mm"; }
 
 namespace {
 

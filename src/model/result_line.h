@@ -67,6 +67,18 @@ class ResultLine {
   };
   const std::vector<Item>& items() const { return items_; }
 
+  // The same line with each literal text passed through `change` (a translation at the output).
+  template <typename Change>
+  ResultLine withTextsChanged(Change change) const {
+    ResultLine line = *this;
+    for (Item& item : line.items_)
+      if (item.kind == Kind::text) {
+        item.fileText = change(std::string_view(item.fileText));
+        item.screenText = change(std::string_view(item.screenText));
+      }
+    return line;
+  }
+
  private:
   std::vector<Item> items_;
   LineOutput output_ = LineOutput::fileAndScreen;

@@ -88,6 +88,16 @@ for entry in "${designs[@]}"; do
   grep -q -F "balun 4:1 en câble coaxial, coefficient de vélocité 0.66 : $balun mm" "$work/$label.raw" ||
     fail "$label: no balun of $balun mm"
 done
+
+# In an English locale the drawing's labels are English.
+LC_ALL=en_US.UTF-8 "$yagoplan" yagi --frequency 144 --elements 10 --element-diameter 6 --boom-diameter 20 \
+  --mounting 3 --format pdf --output "$work/english.pdf" || fail "English: no PDF"
+pdftotext "$work/english.pdf" "$work/english.txt"
+for words in "DL6WU Yagi antenna, 10 elements, 144.00 MHz" "Top view, scale 1:" "Folded dipole DR, as to be built" \
+  "Workshop: cutting, mass, balance and wind"; do
+  grep -qF "$words" "$work/english.txt" || fail "English PDF: no \"$words\""
+done
+! grep -q -e "Vue de dessus" -e "Atelier" "$work/english.txt" || fail "English PDF: French labels"
 grep -q -F "Protubérance depuis l'épaulement : 472.68 mm = 18.610 pouces de chaque côté" "$work/inches.flat" ||
   fail "inches: no protrusion of the driven element"
 

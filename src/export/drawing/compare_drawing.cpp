@@ -12,9 +12,11 @@
 #include "export/drawing/plot_axis.h"
 #include "export/drawing/warning_lines.h"
 #include "export/format/number_text.h"
+#include "export/format/translated_text.h"
 #include "model/length_text.h"
 #include "model/yagi/design.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -162,14 +164,12 @@ struct TableColumn {
 };
 
 std::vector<TableColumn> tableColumnsOf(bool inches, bool solved) {
-  std::vector<TableColumn> columns = {{std::string("Él."_cp437), "", 8},
-                                      {"Boom", inches ? "pouces" : "mm", 16},
-                                      {"Boom", "l. o.", 11},
-                                      {"Gain", "dBd", 11}};
+  std::vector<TableColumn> columns = {
+      {_("Él."), "", 8}, {"Boom", inches ? _("pouces") : "mm", 16}, {"Boom", _("l. o."), 11}, {"Gain", "dBd", 11}};
   if (solved) {
     columns.push_back({"NEC", "dBd", 11});
-    columns.push_back({"Av/Ar", "dB", 11});
-    columns.push_back({"ROS", "max.", 10});
+    columns.push_back({_("Av/Ar"), "dB", 11});
+    columns.push_back({_("ROS"), "max.", 10});
   }
   return columns;
 }
@@ -210,7 +210,7 @@ void drawTable(DrawingPage& page, double left, double top, const std::vector<Com
       x += columns[i].widthMm;
       page.text(x, y, cells[i], {smallFontMm, TextAnchor::end});
     }
-    if (!c.design) page.text(x + 2, y, std::string("refusé"_cp437), {smallFontMm, TextAnchor::start});
+    if (!c.design) page.text(x + 2, y, _("refusé"), {smallFontMm, TextAnchor::start});
     page.endGroup();
     y += tableRowMm;
   }
@@ -233,28 +233,25 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
   DrawingDocument document;
   document.paper = paper;
   document.date = options.date;
-  document.title = std::string("YAGOPLAN : comparaison des nombres d'éléments, "_cp437) +
-                   megahertzText(inputs.centreFrequencyMhz) + " MHz";
+  document.title = translatedMessage(N_("YAGOPLAN : comparaison des nombres d'éléments, {} MHz"),
+                                     {megahertzText(inputs.centreFrequencyMhz)});
   DrawingPage page;
   drawSheetFrame(page, paper);
   page.text(drawingMarginMm, drawingMarginMm + 5,
-            std::string("Gain selon la longueur du boom, "_cp437) + megahertzText(inputs.centreFrequencyMhz) + " MHz",
+            translatedMessage(N_("Gain selon la longueur du boom, {} MHz"), {megahertzText(inputs.centreFrequencyMhz)}),
             {titleFontMm, TextAnchor::start, true}, "title");
-  const std::string unit(model::lengthUnitText(inputs.units));
+  const std::string unit = text::translated(model::lengthUnitText(inputs.units));
   page.text(drawingMarginMm, drawingMarginMm + 10.5,
-            std::string("Éléments de "_cp437) + freeText(inputs.elementDiameter) + unit + ", boom de " +
-                freeText(inputs.boomDiameter) + unit + ", " +
-                std::string(yagi::mountingDescriptionOf(inputs.mounting)) +
-                std::string(" - ronds : estimation de la méthode DL6WU"_cp437),
+            translatedMessage(N_("Éléments de {}{}, boom de {}{}, {} - ronds : estimation de la méthode DL6WU"),
+                              {freeText(inputs.elementDiameter), unit, freeText(inputs.boomDiameter), unit,
+                               text::translated(yagi::mountingDescriptionOf(inputs.mounting))}),
             {smallFontMm}, "subtitle");
   const bool solved =
       std::any_of(counts.begin(), counts.end(), [](const ComparedCount& c) { return c.solver.has_value(); });
   if (solved)
-    page.text(
-        drawingMarginMm, drawingMarginMm + 14.5,
-        std::string(
-            "carrés : gain calculé par le solveur nec2c, en dBd (dBi - 2.15) ; les nombres sont ceux des éléments"_cp437),
-        {smallFontMm}, "subtitle");
+    page.text(drawingMarginMm, drawingMarginMm + 14.5,
+              _("carrés : gain calculé par le solveur nec2c, en dBd (dBi - 2.15) ; les nombres sont ceux des éléments"),
+              {smallFontMm}, "subtitle");
 
   double xTo = 0, yFrom = 1e9, yTo = -1e9;
   double ratioLow = 1e9, ratioHigh = -1e9, swrHigh = 1;
@@ -288,7 +285,7 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
   const Axis gainAxis = axisCovering(gainFrom, gainTo, solved ? 8 : 12);
   const Plot gain{chartLeft, chartTop, chartWidth, gainHeight, lengths, gainAxis};
   drawAxes(page, gain, !solved);
-  page.text(gain.left - 9, gain.top + gain.height / 2, "Gain en dBd", {textFontMm, TextAnchor::middle, false, -90},
+  page.text(gain.left - 9, gain.top + gain.height / 2, _("Gain en dBd"), {textFontMm, TextAnchor::middle, false, -90},
             "axis-name");
 
   std::vector<SeriesPoint> estimate, solverGain, ratio, swr;
@@ -320,16 +317,16 @@ DrawingDocument layOutComparison(const yagi::YagiInputs& inputs, const std::vect
       swrClipped = swrClipped || clipped;
       swr.push_back({{x, swrPlot.y(clipped ? swrPlot.yAxis.to() : worst)}, c.elementCount});
     }
-    drawSolverPlot(page, ratioPlot, "Avant/arrière à 180° en dB (nec2c)"_cp437, "solver-front-back", ratio, false);
+    drawSolverPlot(page, ratioPlot, _("Avant/arrière à 180° en dB (nec2c)"), "solver-front-back", ratio, false);
     drawSolverPlot(page, swrPlot,
-                   std::string("ROS sur 50 Ω le plus fort dans la bande (nec2c)"_cp437) +
-                       (swrClipped ? std::string(" ; infini ou au-delà de "_cp437) +
-                                         tickText(swrPlot.yAxis.to(), swrPlot.yAxis.step) + " : sur le bord haut"
+                   _("ROS sur 50 Ω le plus fort dans la bande (nec2c)") +
+                       (swrClipped ? translatedMessage(N_(" ; infini ou au-delà de {} : sur le bord haut"),
+                                                       {tickText(swrPlot.yAxis.to(), swrPlot.yAxis.step)})
                                    : ""),
                    "solver-swr", swr, true);
     bottom = swrPlot.bottom();
   }
-  page.text(chartLeft + chartWidth / 2, bottom + 9.5, "Longueur du boom en longueurs d'onde",
+  page.text(chartLeft + chartWidth / 2, bottom + 9.5, _("Longueur du boom en longueurs d'onde"),
             {textFontMm, TextAnchor::middle}, "axis-name");
   drawTable(page, paper.widthMm - drawingMarginMm - tableWidth, chartTop - 3, counts, columns, inches);
   drawWarningLines(page, paper, comparisonWarnings(counts));

@@ -16,11 +16,13 @@
 #include "export/drawing/solver_panels.h"
 #include "export/drawing/workshop_panel.h"
 #include "export/format/element_names.h"
+#include "export/format/translated_text.h"
 #include "model/bands.h"
 #include "model/feed/coax_balun_design.h"
 #include "model/feed/folded_dipole_design.h"
 #include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -120,7 +122,7 @@ std::string shortName(std::size_t index) { return elementShortNameOf(static_cast
 // A length of the top view, in the unit the design was given in.
 std::string viewLengthText(const Context& c, float mm) { return c.inches ? inchText(mm) : mmText(mm); }
 std::string withInches(const Context& c, float mm) {
-  return mmText(mm) + " mm" + (c.inches ? " = " + inchText(mm) + " pouces" : "");
+  return mmText(mm) + " mm" + (c.inches ? translatedMessage(N_(" = {} pouces"), {inchText(mm)}) : "");
 }
 
 // ---- Title block ----
@@ -154,7 +156,7 @@ std::vector<std::string> warningLinesOf(const Context& c, double width) {
   constexpr double estimateMargin = 0.85;
   std::vector<std::string> lines;
   for (const yagi::DesignWarning& warning : yagi::designWarnings(c.d))
-    for (const std::string& line : wrapped(std::string("Attention : "_cp437) + warning.message,
+    for (const std::string& line : wrapped(translatedMessage(N_("Attention : {}"), {warning.message}),
                                            (width - 2 * titleInsetMm) * estimateMargin, 0, textFontMm, true))
       lines.push_back(line);
   return lines;
@@ -169,23 +171,23 @@ void drawTitleBlock(DrawingPage& page, double left, double top, double width, co
   const std::vector<std::string> warnings = warningLinesOf(c, width);
   page.rect(left, top, width, titleBlockHeightOf(c, width), nullptr, &titleBlockStroke, "title-block");
   page.text(left + titleInsetMm, top + titleBaselineMm,
-            std::string("Antenne Yagi DL6WU, "_cp437) + std::to_string(d.inputs.elementCount) +
-                std::string(" éléments, "_cp437) + megahertzText(d.inputs.centreFrequencyMhz) + " MHz",
+            translatedMessage(N_("Antenne Yagi DL6WU, {} éléments, {} MHz"),
+                              {std::to_string(d.inputs.elementCount), megahertzText(d.inputs.centreFrequencyMhz)}),
             {titleFontMm, TextAnchor::start, true});
   const std::vector<std::vector<std::string>> columns = {
-      {std::string("Fréquence : "_cp437) + megahertzText(d.inputs.centreFrequencyMhz) + " MHz",
-       "Bande : " + (d.band ? std::string(model::bands[*d.band].name) : std::string("hors des bandes amateur")),
-       std::string("Éléments : "_cp437) + std::to_string(d.inputs.elementCount),
-       "Montage : " + std::string(yagi::mountingDescriptionOf(d.inputs.mounting))},
-      {std::string("Diamètre des éléments : "_cp437) + withInches(c, d.elementDiameterMm),
-       std::string("Diamètre du boom : "_cp437) + withInches(c, d.boomDiameterMm),
-       "Longueur du boom : " + withInches(c, d.boomLengthMm),
-       std::string("Boom à couper : "_cp437) + withInches(c, d.boomToCutMm)},
-      {std::string("Gain estimé : "_cp437) + mmText(d.gainDbd) + " dBd",
-       std::string("Faisceau horizontal à -3 dB : "_cp437) + freeText(d.beamWidthHorizontalDeg) +
-           std::string("°"_cp437),
-       std::string("Faisceau vertical à -3 dB : "_cp437) + freeText(d.beamWidthVerticalDeg) + std::string("°"_cp437),
-       "Correction du boom : " + withInches(c, d.boomCorrection.correctionMm)},
+      {translatedMessage(N_("Fréquence : {} MHz"), {megahertzText(d.inputs.centreFrequencyMhz)}),
+       translatedMessage(N_("Bande : {}"),
+                         {d.band ? std::string(model::bands[*d.band].name) : _("hors des bandes amateur")}),
+       translatedMessage(N_("Éléments : {}"), {std::to_string(d.inputs.elementCount)}),
+       translatedMessage(N_("Montage : {}"), {text::translated(yagi::mountingDescriptionOf(d.inputs.mounting))})},
+      {translatedMessage(N_("Diamètre des éléments : {}"), {withInches(c, d.elementDiameterMm)}),
+       translatedMessage(N_("Diamètre du boom : {}"), {withInches(c, d.boomDiameterMm)}),
+       translatedMessage(N_("Longueur du boom : {}"), {withInches(c, d.boomLengthMm)}),
+       translatedMessage(N_("Boom à couper : {}"), {withInches(c, d.boomToCutMm)})},
+      {translatedMessage(N_("Gain estimé : {} dBd"), {mmText(d.gainDbd)}),
+       translatedMessage(N_("Faisceau horizontal à -3 dB : {}°"), {freeText(d.beamWidthHorizontalDeg)}),
+       translatedMessage(N_("Faisceau vertical à -3 dB : {}°"), {freeText(d.beamWidthVerticalDeg)}),
+       translatedMessage(N_("Correction du boom : {}"), {withInches(c, d.boomCorrection.correctionMm)})},
   };
   const double columnWidth = width / 3;
   for (std::size_t col = 0; col < columns.size(); ++col)
@@ -193,8 +195,9 @@ void drawTitleBlock(DrawingPage& page, double left, double top, double width, co
       page.text(left + titleInsetMm + double(col) * columnWidth,
                 top + titleFieldsBaselineMm + double(row) * titleLineStepMm, columns[col][row], {}, "title-field");
   page.text(left + titleInsetMm, top + titleFootBaselineMm,
-            sheetSignature(c.options.date) + std::string(" - Échelle du plan 1:"_cp437) + wholeText(c.scale) +
-                std::string(" - R réflecteur, DR dipôle replié, D1, D2... directeurs"_cp437),
+            sheetSignature(c.options.date) +
+                translatedMessage(N_(" - Échelle du plan 1:{} - R réflecteur, DR dipôle replié, D1, D2... directeurs"),
+                                  {wholeText(c.scale)}),
             {}, "title-field");
   for (std::size_t i = 0; i < warnings.size(); ++i)
     page.text(left + titleInsetMm, top + titleFootBaselineMm + double(i + 1) * titleLineStepMm, warnings[i],
@@ -266,11 +269,10 @@ std::optional<ViewStrip> stripIn(const Context& c, const ViewRows& v, double fro
 
 // The header's legend in lines no wider than the strip it stands over.
 std::vector<std::string> viewLegendLinesOf(const Context& c, double widthMm) {
-  const std::string unit = c.inches ? "pouces" : "mm";
-  return wrapped("Cotes en " + unit +
-                     std::string(" : longueur de coupe le long de chaque élément, position depuis le réflecteur sous "
-                                 "la ligne de cote ; réflecteur à "_cp437) +
-                     viewLengthText(c, yagi::boomEndMarginMm) + " " + unit + " du bout du boom.",
+  const std::string unit = c.inches ? _("pouces") : "mm";
+  return wrapped(translatedMessage(N_("Cotes en {0} : longueur de coupe le long de chaque élément, position depuis le "
+                                      "réflecteur sous la ligne de cote ; réflecteur à {1} {0} du bout du boom."),
+                                   {unit, viewLengthText(c, yagi::boomEndMarginMm)}),
                  widthMm, 0, smallFontMm);
 }
 
@@ -279,7 +281,7 @@ double viewHeaderHeightOf(const Context& c, double widthMm) {
 }
 
 void drawViewHeader(DrawingPage& page, double left, double top, double widthMm, const Context& c) {
-  page.text(left, top + viewTitleBaselineMm, std::string("Vue de dessus, échelle 1:"_cp437) + wholeText(c.scale),
+  page.text(left, top + viewTitleBaselineMm, translatedMessage(N_("Vue de dessus, échelle 1:{}"), {wholeText(c.scale)}),
             {textFontMm, TextAnchor::start, true}, "view-title");
   const std::vector<std::string> lines = viewLegendLinesOf(c, widthMm);
   for (std::size_t i = 0; i < lines.size(); ++i)
@@ -302,10 +304,11 @@ void drawViewRow(DrawingPage& page, double left, double top, const Context& c, c
     drawBalanceMark(page, xOf(balanceMm), axis + v.boomDrawnMm / 2);
   if (strip.row > 0)
     page.text(xOf(fromMm), top + rowNoteBaselineMm,
-              std::string("suite de la rangée "_cp437) + std::to_string(strip.row), {smallFontMm}, "row-note");
+              translatedMessage(N_("suite de la rangée {}"), {std::to_string(strip.row)}), {smallFontMm}, "row-note");
   if (!strip.last)
-    page.text(xOf(toMm), top + rowNoteBaselineMm, std::string("suite rangée "_cp437) + std::to_string(strip.row + 2),
-              {smallFontMm, TextAnchor::end}, "row-note");
+    page.text(xOf(toMm), top + rowNoteBaselineMm,
+              translatedMessage(N_("suite rangée {}"), {std::to_string(strip.row + 2)}), {smallFontMm, TextAnchor::end},
+              "row-note");
 
   std::optional<double> firstX;
   double lastX = 0;
@@ -337,18 +340,19 @@ struct TableColumn {
 };
 
 std::vector<TableColumn> tableColumnsOf(const Context& c) {
-  std::vector<TableColumn> columns = {{std::string("Élément"_cp437), "", nameColumnMm}, {"Coupe", "mm", mmColumnMm}};
-  if (c.inches) columns.push_back({"Coupe", "pouces", inchColumnMm});
-  columns.push_back({std::string("Électrique"_cp437), "mm", mmColumnMm});
-  columns.push_back({"Position", "mm", mmColumnMm});
-  if (c.inches) columns.push_back({"Position", "pouces", inchColumnMm});
-  columns.push_back({std::string("Perçage"_cp437), "mm du bout", drillColumnMm});
-  if (c.inches) columns.push_back({std::string("Perçage"_cp437), "pouces du bout", drillInchColumnMm});
-  columns.push_back({"Espacement", "mm", spacingColumnMm});
-  if (c.inches) columns.push_back({"Espacement", "pouces", inchColumnMm});
+  const std::string inches = _("pouces");
+  std::vector<TableColumn> columns = {{_("Élément"), "", nameColumnMm}, {_("Coupe"), "mm", mmColumnMm}};
+  if (c.inches) columns.push_back({_("Coupe"), inches, inchColumnMm});
+  columns.push_back({_("Électrique"), "mm", mmColumnMm});
+  columns.push_back({_("Position"), "mm", mmColumnMm});
+  if (c.inches) columns.push_back({_("Position"), inches, inchColumnMm});
+  columns.push_back({_("Perçage"), _("mm du bout"), drillColumnMm});
+  if (c.inches) columns.push_back({_("Perçage"), _("pouces du bout"), drillInchColumnMm});
+  columns.push_back({_("Espacement"), "mm", spacingColumnMm});
+  if (c.inches) columns.push_back({_("Espacement"), inches, inchColumnMm});
   if (c.d.protrusions) {
-    columns.push_back({std::string("Protubérance"_cp437), "mm", protrusionColumnMm});
-    if (c.inches) columns.push_back({std::string("Protubérance"_cp437), "pouces", protrusionColumnMm});
+    columns.push_back({_("Protubérance"), "mm", protrusionColumnMm});
+    if (c.inches) columns.push_back({_("Protubérance"), inches, protrusionColumnMm});
   }
   return columns;
 }
@@ -425,32 +429,35 @@ struct DrivenBlock {
 std::vector<std::string> drivenFiguresOf(const Context& c) {
   const yagi::YagiDesign& d = c.d;
   const feed::FoldedDipoleResult folded = feed::computeFoldedDipole(d.inputs.centreFrequencyMhz);
-  const std::string spacingInches = c.inches ? " (" + inchText(folded.smallestSpacingMm) + std::string(" à "_cp437) +
-                                                   inchText(folded.largestSpacingMm) + " pouces)"
-                                             : "";
+  const std::string spacingInches =
+      c.inches ? translatedMessage(N_(" ({} à {} pouces)"),
+                                   {inchText(folded.smallestSpacingMm), inchText(folded.largestSpacingMm)})
+               : "";
   std::vector<std::string> figures;
-  figures.push_back("Longueur hors tout (L) : " + withInches(c, folded.overallLengthMm));
+  figures.push_back(translatedMessage(N_("Longueur hors tout (L) : {}"), {withInches(c, folded.overallLengthMm)}));
   // The solver's length sits beside the method's: where the adjustment procedure starts from.
   if (c.options.tuned)
-    figures.push_back(std::string("Longueur accordée par nec2c (réactance nulle), départ du réglage : "_cp437) +
-                      withInches(c, c.options.tuned->drivenLengthMm));
-  figures.push_back(std::string("Écartement des branches d'axe à axe (e) : "_cp437) + mmText(folded.smallestSpacingMm) +
-                    std::string(" à "_cp437) + mmText(folded.largestSpacingMm) + " mm" + spacingInches);
+    figures.push_back(translatedMessage(N_("Longueur accordée par nec2c (réactance nulle), départ du réglage : {}"),
+                                        {withInches(c, c.options.tuned->drivenLengthMm)}));
+  figures.push_back(
+      translatedMessage(N_("Écartement des branches d'axe à axe (e) : {} à {} mm{}"),
+                        {mmText(folded.smallestSpacingMm), mmText(folded.largestSpacingMm), spacingInches}));
   if (d.protrusions)
-    figures.push_back(std::string("Protubérance depuis l'épaulement : "_cp437) +
-                      withInches(c, d.protrusions->protrusionMm[1]) + std::string(" de chaque côté"_cp437));
-  figures.push_back(std::string("Tolérance de coupe : ± "_cp437) + withInches(c, d.toleranceMm));
-  figures.push_back(std::string("Boom à couper : "_cp437) + withInches(c, d.boomToCutMm));
+    figures.push_back(translatedMessage(N_("Protubérance depuis l'épaulement : {} de chaque côté"),
+                                        {withInches(c, d.protrusions->protrusionMm[1])}));
+  figures.push_back(translatedMessage(N_("Tolérance de coupe : ± {}"), {withInches(c, d.toleranceMm)}));
+  figures.push_back(translatedMessage(N_("Boom à couper : {}"), {withInches(c, d.boomToCutMm)}));
   // The balun (at the middle of the cut branch, as the sketch shows) with the balun calculator's
   // length, its inch value as the calculator gives it.
   const feed::BalunResult balun = feed::computeBalunLength(d.inputs.centreFrequencyMhz, c.options.velocityFactor);
-  figures.push_back(std::string("Alimentation : balun 4:1 en câble coaxial, coefficient de vélocité "_cp437) +
-                    fractionText(c.options.velocityFactor) + " : " + mmText(balun.halfWaveLengthMm) + " mm" +
-                    (c.inches ? " = " + inchValueText(balun.halfWaveLengthIn) + " pouces" : ""));
+  figures.push_back(translatedMessage(
+      N_("Alimentation : balun 4:1 en câble coaxial, coefficient de vélocité {} : {} mm{}"),
+      {fractionText(c.options.velocityFactor), mmText(balun.halfWaveLengthMm),
+       c.inches ? translatedMessage(N_(" = {} pouces"), {inchValueText(balun.halfWaveLengthIn)}) : ""}));
   return figures;
 }
 
-const std::string drivenTitle(std::string_view("Dipôle replié DR, tel qu'à construire"_cp437));
+std::string drivenTitle() { return _("Dipôle replié DR, tel qu'à construire"); }
 
 // The figures in lines no wider than `width` (a line each when that is 0).
 std::vector<DrivenLine> drivenLinesOf(const std::vector<std::string>& figures, double width) {
@@ -465,7 +472,7 @@ std::vector<DrivenLine> drivenLinesOf(const std::vector<std::string>& figures, d
 
 DrivenBlock wideDrivenBlock(const std::vector<std::string>& figures, double textWidth = 0) {
   DrivenBlock b{false, drivenLinesOf(figures, textWidth), 0, 0};
-  double widest = estimatedTextWidthMm(drivenTitle, textFontMm, true);
+  double widest = estimatedTextWidthMm(drivenTitle(), textFontMm, true);
   for (const DrivenLine& line : b.lines)
     widest = std::max(widest, estimatedTextWidthMm(line.text, smallFontMm) + (line.continued ? drivenIndentMm : 0));
   b.width = widest + drivenSketchGapMm + drivenSketchWidthMm;
@@ -515,7 +522,7 @@ void drawFoldedDipoleSketch(DrawingPage& page, double left, double top) {
 }
 
 void drawDrivenBlock(DrawingPage& page, double left, double top, const DrivenBlock& b) {
-  page.text(left, top + drivenTitleBaselineMm, drivenTitle, {textFontMm, TextAnchor::start, true}, "driven-title");
+  page.text(left, top + drivenTitleBaselineMm, drivenTitle(), {textFontMm, TextAnchor::start, true}, "driven-title");
   const double sketchTop = top + drivenTitleBaselineMm + 2;
   const double firstLine =
       b.sketchAbove ? sketchTop + drivenSketchHeightMm + drivenLineStepMm - 1 : top + drivenFirstLineMm;
@@ -719,18 +726,20 @@ ScaledDrawing drawAtScale(const yagi::YagiDesign& d, const DrawingOptions& optio
   DrawingDocument document;
   document.paper = options.paper;
   document.date = options.date;
-  document.title = std::string("YAGOPLAN : antenne Yagi, "_cp437) + std::to_string(d.inputs.elementCount) +
-                   std::string(" éléments, "_cp437) + megahertzText(d.inputs.centreFrequencyMhz) + " MHz";
+  document.title =
+      translatedMessage(N_("YAGOPLAN : antenne Yagi, {} éléments, {} MHz"),
+                        {std::to_string(d.inputs.elementCount), megahertzText(d.inputs.centreFrequencyMhz)});
   document.pages = std::move(sheets.pages);
   document.pages.resize(layout.pageCount());
   const Paper& paper = options.paper;
   for (std::size_t i = 0; i < document.pages.size(); ++i) {
     DrawingPage& page = document.pages[i];
     drawSheetFrame(page, paper);
-    page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - footerAboveFrameMm,
-              sheetSignature(options.date) + " - page " + std::to_string(i + 1) + " / " +
-                  std::to_string(document.pages.size()),
-              {smallFontMm, TextAnchor::end}, "footer");
+    page.text(
+        paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - footerAboveFrameMm,
+        sheetSignature(options.date) +
+            translatedMessage(N_(" - page {} / {}"), {std::to_string(i + 1), std::to_string(document.pages.size())}),
+        {smallFontMm, TextAnchor::end}, "footer");
   }
   return {std::move(document), pagesBeforeWorkshop, table.parts, view.strips, order};
 }

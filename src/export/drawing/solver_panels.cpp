@@ -15,8 +15,10 @@
 #include "export/drawing/label_clearance.h"
 #include "export/drawing/plot_axis.h"
 #include "export/format/number_text.h"
+#include "export/format/translated_text.h"
 #include "export/solver/solver_figures.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -206,10 +208,10 @@ std::string impedanceText(FeedImpedance z) {
 
 // What the two front-to-back ratios are.
 constexpr std::string_view frontToRearNote =
-    "Avant/arrière à 180° : gain vers l'avant moins gain droit vers l'arrière ; pire lobe : gain vers l'avant moins "
-    "le plus fort gain de 90° à 270° de l'avant, plans E et H."_cp437;
+    N_("Avant/arrière à 180° : gain vers l'avant moins gain droit vers l'arrière ; pire lobe : gain vers l'avant "
+       "moins le plus fort gain de 90° à 270° de l'avant, plans E et H.");
 
-std::string swrText(float swr) { return std::isfinite(swr) ? fixedText(swr, 2) : "infini"; }
+std::string swrText(float swr) { return std::isfinite(swr) ? fixedText(swr, 2) : _("infini"); }
 
 // A quantity of the sweep as a plot draws it.
 struct SweepSeries {
@@ -275,8 +277,8 @@ void drawSweepPlot(DrawingPage& page, double left, double top, double width, con
 }
 
 void drawSweepTable(DrawingPage& page, double left, double top, const SolverResult& s) {
-  const std::array<std::string, 5> heads = {"", "Gain", "Av/Ar dB", "Av/Ar dB", ""};
-  const std::array<std::string, 5> units = {"MHz", "dBi", std::string("à 180°"_cp437), "pire lobe", "ROS"};
+  const std::array<std::string, 5> heads = {"", "Gain", _("Av/Ar dB"), _("Av/Ar dB"), ""};
+  const std::array<std::string, 5> units = {"MHz", "dBi", _("à 180°"), _("pire lobe"), _("ROS")};
   double x = left;
   for (std::size_t c = 0; c < heads.size(); ++c) {
     x += sweepTableColumnsMm[c];
@@ -338,15 +340,15 @@ void drawPolarPanel(DrawingPage& page, double left, double top, double contentWi
   const SolverFigures solved = solverFiguresOf(d, s);
   const double x = left + 4 * r + plotGapMm + plotSideRoomMm + figuresGapMm;
   double y = top + 3.5;
-  page.text(
-      x, y,
-      std::string("Solveur NEC-2 (nec2c) à "_cp437) + megahertzText(static_cast<float>(s.centreFrequencyMhz)) + " MHz",
-      {textFontMm, TextAnchor::start, true});
+  page.text(x, y,
+            translatedMessage(N_("Solveur NEC-2 (nec2c) à {} MHz"),
+                              {megahertzText(static_cast<float>(s.centreFrequencyMhz))}),
+            {textFontMm, TextAnchor::start, true});
   y += figureLineMm;
-  page.text(x, y, std::string("Cercle extérieur : 0 dB = "_cp437) + fixedText(peak, 2) + " dBi", {smallFontMm},
+  page.text(x, y, translatedMessage(N_("Cercle extérieur : 0 dB = {} dBi"), {fixedText(peak, 2)}), {smallFontMm},
             "pattern-peak");
   y += figureLineMm + 1.5;
-  page.text(x + estimateColumnMm, y, "Estimation", {smallFontMm, TextAnchor::end, true});
+  page.text(x + estimateColumnMm, y, _("Estimation"), {smallFontMm, TextAnchor::end, true});
   page.text(x + solverColumnMm, y, "nec2c", {smallFontMm, TextAnchor::end, true});
   const auto figure = [&](std::string_view label, const std::string& estimate, const std::string& solverText,
                           std::string_view cls) {
@@ -358,25 +360,22 @@ void drawPolarPanel(DrawingPage& page, double left, double top, double contentWi
   figure("Gain (dBd)", mmText(d.gainDbd), fixedText(solved.gainDbd, 2), "solver-gain-dbd");
   figure("Gain (dBi)", fixedText(double(d.gainDbd) + yagi::halfWaveDipoleGainDbi, 2), fixedText(p.forwardGainDbi, 2),
          "solver-gain-dbi");
-  figure(std::string("-3 dB, plan E (°)"_cp437), freeText(d.beamWidthHorizontalDeg), fixedText(p.ePlaneWidthDeg, 1),
-         "solver-width-e");
-  figure(std::string("-3 dB, plan H (°)"_cp437), freeText(d.beamWidthVerticalDeg), fixedText(p.hPlaneWidthDeg, 1),
-         "solver-width-h");
-  figure("Avant/arrière à 180° (dB)"_cp437, "", fixedText(p.frontToBackDb, 2), "solver-front-back");
-  figure("Avant/arrière, pire lobe (dB)"_cp437, "", fixedText(p.frontToRearDb, 2), "solver-front-rear");
-  figure("Couplage horizontal (mm)", mmText(d.stackingHorizontalMm), mmText(solved.stackingHorizontalMm),
+  figure(_("-3 dB, plan E (°)"), freeText(d.beamWidthHorizontalDeg), fixedText(p.ePlaneWidthDeg, 1), "solver-width-e");
+  figure(_("-3 dB, plan H (°)"), freeText(d.beamWidthVerticalDeg), fixedText(p.hPlaneWidthDeg, 1), "solver-width-h");
+  figure(_("Avant/arrière à 180° (dB)"), "", fixedText(p.frontToBackDb, 2), "solver-front-back");
+  figure(_("Avant/arrière, pire lobe (dB)"), "", fixedText(p.frontToRearDb, 2), "solver-front-rear");
+  figure(_("Couplage horizontal (mm)"), mmText(d.stackingHorizontalMm), mmText(solved.stackingHorizontalMm),
          "solver-stacking-h");
-  figure("Couplage vertical (mm)", mmText(d.stackingVerticalMm), mmText(solved.stackingVerticalMm),
+  figure(_("Couplage vertical (mm)"), mmText(d.stackingVerticalMm), mmText(solved.stackingVerticalMm),
          "solver-stacking-v");
-  figure(std::string("Impédance au câble (Ω)"_cp437), "", impedanceText(s.feed), "solver-impedance");
-  figure(std::string("ROS sur 50 Ω"_cp437), "", swrText(s.swr), "solver-swr");
+  figure(_("Impédance au câble (Ω)"), "", impedanceText(s.feed), "solver-impedance");
+  figure(_("ROS sur 50 Ω"), "", swrText(s.swr), "solver-swr");
   y += figureLineMm + 1;
-  page.text(x, y, std::string("Espace libre, boom non modélisé."_cp437), {smallFontMm});
-  page.text(x, y + figureLineMm, std::string("Avant à droite (0°), vers les directeurs."_cp437), {smallFontMm});
-  page.text(x, y + 2 * figureLineMm, std::string("Avant/arrière à 180° : droit vers l'arrière ; pire lobe :"_cp437),
-            {smallFontMm}, "front-rear-note");
-  page.text(x, y + 3 * figureLineMm, std::string("le plus fort de 90° à 270°, plans E et H."_cp437), {smallFontMm},
+  page.text(x, y, _("Espace libre, boom non modélisé."), {smallFontMm});
+  page.text(x, y + figureLineMm, _("Avant à droite (0°), vers les directeurs."), {smallFontMm});
+  page.text(x, y + 2 * figureLineMm, _("Avant/arrière à 180° : droit vers l'arrière ; pire lobe :"), {smallFontMm},
             "front-rear-note");
+  page.text(x, y + 3 * figureLineMm, _("le plus fort de 90° à 270°, plans E et H."), {smallFontMm}, "front-rear-note");
 }
 
 PanelSize sweepPanelSize(double contentWidth) { return {contentWidth, sweepPanelHeightMm}; }
@@ -389,15 +388,14 @@ void drawSweepPanel(DrawingPage& page, double left, double top, double contentWi
   drawSweepPlot(page, left, top, plotWidth, s, "Gain (dBi)", {{&SweepPoint::gainDbi, curveStroke, blue, "sweep-gain"}},
                 1, std::nullopt);
   const double ratiosLeft = left + plotWidth + sweepGapMm;
-  drawSweepPlot(page, ratiosLeft, top, plotWidth, s, "Avant/arrière (dB)"_cp437,
+  drawSweepPlot(page, ratiosLeft, top, plotWidth, s, _("Avant/arrière (dB)"),
                 {{&SweepPoint::frontToBackDb, curveStroke, blue, "sweep-front-back"},
                  {&SweepPoint::frontToRearDb, rearCurveStroke, colours::estimateRed, "sweep-front-rear"}},
                 4, std::nullopt);
   const double legendBaseline = top + sweepPlotHeightMm - plotAreaBottomMm + 7.2;
-  drawLegend(page, ratiosLeft + plotAreaLeftMm, legendBaseline, curveStroke, std::string("à 180°"_cp437),
-             TextAnchor::start);
-  drawLegend(page, ratiosLeft + plotWidth - 2, legendBaseline, rearCurveStroke, "pire lobe", TextAnchor::end);
-  drawSweepPlot(page, left + 2 * (plotWidth + sweepGapMm), top, plotWidth, s, "ROS sur 50 Ω"_cp437,
+  drawLegend(page, ratiosLeft + plotAreaLeftMm, legendBaseline, curveStroke, _("à 180°"), TextAnchor::start);
+  drawLegend(page, ratiosLeft + plotWidth - 2, legendBaseline, rearCurveStroke, _("pire lobe"), TextAnchor::end);
+  drawSweepPlot(page, left + 2 * (plotWidth + sweepGapMm), top, plotWidth, s, _("ROS sur 50 Ω"),
                 {{&SweepPoint::swr, curveStroke, blue, "sweep-swr"}}, 0.5, 1);
   drawSweepTable(page, left + 3 * (plotWidth + sweepGapMm), top, s);
   const auto percentOf = [&](double mhz) {
@@ -405,12 +403,12 @@ void drawSweepPanel(DrawingPage& page, double left, double top, double contentWi
     return (percent > 0 ? "+" : "") + std::to_string(percent) + " %";
   };
   page.text(left, top + sweepNoteBaselineMm,
-            std::string("Balayage de nec2c de "_cp437) + percentOf(s.sweep.front().frequencyMhz) +
-                std::string(" à "_cp437) + percentOf(s.sweep.back().frequencyMhz) +
-                std::string(" de la fréquence centrale. ROS sur 50 Ω : impédance du dipôle alimenté donnée par nec2c, "
-                            "que le dipôle replié multiplie par 4 et que le balun 4:1 divise par 4."_cp437),
+            translatedMessage(N_("Balayage de nec2c de {} à {} de la fréquence centrale. ROS sur 50 Ω : impédance du "
+                                 "dipôle alimenté donnée par nec2c, que le dipôle replié multiplie par 4 et que le "
+                                 "balun 4:1 divise par 4."),
+                              {percentOf(s.sweep.front().frequencyMhz), percentOf(s.sweep.back().frequencyMhz)}),
             {smallFontMm}, "sweep-note");
-  page.text(left, top + sweepNoteBaselineMm + sweepNoteStepMm, std::string(frontToRearNote), {smallFontMm},
+  page.text(left, top + sweepNoteBaselineMm + sweepNoteStepMm, text::translated(frontToRearNote), {smallFontMm},
             "sweep-note");
 }
 

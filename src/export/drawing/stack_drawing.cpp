@@ -10,8 +10,10 @@
 #include "export/drawing/plot_axis.h"
 #include "export/drawing/solver_panels.h"
 #include "export/drawing/warning_lines.h"
+#include "export/format/translated_text.h"
 #include "model/units.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -39,7 +41,7 @@ std::string fixedOne(float value) {
 }
 
 std::string withInches(float mm, bool inches) {
-  return mmText(mm) + " mm" + (inches ? " = " + inchText(mm) + " pouces" : "");
+  return mmText(mm) + " mm" + (inches ? translatedMessage(N_(" = {} pouces"), {inchText(mm)}) : "");
 }
 
 // A distance dimensioned between two points on a line, its value beside it.
@@ -73,7 +75,8 @@ void drawFrontView(DrawingPage& page, double left, double top, double width, dou
   const double cx = left + width / 2;
   const double cy = top + 12 + (height - 30) / 2;
   const auto at = [&](const yagi::StackPosition& p) { return Point{cx + p.yMm / scale, cy - p.zMm / scale}; };
-  page.text(left, top + 4, std::string("Vue de face (dans l'axe des booms), échelle 1:"_cp437) + wholeText(scale),
+  page.text(left, top + 4,
+            translatedMessage(N_("Vue de face (dans l'axe des booms), échelle 1:{}"), {wholeText(scale)}),
             {textFontMm, TextAnchor::start, true}, "view-title");
   for (const auto& p : positions) {
     const Point c = at(p);
@@ -94,7 +97,7 @@ void drawFrontView(DrawingPage& page, double left, double top, double width, dou
     dimension(page, {x, at(first).y}, {x, at({first.yMm, last.zMm}).y}, withInches(a.inputs.distanceVerticalMm, inches),
               true);
   }
-  page.text(cx + 2.5, cy + 4.5, "coupleur", {smallFontMm}, "divider-label");
+  page.text(cx + 2.5, cy + 4.5, _("coupleur"), {smallFontMm}, "divider-label");
 }
 
 // The divider's cross-sections: the round inner conductor in a round tube, and in a square one.
@@ -106,17 +109,17 @@ void drawDivider(DrawingPage& page, double left, double top, const StackedArray&
   const double s = h.dividerSquareOuterMm / scale;
   const double cy = top + 8 + dividerBoxMm / 2;
   const double c1 = left + dividerBoxMm / 2, c2 = left + dividerBoxMm * 1.5 + 6;
-  page.text(left, top + 3, std::string("Coupes du coupleur, échelle 1:"_cp437) + wholeText(scale),
+  page.text(left, top + 3, translatedMessage(N_("Coupes du coupleur, échelle 1:{}"), {wholeText(scale)}),
             {textFontMm, TextAnchor::start, true}, "divider-title");
   page.circle(c1, cy, r, conductorStroke, "outer-round");
   page.circle(c1, cy, ri, conductorStroke, "inner");
   page.rect(c2 - s / 2, cy - s / 2, s, s, nullptr, &conductorStroke, "outer-square");
   page.circle(c2, cy, ri, conductorStroke, "inner");
   page.text(c1, cy + dividerBoxMm / 2 + 3,
-            std::string("tube rond, diamètre int. "_cp437) + withInches(h.dividerRoundOuterMm, inches),
+            translatedMessage(N_("tube rond, diamètre int. {}"), {withInches(h.dividerRoundOuterMm, inches)}),
             {smallFontMm, TextAnchor::middle}, "divider-figure");
   page.text(c2, cy + dividerBoxMm / 2 + 3,
-            std::string("tube carré, côté int. "_cp437) + withInches(h.dividerSquareOuterMm, inches),
+            translatedMessage(N_("tube carré, côté int. {}"), {withInches(h.dividerSquareOuterMm, inches)}),
             {smallFontMm, TextAnchor::middle}, "divider-figure");
 }
 
@@ -126,8 +129,8 @@ void drawScan(DrawingPage& page, double left, double top, double width, double h
   const ArraySolver& s = *a.solver;
   const bool inches = a.design.inputs.units == model::LengthUnit::inches;
   const auto inUnit = [&](double mm) { return inches ? double(model::inchesOf(float(mm))) : mm; };
-  page.text(left, top + 4, std::string("Balayage de la distance entre booms (nec2c)"_cp437),
-            {textFontMm, TextAnchor::start, true}, "scan-title");
+  page.text(left, top + 4, _("Balayage de la distance entre booms (nec2c)"), {textFontMm, TextAnchor::start, true},
+            "scan-title");
   const double plotLeft = left + 12, plotTop = top + 10, plotWidth = width * 0.55 - 14, plotHeight = height - 28;
   double lowMm = 1e300, highMm = -1e300, lowDb = 1e300, highDb = -1e300;
   for (const ArrayScanPoint& p : s.scan) {
@@ -153,9 +156,9 @@ void drawScan(DrawingPage& page, double left, double top, double width, double h
   }
   page.rect(plotLeft, plotTop, plotWidth, plotHeight, nullptr, &style::outlineStroke, "scan-frame");
   page.text(plotLeft + plotWidth / 2, plotTop + plotHeight + 7.5,
-            std::string("distance entre booms ("_cp437) + (inches ? "pouces" : "mm") + ")",
+            translatedMessage(N_("distance entre booms ({})"), {inches ? _("pouces") : std::string("mm")}),
             {smallFontMm, TextAnchor::middle});
-  page.text(plotLeft - 9, plotTop + plotHeight / 2, "gain (dBi)", {smallFontMm, TextAnchor::middle, false, -90});
+  page.text(plotLeft - 9, plotTop + plotHeight / 2, _("gain (dBi)"), {smallFontMm, TextAnchor::middle, false, -90});
   // Each plane's curve, its legend under the plot, and the distance the design uses.
   const double legendBaseline = plotTop + plotHeight + 12;
   double legendX = plotLeft;
@@ -167,7 +170,7 @@ void drawScan(DrawingPage& page, double left, double top, double width, double h
     const Stroke stroke = vertical ? style::estimateStroke : style::curveStroke;
     page.polyline(line, stroke, vertical ? "scan-vertical" : "scan-horizontal");
     for (const Point& point : line) page.circle(point.x, point.y, 0.7, stroke);
-    const std::string name = vertical ? "distance verticale" : "distance horizontale";
+    const std::string name = vertical ? _("distance verticale") : _("distance horizontale");
     drawLegend(page, legendX, legendBaseline, stroke, name, TextAnchor::start, "scan-legend");
     legendX += legendLineMm + 1 + estimatedTextWidthMm(name, tickFontMm) + 6;
     const float chosenMm = vertical ? a.inputs.distanceVerticalMm : a.inputs.distanceHorizontalMm;
@@ -175,28 +178,28 @@ void drawScan(DrawingPage& page, double left, double top, double width, double h
     const Stroke mark{style::outlineStroke.widthMm, stroke.colour, 1};
     page.line(chosenX, plotTop, chosenX, plotTop + plotHeight, mark, "scan-chosen");
     page.text(chosenX + 1, plotTop + 3 + (vertical ? 3.5 : 0),
-              std::string("choisie : "_cp437) + (inches ? inchText(chosenMm) : mmText(chosenMm)), {tickFontMm},
+              translatedMessage(N_("choisie : {}"), {inches ? inchText(chosenMm) : mmText(chosenMm)}), {tickFontMm},
               "scan-chosen-label");
   }
   // The table beside it.
   const double tableLeft = left + width * 0.55 + 4;
   double row = top + 10;
   const double columns[] = {0, 18, 44, 62, 80};
-  const char* heads[] = {"plan", inches ? "distance po" : "distance mm", "gain dBi", "lobe dB"};
+  const std::string heads[] = {_("plan"), inches ? _("distance po") : _("distance mm"), _("gain dBi"), _("lobe dB")};
   for (int c = 0; c < 4; ++c)
     page.text(tableLeft + columns[c + 1], row, heads[c], {smallFontMm, TextAnchor::end, true}, "scan-head");
   for (const ArrayScanPoint& p : s.scan) {
     row += 3.6;
     page.beginGroup("scan-row");
-    page.text(tableLeft + columns[1], row, p.vertical ? "vert." : "horiz.", {smallFontMm, TextAnchor::end});
+    page.text(tableLeft + columns[1], row, p.vertical ? _("vert.") : _("horiz."), {smallFontMm, TextAnchor::end});
     page.text(tableLeft + columns[2], row, inches ? inchText(p.distanceMm) : mmText(p.distanceMm),
               {smallFontMm, TextAnchor::end});
     page.text(tableLeft + columns[3], row, mmText(p.gainDbi), {smallFontMm, TextAnchor::end});
     page.text(tableLeft + columns[4], row, mmText(p.sideLobeDb), {smallFontMm, TextAnchor::end});
     page.endGroup();
   }
-  page.text(tableLeft, row + 5, std::string("lobe : lobe secondaire le plus fort, sous le lobe principal"_cp437),
-            {smallFontMm}, "scan-note");
+  page.text(tableLeft, row + 5, _("lobe : lobe secondaire le plus fort, sous le lobe principal"), {smallFontMm},
+            "scan-note");
 }
 
 // The solver's page: the array's patterns and figures, then the scan.
@@ -204,7 +207,7 @@ DrawingPage solverPage(const StackedArray& a, const Paper& paper) {
   const ArraySolver& s = *a.solver;
   DrawingPage page;
   drawSheetFrame(page, paper);
-  page.text(drawingMarginMm, drawingMarginMm + 5, std::string("Le groupement calculé par nec2c"_cp437),
+  page.text(drawingMarginMm, drawingMarginMm + 5, _("Le groupement calculé par nec2c"),
             {titleFontMm, TextAnchor::start, true}, "title");
   const double radius = 30;
   drawPatternPair(page, drawingMarginMm, drawingMarginMm + 10, radius, s.pattern);
@@ -214,14 +217,13 @@ DrawingPage solverPage(const StackedArray& a, const Paper& paper) {
     page.text(x, y, text, {textFontMm}, cls);
     y += lineStepMm;
   };
-  line("gain du groupement : " + mmText(s.gainDbi) + " dBi", "solver-gain");
-  line("gain d'une antenne seule : " + mmText(s.singleGainDbi) + " dBi", "solver-single-gain");
-  line("gain de groupement : " + mmText(s.stackingGainDb()) + " dB", "solver-stacking-gain");
-  line(std::string("ouverture à -3 dB, plan E : "_cp437) + fixedOne(s.beamWidthEDeg) + std::string("°"_cp437),
-       "solver-width-e");
-  line(std::string("ouverture à -3 dB, plan H : "_cp437) + fixedOne(s.beamWidthHDeg) + std::string("°"_cp437),
-       "solver-width-h");
-  line("lobe secondaire le plus fort : " + mmText(s.sideLobeDb) + " dB sous le principal", "solver-side-lobe");
+  line(translatedMessage(N_("gain du groupement : {} dBi"), {mmText(s.gainDbi)}), "solver-gain");
+  line(translatedMessage(N_("gain d'une antenne seule : {} dBi"), {mmText(s.singleGainDbi)}), "solver-single-gain");
+  line(translatedMessage(N_("gain de groupement : {} dB"), {mmText(s.stackingGainDb())}), "solver-stacking-gain");
+  line(translatedMessage(N_("ouverture à -3 dB, plan E : {}°"), {fixedOne(s.beamWidthEDeg)}), "solver-width-e");
+  line(translatedMessage(N_("ouverture à -3 dB, plan H : {}°"), {fixedOne(s.beamWidthHDeg)}), "solver-width-h");
+  line(translatedMessage(N_("lobe secondaire le plus fort : {} dB sous le principal"), {mmText(s.sideLobeDb)}),
+       "solver-side-lobe");
   const double scanTop = drawingMarginMm + 10 + patternPairHeightMm(radius) + 6;
   drawScan(page, drawingMarginMm, scanTop, paper.widthMm - 2 * drawingMarginMm,
            paper.heightMm - scanTop - drawingMarginMm - 6, a);
@@ -237,14 +239,14 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
   DrawingDocument document;
   document.paper = paper;
   document.date = options.date;
-  document.title = "YAGOPLAN : groupement de " + std::to_string(a.inputs.count) + " antennes Yagi, " +
-                   megahertzText(d.inputs.centreFrequencyMhz) + " MHz";
+  document.title = translatedMessage(N_("YAGOPLAN : groupement de {} antennes Yagi, {} MHz"),
+                                     {std::to_string(a.inputs.count), megahertzText(d.inputs.centreFrequencyMhz)});
   DrawingPage page;
   drawSheetFrame(page, paper);
   page.text(drawingMarginMm, drawingMarginMm + 5,
-            "Groupement de " + std::to_string(a.inputs.count) + " antennes Yagi de " +
-                std::to_string(d.inputs.elementCount) + std::string(" éléments, "_cp437) +
-                megahertzText(d.inputs.centreFrequencyMhz) + " MHz",
+            translatedMessage(N_("Groupement de {} antennes Yagi de {} éléments, {} MHz"),
+                              {std::to_string(a.inputs.count), std::to_string(d.inputs.elementCount),
+                               megahertzText(d.inputs.centreFrequencyMhz)}),
             {titleFontMm, TextAnchor::start, true}, "title");
   const double viewWidth = paper.widthMm - 2 * drawingMarginMm - figuresWidthMm - 8;
   const double viewTop = drawingMarginMm + 10;
@@ -257,24 +259,25 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
     page.text(x, y, text, {textFontMm, TextAnchor::start, bold}, cls);
     y += lineStepMm;
   };
-  line(std::string("Câbles d'alimentation, tous de même longueur"_cp437), true, "harness-title");
-  line(std::to_string(a.inputs.lineImpedanceOhm) + std::string(" Ω, coefficient de vélocité "_cp437) +
-       mmText(a.inputs.velocityFactor));
-  line("chacun " + withInches(h.lineLengthMm, inches));
-  line("soit " + quarterWavesText(h.lineQuarterWaves) + std::string(" dans le câble"_cp437));
-  line(std::string("(il faut "_cp437) + withInches(h.reachMm, inches) + std::string(" jusqu'au coupleur)"_cp437));
+  line(_("Câbles d'alimentation, tous de même longueur"), true, "harness-title");
+  line(translatedMessage(N_("{} Ω, coefficient de vélocité {}"),
+                         {std::to_string(a.inputs.lineImpedanceOhm), mmText(a.inputs.velocityFactor)}));
+  line(translatedMessage(N_("chacun {}"), {withInches(h.lineLengthMm, inches)}));
+  line(translatedMessage(N_("soit {} dans le câble"), {quarterWavesText(h.lineQuarterWaves)}));
+  line(translatedMessage(N_("(il faut {} jusqu'au coupleur)"), {withInches(h.reachMm, inches)}));
   y += lineStepMm / 2;
-  line(std::string("Coupleur : ligne quart d'onde dans l'air"_cp437), true, "harness-title");
-  line(std::string("impédance "_cp437) + mmText(h.dividerImpedanceOhm) + std::string(" Ω"_cp437));
-  line(std::string("longueur "_cp437) + withInches(h.dividerLengthMm, inches));
-  line(std::string("conducteur central rond, diamètre "_cp437) + withInches(h.dividerInnerMm, inches));
+  line(_("Coupleur : ligne quart d'onde dans l'air"), true, "harness-title");
+  line(translatedMessage(N_("impédance {} Ω"), {mmText(h.dividerImpedanceOhm)}));
+  line(translatedMessage(N_("longueur {}"), {withInches(h.dividerLengthMm, inches)}));
+  line(translatedMessage(N_("conducteur central rond, diamètre {}"), {withInches(h.dividerInnerMm, inches)}));
   if (a.solver) {
     y += lineStepMm / 2;
     const ArraySolver& s = *a.solver;
-    line(std::string("Calcul par nec2c"_cp437), true, "harness-title");
-    line("gain du groupement " + mmText(s.gainDbi) + " dBi, d'une antenne " + mmText(s.singleGainDbi) + " dBi", false,
-         "solver-figure");
-    line("gain de groupement " + mmText(s.stackingGainDb()) + " dB", false, "solver-figure");
+    line(_("Calcul par nec2c"), true, "harness-title");
+    line(translatedMessage(N_("gain du groupement {} dBi, d'une antenne {} dBi"),
+                           {mmText(s.gainDbi), mmText(s.singleGainDbi)}),
+         false, "solver-figure");
+    line(translatedMessage(N_("gain de groupement {} dB"), {mmText(s.stackingGainDb())}), false, "solver-figure");
   }
   y += lineStepMm;
   drawDivider(page, x, y, a);

@@ -9,7 +9,9 @@
 #include "export/drawing/drawing_style.h"
 #include "export/format/element_names.h"
 #include "export/format/number_text.h"
+#include "export/format/translated_text.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -36,11 +38,10 @@ struct PanelLine {
   bool continued = false;  // the rest of the line above, indented
 };
 
-std::string s(std::string_view cp437) { return std::string(cp437); }
-
 std::string lengthOf(const yagi::YagiDesign& d, float mm) {
-  return d.inputs.units == model::LengthUnit::inches ? inchText(mm) + " pouces (" + mmText(mm) + " mm)"
-                                                     : mmText(mm) + " mm";
+  return d.inputs.units == model::LengthUnit::inches
+             ? translatedMessage(N_("{} pouces ({} mm)"), {inchText(mm), mmText(mm)})
+             : mmText(mm) + " mm";
 }
 
 // A length of a list whose unit is in its heading: in the design's unit.
@@ -48,7 +49,9 @@ std::string valueOf(const yagi::YagiDesign& d, float mm) {
   return d.inputs.units == model::LengthUnit::inches ? inchText(mm) : mmText(mm);
 }
 
-std::string unitOf(const yagi::YagiDesign& d) { return d.inputs.units == model::LengthUnit::inches ? "pouces" : "mm"; }
+std::string unitOf(const yagi::YagiDesign& d) {
+  return d.inputs.units == model::LengthUnit::inches ? _("pouces") : std::string("mm");
+}
 
 std::string namesOf(const std::vector<std::size_t>& elements) {
   std::string text;
@@ -70,7 +73,7 @@ std::vector<PanelLine> linesOf(const yagi::YagiDesign& d, const yagi::Workshop& 
     return text;
   };
 
-  heading(s("Longueurs des éléments ("_cp437) + unitOf(d) + ")");
+  heading(translatedMessage(N_("Longueurs des éléments ({})"), {unitOf(d)}));
   std::vector<std::string> groups;
   for (const yagi::LengthGroup& g : w.groups) {
     const std::vector<std::size_t> elements(g.elements.begin(), g.elements.end());
@@ -79,40 +82,43 @@ std::vector<PanelLine> linesOf(const yagi::YagiDesign& d, const yagi::Workshop& 
                                                 valueOf(d, g.totalMm)
                                           : valueOf(d, g.lengthMm)));
   }
-  groups.push_back("total " + valueOf(d, w.totalElementLengthMm));
+  groups.push_back(translatedMessage(N_("total {}"), {valueOf(d, w.totalElementLengthMm)}));
   line(list(groups));
 
-  heading("Plan de coupe (" + unitOf(d) + ")");
-  line(std::to_string(w.cuts.rods.size()) + s(" barre(s) de "_cp437) + valueOf(d, w.inputs.stockLengthMm) +
-       s(" à acheter, trait de scie de "_cp437) + valueOf(d, w.inputs.kerfMm) + " par coupe");
+  heading(translatedMessage(N_("Plan de coupe ({})"), {unitOf(d)}));
+  line(translatedMessage(
+      N_("{} barre(s) de {} à acheter, trait de scie de {} par coupe"),
+      {std::to_string(w.cuts.rods.size()), valueOf(d, w.inputs.stockLengthMm), valueOf(d, w.inputs.kerfMm)}));
   std::vector<std::string> rods;
   for (std::size_t r = 0; r < w.cuts.rods.size(); ++r) {
     std::string pieces;
     for (std::size_t piece : w.cuts.rods[r].pieces)
       pieces += (pieces.empty() ? "" : " + ") + elementShortNameOf(static_cast<int>(piece));
-    rods.push_back("barre " + std::to_string(r + 1) + " : " + pieces + ", chute " +
-                   valueOf(d, w.cuts.rods[r].offcutMm));
+    rods.push_back(translatedMessage(N_("barre {} : {}, chute {}"),
+                                     {std::to_string(r + 1), pieces, valueOf(d, w.cuts.rods[r].offcutMm)}));
   }
   if (!rods.empty()) line(list(rods));
-  if (!w.cuts.joined.empty()) line(s("Plus longs que la barre, à abouter : "_cp437) + namesOf(w.cuts.joined));
+  if (!w.cuts.joined.empty())
+    line(translatedMessage(N_("Plus longs que la barre, à abouter : {}"), {namesOf(w.cuts.joined)}));
 
-  heading(s("Masse et point d'équilibre"_cp437));
-  line(s("Aluminium 2.70 g/cm3 : éléments "_cp437) +
-       (w.inputs.elementWallMm ? "en tube de paroi " + lengthOf(d, *w.inputs.elementWallMm) : s("pleins")) + " " +
-       kilograms(w.elementsMassKg) + ", boom " +
-       s(w.inputs.boomShape == yagi::BoomShape::square ? "carré"_cp437 : "rond") + " de paroi " +
-       lengthOf(d, w.inputs.boomWallMm) + " " + kilograms(w.boomMassKg) + ", total " + kilograms(w.massKg) +
-       s(" ; isolateurs et visserie non compris."_cp437));
-  line(s("Équilibre, fixation au mât : "_cp437) + lengthOf(d, w.balanceFromBoomEndMm) +
-       s(" du bout du boom côté réflecteur (repère sur la vue)."_cp437));
+  heading(_("Masse et point d'équilibre"));
+  line(translatedMessage(
+      N_("Aluminium 2.70 g/cm3 : éléments {} {}, boom {} de paroi {} {}, total {} ; isolateurs et visserie non "
+         "compris."),
+      {w.inputs.elementWallMm ? translatedMessage(N_("en tube de paroi {}"), {lengthOf(d, *w.inputs.elementWallMm)})
+                              : _("pleins"),
+       kilograms(w.elementsMassKg), w.inputs.boomShape == yagi::BoomShape::square ? _("carré") : _("rond"),
+       lengthOf(d, w.inputs.boomWallMm), kilograms(w.boomMassKg), kilograms(w.massKg)}));
+  line(translatedMessage(N_("Équilibre, fixation au mât : {} du bout du boom côté réflecteur (repère sur la vue)."),
+                         {lengthOf(d, w.balanceFromBoomEndMm)}));
 
-  heading("Vent");
-  line(s("Surface des éléments "_cp437) + fixedText(w.windAreaElementsM2, 4) + s(" m², du boom "_cp437) +
-       fixedText(w.windAreaBoomM2, 4) + s(" m² ; charge à "_cp437) + freeText(w.inputs.windSpeedKmh) +
-       " km/h : " + fixedText(w.windLoadN, 1) + " N.");
+  heading(_("Vent"));
+  line(translatedMessage(N_("Surface des éléments {} m², du boom {} m² ; charge à {} km/h : {} N."),
+                         {fixedText(w.windAreaElementsM2, 4), fixedText(w.windAreaBoomM2, 4),
+                          freeText(w.inputs.windSpeedKmh), fixedText(w.windLoadN, 1)}));
   line(
-      s("F = ½ rho v² C A, rho = 1.225 kg/m3, C = 1.2 (cylindres), A la plus grande des deux surfaces, vent "
-        "de travers. Chiffre de comparaison et pour le rotor, pas un calcul de structure."_cp437));
+      _("F = ½ rho v² C A, rho = 1.225 kg/m3, C = 1.2 (cylindres), A la plus grande des deux surfaces, vent de "
+        "travers. Chiffre de comparaison et pour le rotor, pas un calcul de structure."));
   return lines;
 }
 
@@ -186,7 +192,7 @@ double workshopPanelHeightMm(const yagi::YagiDesign& d, const yagi::Workshop& w,
 
 void drawWorkshopPanel(DrawingPage& page, double left, double top, double width, const yagi::YagiDesign& d,
                        const yagi::Workshop& w) {
-  page.text(left, top + titleBaselineMm, s("Atelier : coupe, masse, équilibre et vent"_cp437),
+  page.text(left, top + titleBaselineMm, _("Atelier : coupe, masse, équilibre et vent"),
             {titleFontMm, TextAnchor::start, true}, "workshop-title");
   const PanelColumns p = columnsOf(d, w, width);
   for (std::size_t c = 0; c < p.columns.size(); ++c) {
@@ -204,8 +210,7 @@ void drawBalanceMark(DrawingPage& page, double x, double y) {
   constexpr double sideMm = 2.4;
   page.polygon({{x, y}, {x - sideMm / 2, y + sideMm}, {x + sideMm / 2, y + sideMm}}, colours::estimateRed, 1,
                style::estimateStroke, "balance-point");
-  page.text(x + sideMm, y + sideMm, s("équilibre"_cp437), {style::smallFontMm, TextAnchor::start, false},
-            "balance-label");
+  page.text(x + sideMm, y + sideMm, _("équilibre"), {style::smallFontMm, TextAnchor::start, false}, "balance-label");
 }
 
 }  // namespace exports

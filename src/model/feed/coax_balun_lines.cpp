@@ -5,6 +5,7 @@
 
 #include "model/number_format.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -22,8 +23,8 @@ ResultLine screenLine(std::string_view text = {}) { return std::move(ResultLine(
 model::ResultLines coaxBalunLines(float centreFrequencyMhz, std::string_view cableName, float velocityFactor,
                                   const BalunResult& r) {
   model::ResultLines lines;
-  lines.push_back(std::move(ResultLine(std::string("BALUN EN CABLE COAXIAL 4:1 - "_cp437) +
-                                       model::formatPlainNumber(centreFrequencyMhz) + " MHz")
+  lines.push_back(std::move(ResultLine(N_("BALUN EN CABLE COAXIAL 4:1"))
+                                .text(" - " + model::formatPlainNumber(centreFrequencyMhz) + " MHz")
                                 .to(LineOutput::fileOnly)));
   lines.push_back(std::move(ResultLine().to(LineOutput::fileOnly)));
   lines.push_back(screenLine("                     ***** BALUN EN CABLE COAXIAL 4:1 *****"_cp437));
@@ -40,18 +41,18 @@ model::ResultLines coaxBalunLines(float centreFrequencyMhz, std::string_view cab
                                 .to(LineOutput::screenOnly)));
   lines.push_back(screenLine());
   lines.push_back(std::move(ResultLine()
-                                .text("  Coefficient de vélocité du câble : "_cp437,
+                                .text(N_("  Coefficient de vélocité du câble : "),
                                       "       Le coefficient de vélocité de ce câble coaxial est de : "_cp437)
                                 .picture(velocityFactorPicture, velocityFactor)));
   lines.push_back(screenLine());
-  lines.push_back(
-      std::move(ResultLine()
-                    .text("  Longueur du balun demi-onde      : ", "       La longueur du balun demi-onde est de : ")
-                    .picture(balunLengthMmPicture, r.halfWaveLengthMm)
-                    .text(" mm  ou ")
-                    .picture(balunLengthInchPicture, r.halfWaveLengthIn)
-                    .text(" pouces")));
-  lines.push_back(std::move(ResultLine("  (longueur physique de la tresse)").to(LineOutput::fileOnly)));
+  lines.push_back(std::move(
+      ResultLine()
+          .text(N_("  Longueur du balun demi-onde      : "), "       La longueur du balun demi-onde est de : ")
+          .picture(balunLengthMmPicture, r.halfWaveLengthMm)
+          .text(N_(" mm  ou "))
+          .picture(balunLengthInchPicture, r.halfWaveLengthIn)
+          .text(N_(" pouces"))));
+  lines.push_back(std::move(ResultLine(N_("  (longueur physique de la tresse)")).to(LineOutput::fileOnly)));
   for (std::string_view note : {""_cp437, ""_cp437, "       NOTA : la longueur PHYSIQUE correspond à la tresse."_cp437,
                                 "              Conserver le conducteur central aussi court que possible."_cp437,
                                 "              Attention aux courts-circuits !"_cp437, ""_cp437})

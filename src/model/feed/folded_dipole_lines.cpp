@@ -6,6 +6,7 @@
 
 #include "model/number_format.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -20,9 +21,9 @@ using model::ResultLine;
 ResultLine lengthRow(std::string_view label, float millimetres, float inches) {
   ResultLine line(label);
   line.picture(foldedDipoleLengthMmPicture, millimetres)
-      .text(" mm  soit", "  mm  soit")
+      .text(N_(" mm  soit"), "  mm  soit")
       .picture(foldedDipoleInchPicture, inches)
-      .text(" pouces");
+      .text(N_(" pouces"));
   return line;
 }
 
@@ -32,25 +33,25 @@ ResultLine screenGap() { return std::move(ResultLine().to(LineOutput::screenOnly
 
 model::ResultLines foldedDipoleLines(float centreFrequencyMhz, const FoldedDipoleResult& r) {
   model::ResultLines lines;
-  lines.push_back(std::move(
-      ResultLine(std::string("DIPOLE REPLIÉ - "_cp437) + model::formatPlainNumber(centreFrequencyMhz) + " MHz")
-          .to(LineOutput::fileOnly)));
+  lines.push_back(std::move(ResultLine(N_("DIPOLE REPLIÉ"))
+                                .text(" - " + model::formatPlainNumber(centreFrequencyMhz) + " MHz")
+                                .to(LineOutput::fileOnly)));
   lines.push_back(std::move(ResultLine().to(LineOutput::fileOnly)));
   lines.push_back(screenGap());
-  lines.push_back(lengthRow("  Longueur d'onde ............ = "_cp437, r.wavelengthMm, r.wavelengthIn));
+  lines.push_back(lengthRow(N_("  Longueur d'onde ............ = "), r.wavelengthMm, r.wavelengthIn));
   lines.push_back(screenGap());
-  lines.push_back(lengthRow("  Longueur hors-tout ......... = "_cp437, r.overallLengthMm, r.overallLengthIn));
+  lines.push_back(lengthRow(N_("  Longueur hors-tout ......... = "), r.overallLengthMm, r.overallLengthIn));
   lines.push_back(screenGap());
   // The screen's row is full before the inch unit, which stands alone on the next row.
-  lines.push_back(std::move(ResultLine("  Écart entre brins INF et SUP ="_cp437)
+  lines.push_back(std::move(ResultLine(N_("  Écart entre brins INF et SUP ="))
                                 .picture(foldedDipoleSpacingMmPicture, r.smallestSpacingMm)
-                                .text(" à"_cp437)
+                                .text(N_(" à"))
                                 .picture(foldedDipoleSpacingMmPicture, r.largestSpacingMm)
-                                .text(" mm  soit")
+                                .text(N_(" mm  soit"))
                                 .picture(foldedDipoleInchPicture, r.smallestSpacingIn)
-                                .text(" à"_cp437)
+                                .text(N_(" à"))
                                 .picture(foldedDipoleInchPicture, r.largestSpacingIn)
-                                .text(" pouce", "")));
+                                .text(N_(" pouce"), "")));
   lines.push_back(std::move(ResultLine("                                  pouce").to(LineOutput::screenOnly)));
   return lines;
 }

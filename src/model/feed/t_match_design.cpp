@@ -4,6 +4,7 @@
 #include "model/feed/dipole_lengths.h"
 #include "model/units.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -11,10 +12,10 @@ namespace feed {
 
 namespace {
 
-constexpr std::string_view wideBand = "   12.7   mm  soit   0.5   pouce"_cp437;
-constexpr std::string_view wideArm = "    6.3   mm  soit   0.25  pouce"_cp437;
-constexpr std::string_view mediumTube = "    4.765 mm  soit   0.188 pouce"_cp437;
-constexpr std::string_view thinTube = "    3.175 mm  soit   0.125 pouce"_cp437;
+constexpr std::string_view wideBand = N_("   12.7   mm  soit   0.5   pouce");
+constexpr std::string_view wideArm = N_("    6.3   mm  soit   0.25  pouce");
+constexpr std::string_view mediumTube = N_("    4.765 mm  soit   0.188 pouce");
+constexpr std::string_view thinTube = N_("    3.175 mm  soit   0.125 pouce");
 
 }  // namespace
 

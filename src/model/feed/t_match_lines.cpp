@@ -6,6 +6,7 @@
 
 #include "model/number_format.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -17,10 +18,11 @@ using model::LineOutput;
 using model::ResultLine;
 
 // The screen leaves one more space before "mm" than the report.
-ResultLine lengthRow(std::string_view label, float millimetres, float inches, std::string_view inchUnit = " pouces") {
+ResultLine lengthRow(std::string_view label, float millimetres, float inches,
+                     std::string_view inchUnit = N_(" pouces")) {
   ResultLine line(label);
   line.picture(tMatchMmPicture, millimetres)
-      .text(" mm  soit", "  mm  soit")
+      .text(N_(" mm  soit"), "  mm  soit")
       .picture(tMatchInchPicture, inches)
       .text(inchUnit);
   return line;
@@ -48,14 +50,14 @@ model::ResultLines tMatchLines(float centreFrequencyMhz, const TMatchResult& r) 
       ResultLine("T-MATCH - " + model::formatPlainNumber(centreFrequencyMhz) + " MHz").to(LineOutput::fileOnly)));
   lines.push_back(std::move(ResultLine().to(LineOutput::fileOnly)));
   lines.push_back(screenGap());
-  lines.push_back(lengthRow("      Longueur d'onde               ", r.wavelengthMm, r.wavelengthIn));
-  lines.push_back(lengthRow("      Longueur du dipôle            "_cp437, r.dipoleLengthMm, r.dipoleLengthIn));
+  lines.push_back(lengthRow(N_("      Longueur d'onde               "), r.wavelengthMm, r.wavelengthIn));
+  lines.push_back(lengthRow(N_("      Longueur du dipôle            "), r.dipoleLengthMm, r.dipoleLengthIn));
   lines.push_back(screenGap());
-  constexpr std::string_view armLabel = "      Longueur du bras              ";
+  constexpr std::string_view armLabel = N_("      Longueur du bras              ");
   lines.push_back(std::move(lengthRow(armLabel, r.armLengthMm, r.armLengthIn).to(LineOutput::fileOnly)));
-  addDiameterRow(lines, "      Diamètre du dipôle            "_cp437, diameters.dipoleText);
+  addDiameterRow(lines, N_("      Diamètre du dipôle            "), diameters.dipoleText);
   lines.push_back(std::move(lengthRow(armLabel, r.armLengthMm, r.armLengthIn, " pouce").to(LineOutput::screenOnly)));
-  addDiameterRow(lines, "      Diamètre du bras              "_cp437, diameters.armText);
+  addDiameterRow(lines, N_("      Diamètre du bras              "), diameters.armText);
   return lines;
 }
 

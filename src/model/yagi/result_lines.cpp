@@ -6,6 +6,7 @@
 #include "model/bands.h"
 #include "model/yagi/criteria.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -19,27 +20,26 @@ constexpr std::string_view frequency = "####.##";
 constexpr std::string_view small = "##.##";
 
 constexpr std::string_view millimetresEquals = "   mm      = ";
-constexpr std::string_view inches = " pouces";
+constexpr std::string_view inches = N_(" pouces");
 
 // The mounting line of the details.
 constexpr std::string_view mountingLineOf(Mounting mounting) {
   switch (mounting) {
     case Mounting::insulatedOnBoom:
-      return "  *** Éléments ISOLÉS, FIXÉS SUR le boom, séparés par un diamètre de boom ***"_cp437;
-    case Mounting::notInsulatedOnBoom: return "                 *** Éléments NON ISOLÉS, FIXÉS sur le boom ***"_cp437;
+      return N_("  *** Éléments ISOLÉS, FIXÉS SUR le boom, séparés par un diamètre de boom ***");
+    case Mounting::notInsulatedOnBoom: return N_("                 *** Éléments NON ISOLÉS, FIXÉS sur le boom ***");
     case Mounting::insulatedThroughBoom: break;
   }
-  return "                   *** Éléments ISOLÉS, A TRAVERS le boom ***"_cp437;
+  return N_("                   *** Éléments ISOLÉS, A TRAVERS le boom ***");
 }
 
 // The band as the details show it: metre bands with three spaces before "Bande" and the name in
 // six columns, centimetre bands with two spaces and the name in seven.
-std::string bandTextOf(const model::Band& band) {
+ResultLine& withBand(ResultLine& line, const model::Band& band) {
   const bool metres = !band.name.ends_with("cm");
   const std::size_t width = metres ? 6 : 7;
-  std::string text = metres ? "   Bande " : "  Bande ";
-  text.append(width - band.name.size(), ' ');
-  return text.append(band.name);
+  line.text(metres ? N_("   Bande ") : N_("  Bande "));
+  return line.text(std::string(width - band.name.size(), ' ').append(band.name));
 }
 
 // Label, a millimetre value at column 41, then its inch value.
@@ -57,9 +57,9 @@ ResultLine& withValues(ResultLine& line, int mmColumn, float millimetres, int in
 
 // The name of element i (from 0) in a list: the reflector, the driven element, "DIRECTEUR # n".
 ResultLine elementRow(int i, std::string_view indent, model::Location location = model::Location::current()) {
-  if (i == 0) return ResultLine(std::string(indent) + std::string("RÉFLECTEUR"_cp437), location);
-  if (i == 1) return ResultLine(std::string(indent) + std::string("DIPOLE REPLIÉ"_cp437), location);
-  ResultLine line(std::string(indent) + "DIRECTEUR # ", location);
+  if (i == 0) return ResultLine(std::string(indent) + std::string(N_("RÉFLECTEUR")), location);
+  if (i == 1) return ResultLine(std::string(indent) + std::string(N_("DIPOLE REPLIÉ")), location);
+  ResultLine line(std::string(indent) + std::string(N_("DIRECTEUR # ")), location);
   line.number(static_cast<float>(i - 1));
   return line;
 }
@@ -68,44 +68,47 @@ ResultLine elementRow(int i, std::string_view indent, model::Location location =
 
 ResultLines antennaDetailsLines(const YagiDesign& d) {
   ResultLines lines;
-  lines.push_back(ResultLine("                     ***** DÉTAILS DE L'ANTENNE YAGI *****"_cp437));
+  lines.push_back(ResultLine(N_("                     ***** DÉTAILS DE L'ANTENNE YAGI *****")));
   lines.push_back(ResultLine());
-  lines.push_back(std::move(ResultLine("      FRÉQUENCE DE TRAVAIL               "_cp437)
+  lines.push_back(std::move(ResultLine(N_("      FRÉQUENCE DE TRAVAIL               "))
                                 .picture(frequency, d.inputs.centreFrequencyMhz)
                                 .text("   MHz")));
-  if (d.band) lines.push_back(std::move(ResultLine("      BANDE").tab(42).text(bandTextOf(model::bands[*d.band]))));
-  lines.push_back(lengthRow("      LAMBDA (Longueur d'onde)          ", d.wavelengthMm, d.wavelengthInch));
+  if (d.band) {
+    ResultLine band(N_("      BANDE"));
+    lines.push_back(std::move(withBand(band.tab(42), model::bands[*d.band])));
+  }
+  lines.push_back(lengthRow(N_("      LAMBDA (Longueur d'onde)          "), d.wavelengthMm, d.wavelengthInch));
   lines.push_back(std::move(
-      ResultLine("      GAIN (avec -15 dB de lobes latéraux) "_cp437).picture(small, d.gainDbd).text("   dBd")));
-  lines.push_back(std::move(ResultLine("      NOMBRE D'ÉLÉMENTS"_cp437)
-                                .nextZone()
-                                .tab(43)
-                                .number(static_cast<float>(d.inputs.elementCount))));
+      ResultLine(N_("      GAIN (avec -15 dB de lobes latéraux) ")).picture(small, d.gainDbd).text("   dBd")));
+  lines.push_back(std::move(
+      ResultLine(N_("      NOMBRE D'ÉLÉMENTS")).nextZone().tab(43).number(static_cast<float>(d.inputs.elementCount))));
   lines.push_back(
-      lengthRow("      DIAMèTRE DES ÉLÉMENTS             "_cp437, d.elementDiameterMm,
+      lengthRow(N_("      DIAMèTRE DES ÉLÉMENTS             "), d.elementDiameterMm,
                 lengthToFeetAndInches(d.elementDiameterMm, model::LengthUnit::millimetres).remainingInches));
-  lines.push_back(lengthRow("      DIAMèTRE DU BOOM  (O.D.)          "_cp437, d.boomDiameterMm,
+  lines.push_back(lengthRow(N_("      DIAMèTRE DU BOOM  (O.D.)          "), d.boomDiameterMm,
                             lengthToFeetAndInches(d.boomDiameterMm, model::LengthUnit::millimetres).remainingInches));
-  lines.push_back(lengthRow("      LONGUEUR DU BOOM                  ", d.boomLengthShownMm, d.boomLengthInch));
-  lines.push_back(std::move(ResultLine("      LONGUEUR D'ONDE DU BOOM  ").tab(42).picture(frequency, d.boomLengthWl)));
-  lines.push_back(lengthRow("      FACTEUR DE CORRECTION DU BOOM     ", d.boomCorrection.correctionMm,
-                            d.boomCorrection.correctionInch));
+  lines.push_back(lengthRow(N_("      LONGUEUR DU BOOM                  "), d.boomLengthShownMm, d.boomLengthInch));
   lines.push_back(
-      std::move(ResultLine("      LARGEUR DE BANDE TYPIQUE ").tab(44).picture(small, d.bandwidthMhz).text("   MHz")));
-  lines.push_back(std::move(ResultLine("      FAISCEAU HORIZONTAL à - 3dB  "_cp437)
+      std::move(ResultLine(N_("      LONGUEUR D'ONDE DU BOOM  ")).tab(42).picture(frequency, d.boomLengthWl)));
+  lines.push_back(lengthRow(N_("      FACTEUR DE CORRECTION DU BOOM     "), d.boomCorrection.correctionMm,
+                            d.boomCorrection.correctionInch));
+  lines.push_back(std::move(
+      ResultLine(N_("      LARGEUR DE BANDE TYPIQUE ")).tab(44).picture(small, d.bandwidthMhz).text("   MHz")));
+  lines.push_back(std::move(ResultLine(N_("      FAISCEAU HORIZONTAL à - 3dB  "))
                                 .nextZone()
                                 .tab(43)
                                 .number(d.beamWidthHorizontalDeg)
-                                .text("     degrés"_cp437)));
-  lines.push_back(std::move(ResultLine("      FAISCEAU VERTICAL   à - 3dB "_cp437)
+                                .text(N_("     degrés"))));
+  lines.push_back(std::move(ResultLine(N_("      FAISCEAU VERTICAL   à - 3dB "))
                                 .nextZone()
                                 .tab(43)
                                 .number(d.beamWidthVerticalDeg)
-                                .text("     degrés"_cp437)));
+                                .text(N_("     degrés"))));
   lines.push_back(
-      lengthRow("      DISTANCE DE COUPLAGE HORIZONTAL   ", d.stackingHorizontalMm, d.stackingHorizontalInch));
-  lines.push_back(lengthRow("      DISTANCE DE COUPLAGE VERTICAL     ", d.stackingVerticalMm, d.stackingVerticalInch));
-  lines.push_back(std::move(ResultLine("      TOLÉRANCE DIMENSIONNELLE (+/-)       "_cp437)
+      lengthRow(N_("      DISTANCE DE COUPLAGE HORIZONTAL   "), d.stackingHorizontalMm, d.stackingHorizontalInch));
+  lines.push_back(
+      lengthRow(N_("      DISTANCE DE COUPLAGE VERTICAL     "), d.stackingVerticalMm, d.stackingVerticalInch));
+  lines.push_back(std::move(ResultLine(N_("      TOLÉRANCE DIMENSIONNELLE (+/-)       "))
                                 .picture(small, d.toleranceMm)
                                 .text(millimetresEquals)
                                 .picture(lengthInch, d.toleranceInch)
@@ -120,9 +123,9 @@ ResultLines antennaDetailsLines(const YagiDesign& d) {
 ResultLines elementLengthLines(const YagiDesign& d) {
   ResultLines lines;
   lines.push_back(ResultLine());
-  lines.push_back(ResultLine("                       ***** LONGUEUR DES ÉLÉMENTS *****"_cp437));
+  lines.push_back(ResultLine(N_("                       ***** LONGUEUR DES ÉLÉMENTS *****")));
   lines.push_back(ResultLine());
-  lines.push_back(std::move(ResultLine().tab(35).text("mm").tab(59).text("pouces")));
+  lines.push_back(std::move(ResultLine().tab(35).text("mm").tab(59).text(N_("pouces"))));
   lines.push_back(ResultLine());
   for (int i = 0; i < listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -137,7 +140,7 @@ ResultLines elementLengthLines(const YagiDesign& d) {
 
 ResultLines protrusionHeadingLines() {
   return {ResultLine(),
-          ResultLine("  **** PROTUBÉRANCE DES ÉLÉMENTS (DU MANCHON A L'EXTRÉMITÉ DE L'ÉLÉMENT) ****"_cp437)};
+          ResultLine(N_("  **** PROTUBÉRANCE DES ÉLÉMENTS (DU MANCHON A L'EXTRÉMITÉ DE L'ÉLÉMENT) ****"))};
 }
 
 ResultLines shoulderExplanationLines() {
@@ -162,15 +165,15 @@ ResultLines shoulderQuestionLines(model::LengthUnit unit) {
 
 ResultLines protrusionLines(const YagiDesign& d, const Protrusions& p) {
   const bool inchShoulder = p.shoulder.unit == model::LengthUnit::inches;
-  constexpr std::string_view title = "     ***** PROTUBÉRANCE DES ÉLÉMENTS *****"_cp437;
-  constexpr std::string_view shoulderLabel = "     Longueur de l'épaulement du manchon ="_cp437;
+  constexpr std::string_view title = N_("     ***** PROTUBÉRANCE DES ÉLÉMENTS *****");
+  constexpr std::string_view shoulderLabel = N_("     Longueur de l'épaulement du manchon =");
   ResultLines lines;
   if (inchShoulder) {
     // The file takes its empty line before the screen is cleared, the screen after.
     lines.push_back(std::move(ResultLine().to(LineOutput::fileOnly)));
     lines.push_back(std::move(ResultLine().to(LineOutput::screenOnly)));
     lines.push_back(ResultLine(title));
-    lines.push_back(std::move(ResultLine(shoulderLabel).number(p.shoulder.length).text("pouces")));
+    lines.push_back(std::move(ResultLine(shoulderLabel).number(p.shoulder.length).text(N_("pouces"))));
   } else {
     lines.push_back(ResultLine());
     lines.push_back(ResultLine(title));
@@ -178,7 +181,7 @@ ResultLines protrusionLines(const YagiDesign& d, const Protrusions& p) {
     lines.push_back(std::move(ResultLine(shoulderLabel).number(p.shoulder.length).text("mm")));
   }
   lines.push_back(ResultLine());
-  lines.push_back(std::move(ResultLine().tab(38).text("mm").tab(61).text("pouces")));
+  lines.push_back(std::move(ResultLine().tab(38).text("mm").tab(61).text(N_("pouces"))));
   lines.push_back(ResultLine());
   for (int i = 0; i < listedElementCount(d); ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -196,27 +199,22 @@ ResultLines elementSpacingLines(const YagiDesign& d) {
   };
   ResultLines lines;
   lines.push_back(ResultLine());
-  lines.push_back(ResultLine("             ***** ESPACEMENT DES ÉLÉMENTS (centre à centre) *****"_cp437));
+  lines.push_back(ResultLine(N_("             ***** ESPACEMENT DES ÉLÉMENTS (centre à centre) *****")));
   lines.push_back(ResultLine());
-  lines.push_back(std::move(ResultLine().tab(47).text("mm").tab(61).text("pouces")));
+  lines.push_back(std::move(ResultLine().tab(47).text("mm").tab(61).text(N_("pouces"))));
   lines.push_back(ResultLine());
-  ResultLine first("   RÉFLECTEUR"_cp437);
-  first.tab(19).text(" à"_cp437).tab(25).text("DIPOLE REPLIÉ"_cp437);
+  ResultLine first(N_("   RÉFLECTEUR"));
+  first.tab(19).text(N_(" à")).tab(25).text(N_("DIPOLE REPLIÉ"));
   spacingRow(first, d.spacingMm[0]);
   lines.push_back(std::move(first));
-  ResultLine second("   DIPOLE REPLIÉ"_cp437);
-  second.tab(19).text(" à"_cp437).tab(25).text("DIR 1");
+  ResultLine second(N_("   DIPOLE REPLIÉ"));
+  second.tab(19).text(N_(" à")).tab(25).text("DIR 1");
   spacingRow(second, d.spacingMm[1]);
   lines.push_back(std::move(second));
   // Spacing k (from 1) joins directors k-2 and k-1.
   for (int k = 3; k <= listedElementCount(d) - 1; ++k) {
     ResultLine row("   DIR");
-    row.number(static_cast<float>(k - 2))
-        .tab(19)
-        .text(" à"_cp437)
-        .tab(25)
-        .text("DIR")
-        .number(static_cast<float>(k - 1));
+    row.number(static_cast<float>(k - 2)).tab(19).text(N_(" à")).tab(25).text("DIR").number(static_cast<float>(k - 1));
     spacingRow(row, d.spacingMm[static_cast<std::size_t>(k - 1)]);
     if (spacingPauses.pausesAfter(k)) row.pauseAfter();
     lines.push_back(std::move(row));
@@ -235,20 +233,20 @@ ResultLines progressiveSpacingLines(const YagiDesign& d) {
   };
   ResultLines lines;
   lines.push_back(ResultLine());
-  lines.push_back(ResultLine("ESPACEMENT PROGRESSIF (d'un bout à l'autre du boom, à partir du côté réflecteur)"_cp437));
+  lines.push_back(ResultLine(N_("ESPACEMENT PROGRESSIF (d'un bout à l'autre du boom, à partir du côté réflecteur)")));
   lines.push_back(ResultLine());
   lines.push_back(std::move(ResultLine().tab(46).text("mm").tab(63).text(" pouces")));
-  lines.push_back(ResultLine("   DU BOOM"));
-  ResultLine reflector("   AU RÉFLECTEUR "_cp437);
+  lines.push_back(ResultLine(N_("   DU BOOM")));
+  ResultLine reflector(N_("   AU RÉFLECTEUR "));
   positionRow(reflector, d.boomPositionMm[0]);
   lines.push_back(std::move(reflector));
-  ResultLine driven("   AU DIPOLE REPLIÉ "_cp437);
+  ResultLine driven(N_("   AU DIPOLE REPLIÉ "));
   positionRow(driven, d.boomPositionMm[1]);
   lines.push_back(std::move(driven));
   // Row k (from 2) is element k + 1, director k - 1.
   for (int k = 2; k <= listedElementCount(d) - 1; ++k) {
-    ResultLine row("   A L'ÉLÉMENT"_cp437);
-    row.number(static_cast<float>(k + 1)).tab(20).text("(directeur").number(static_cast<float>(k - 1)).text(")");
+    ResultLine row(N_("   A L'ÉLÉMENT"));
+    row.number(static_cast<float>(k + 1)).tab(20).text(N_("(directeur")).number(static_cast<float>(k - 1)).text(")");
     positionRow(row, d.boomPositionMm[static_cast<std::size_t>(k)]);
     if (spacingPauses.pausesAfter(k)) row.pauseAfter();
     lines.push_back(std::move(row));
@@ -263,7 +261,7 @@ ResultLines requiredBoomLengthLines(const YagiDesign& d) {
   lines.push_back(ResultLine(dashLine(3)));
   lines.push_back(ResultLine());
   lines.push_back(ResultLine());
-  lines.push_back(ResultLine("             ***** LONGUEUR DE BOOM REQUISE POUR FABRICATION *****"));
+  lines.push_back(ResultLine(N_("             ***** LONGUEUR DE BOOM REQUISE POUR FABRICATION *****")));
   lines.push_back(ResultLine());
   lines.push_back(std::move(ResultLine()
                                 .tab(23)
@@ -275,14 +273,25 @@ ResultLines requiredBoomLengthLines(const YagiDesign& d) {
   return lines;
 }
 
-std::string resultsFileBody(const YagiDesign& d) {
-  std::string text = fileTextOf(antennaDetailsLines(d)) + fileTextOf(elementLengthLines(d));
+ResultLines resultsFileLines(const YagiDesign& d) {
+  ResultLines lines;
+  const auto add = [&lines](ResultLines block) {
+    for (ResultLine& line : block) lines.push_back(std::move(line));
+  };
+  add(antennaDetailsLines(d));
+  add(elementLengthLines(d));
   if (d.protrusions && d.inputs.mounting == Mounting::insulatedThroughBoom) {
-    text += fileTextOf(protrusionHeadingLines()) + fileTextOf(shoulderQuestionLines(d.protrusions->shoulder.unit)) +
-            fileTextOf(protrusionLines(d, *d.protrusions)) + ResultLine(dashLine(3)).fileText();
+    add(protrusionHeadingLines());
+    add(shoulderQuestionLines(d.protrusions->shoulder.unit));
+    add(protrusionLines(d, *d.protrusions));
+    lines.push_back(ResultLine(dashLine(3)));
   }
-  return text + fileTextOf(elementSpacingLines(d)) + fileTextOf(progressiveSpacingLines(d)) +
-         fileTextOf(requiredBoomLengthLines(d));
+  add(elementSpacingLines(d));
+  add(progressiveSpacingLines(d));
+  add(requiredBoomLengthLines(d));
+  return lines;
 }
+
+std::string resultsFileBody(const YagiDesign& d) { return fileTextOf(resultsFileLines(d)); }
 
 }  // namespace yagi

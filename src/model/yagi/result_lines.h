@@ -47,8 +47,10 @@ ResultLines progressiveSpacingLines(const YagiDesign& design);
 // The boom length to build.
 ResultLines requiredBoomLengthLines(const YagiDesign& design);
 
-// The results file after its header (CP437, CR LF), as a design whose every question is answered
+// The lines of the results file after its header, as a design whose every question is answered
 // to go on writes it: the protrusion section for a design with protrusions.
+ResultLines resultsFileLines(const YagiDesign& design);
+// Those lines as the file holds them (CP437, CR LF).
 std::string resultsFileBody(const YagiDesign& design);
 
 }  // namespace yagi
