@@ -71,11 +71,11 @@ std::string column(float value, int width, const char* picture = "######.##") {
   return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), ' ') + text;
 }
 
-// Each warning message of a design, UTF-8.
-std::vector<std::string> warningTextsOf(const yagi::YagiDesign& d) {
+// Each warning of a design, UTF-8: in French for the data files, or in the language in use.
+std::vector<std::string> warningTextsOf(const yagi::YagiDesign& d, bool translated) {
   std::vector<std::string> texts;
   for (const yagi::DesignWarning& warning : yagi::designWarnings(d))
-    texts.push_back(cp437::textToUtf8(warning.message));
+    texts.push_back(cp437::textToUtf8(translated ? translatedWarning(warning) : warning.message));
   return texts;
 }
 
@@ -95,21 +95,27 @@ std::string countsText(const std::vector<int>& counts) {
 }  // namespace
 
 std::vector<std::string> comparisonWarnings(const std::vector<ComparedCount>& counts) {
-  std::vector<std::pair<std::string, std::vector<int>>> messages;
+  // Each French message once, with its sentence in the language in use and its counts.
+  struct SameWarning {
+    std::string message, translation;
+    std::vector<int> elementCounts;
+  };
+  std::vector<SameWarning> messages;
   for (const ComparedCount& c : counts) {
     if (!c.design) continue;
     for (const yagi::DesignWarning& warning : yagi::designWarnings(*c.design)) {
       auto same =
-          std::find_if(messages.begin(), messages.end(), [&](const auto& m) { return m.first == warning.message; });
-      if (same == messages.end()) same = messages.insert(messages.end(), {warning.message, {}});
-      same->second.push_back(c.elementCount);
+          std::find_if(messages.begin(), messages.end(), [&](const auto& m) { return m.message == warning.message; });
+      if (same == messages.end())
+        same = messages.insert(messages.end(), {warning.message, translatedWarning(warning), {}});
+      same->elementCounts.push_back(c.elementCount);
     }
   }
   std::vector<std::string> lines;
-  for (const auto& [message, elementCounts] : messages) {
-    std::string line = message;
+  for (const SameWarning& same : messages) {
+    std::string line = same.translation;
     if (!line.empty() && line.back() == '.') line.pop_back();
-    lines.push_back(text::filledMessage(_("{} (éléments {})."), {line, countsText(elementCounts)}));
+    lines.push_back(text::filledMessage(_("{} (éléments {})."), {line, countsText(same.elementCounts)}));
   }
   return lines;
 }
@@ -149,7 +155,7 @@ std::string writeComparisonCsv(const std::vector<ComparedCount>& counts) {
     }
     std::string warnings;
     if (c.design)
-      for (const std::string& warning : warningTextsOf(*c.design))
+      for (const std::string& warning : warningTextsOf(*c.design, false))
         warnings += (warnings.empty() ? "" : " ; ") + warning;
     csv += "," + csvField(c.refusal) + "," + csvField(warnings) + "\n";
   }
@@ -185,7 +191,7 @@ std::string writeComparisonText(const yagi::YagiInputs& inputs, const std::vecto
       text += column(c.solver->gainDbi, 9) + column(c.solver->frontToBackDb, 11) +
               (std::isfinite(c.solver->swr) ? column(c.solver->swr, 6) : std::string("     -"));
     text += "\n";
-    for (const std::string& warning : warningTextsOf(d))
+    for (const std::string& warning : warningTextsOf(d, true))
       text += utf8Message(N_("             attention : {}"), {warning}) + "\n";
   }
   text += "\n" +

@@ -31,7 +31,7 @@ struct ComparedCount {
   std::optional<ComparedSolver> solver;
 };
 
-// The counts' warnings (CP437), each message once with the counts it concerns:
+// The counts' warnings in the language in use (CP437), each once with the counts it concerns:
 // "... (éléments 2 à 6, 9)".
 std::vector<std::string> comparisonWarnings(const std::vector<ComparedCount>& counts);
 

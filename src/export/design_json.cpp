@@ -10,6 +10,7 @@
 #include "model/bands.h"
 #include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -71,10 +72,15 @@ std::string solverJson(const yagi::YagiDesign& d, const SolverResult& s, const T
 
 }  // namespace
 
-std::optional<std::string> measurementWarningOf(const MeasuredComparison& m) {
+std::string_view measurementWarningPattern() {
+  return N_(
+      "la longueur de l'élément rayonnant n'explique pas la mesure (résidu {}) : vérifiez le balun, le câble de "
+      "mesure ou le connecteur.");
+}
+
+std::optional<std::string> measurementWarningOf(const MeasuredComparison& m, std::string_view pattern) {
   if (!(m.fitResidual > unexplainedResidual)) return std::nullopt;
-  return std::string("la longueur de l'élément rayonnant n'explique pas la mesure (résidu "_cp437) +
-         fixedText(m.fitResidual, 3) + std::string(") : vérifiez le balun, le câble de mesure ou le connecteur."_cp437);
+  return text::filledMessage(pattern, {fixedText(m.fitResidual, 3)});
 }
 
 namespace {

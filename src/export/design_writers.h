@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "export/solver/driven_tuning.h"
 #include "export/solver/measured_fit.h"
@@ -24,9 +25,13 @@ std::string writeDesignJson(const yagi::YagiDesign& design, const SolverResult* 
                             const TunedDriven* tuned = nullptr, const MeasuredComparison* measured = nullptr,
                             const yagi::WorkshopInputs* workshop = nullptr);
 
-// The warning of a measurement the driven element's length alone does not explain (CP437);
-// nothing when it is explained.
-std::optional<std::string> measurementWarningOf(const MeasuredComparison& measured);
+// The French sentence of measurementWarningOf, "{}" for the fit's residual, marked for the catalogs.
+std::string_view measurementWarningPattern();
+
+// The warning of a measurement the driven element's length alone does not explain (CP437), from
+// the pattern or its translation; nothing when it is explained.
+std::optional<std::string> measurementWarningOf(const MeasuredComparison& measured,
+                                                std::string_view pattern = measurementWarningPattern());
 
 // The design's warnings as a JSON array at `depth`: [{"code": ..., "message": ...}, ...].
 std::string writeWarningsJson(const yagi::YagiDesign& design, int depth);

@@ -1,12 +1,15 @@
 #include "export/stack_writers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "export/format/json_writer.h"
 #include "export/format/number_text.h"
 #include "export/format/translated_text.h"
+#include "model/feed/coax_balun_design.h"
 #include "model/number_format.h"
 #include "model/units.h"
+#include "model/yagi/design_warnings.h"
 #include "text/cp437.h"
 #include "text/translation.h"
 #include "text/trim.h"
@@ -90,6 +93,21 @@ const char* layoutNameOf(yagi::StackLayout layout) {
 
 bool usesHorizontalDistance(yagi::StackLayout layout) { return layout != yagi::StackLayout::vertical; }
 bool usesVerticalDistance(yagi::StackLayout layout) { return layout != yagi::StackLayout::horizontal; }
+
+std::vector<std::string> translatedWarningsOf(const StackedArray& a) {
+  const std::vector<yagi::DesignWarning> designWarnings = yagi::designWarnings(a.design);
+  std::vector<std::string> warnings;
+  for (const std::string& warning : a.warnings) {
+    const auto own = std::find_if(designWarnings.begin(), designWarnings.end(),
+                                  [&](const yagi::DesignWarning& w) { return w.message == warning; });
+    if (own != designWarnings.end()) warnings.push_back(translatedWarning(*own));
+    else if (warning == feed::lowVelocityFactorWarning(a.inputs.velocityFactor))
+      warnings.push_back(
+          feed::lowVelocityFactorWarning(a.inputs.velocityFactor, text::translated(feed::lowVelocityFactorPattern())));
+    else warnings.push_back(warning);
+  }
+  return warnings;
+}
 
 std::string writeStackJson(const StackedArray& a, const std::string& yagiJson) {
   const yagi::StackInputs& in = a.inputs;
@@ -208,7 +226,7 @@ std::string writeStackText(const StackedArray& a) {
   }
   if (!a.warnings.empty()) {
     text += "\n" + line(N_("  ATTENTION"));
-    for (const std::string& warning : a.warnings) text += "  " + cp437::textToUtf8(warning) + "\n";
+    for (const std::string& warning : translatedWarningsOf(a)) text += "  " + cp437::textToUtf8(warning) + "\n";
   }
   return text;
 }

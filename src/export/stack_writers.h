@@ -29,6 +29,10 @@ const char* layoutNameOf(yagi::StackLayout layout);
 bool usesHorizontalDistance(yagi::StackLayout layout);
 bool usesVerticalDistance(yagi::StackLayout layout);
 
+// The array's warnings in the language in use (CP437): each French one said again from its
+// pattern where it is the design's or the cable's.
+std::vector<std::string> translatedWarningsOf(const StackedArray& array);
+
 std::string writeStackJson(const StackedArray& array, const std::string& yagiJson);
 // One row per antenna: its position, its line and the warnings joined by " ; ".
 std::string writeStackCsv(const StackedArray& array);

@@ -156,7 +156,7 @@ std::vector<std::string> warningLinesOf(const Context& c, double width) {
   constexpr double estimateMargin = 0.85;
   std::vector<std::string> lines;
   for (const yagi::DesignWarning& warning : yagi::designWarnings(c.d))
-    for (const std::string& line : wrapped(translatedMessage(N_("Attention : {}"), {warning.message}),
+    for (const std::string& line : wrapped(translatedMessage(N_("Attention : {}"), {translatedWarning(warning)}),
                                            (width - 2 * titleInsetMm) * estimateMargin, 0, textFontMm, true))
       lines.push_back(line);
   return lines;

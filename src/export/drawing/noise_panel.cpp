@@ -5,6 +5,7 @@
 #include "export/drawing/drawing_numbers.h"
 #include "export/format/number_text.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -28,17 +29,18 @@ PanelSize noisePanelSize(double contentWidth) { return {contentWidth, panelHeigh
 
 void drawNoisePanel(DrawingPage& page, double left, double top, double contentWidth, const NoiseFigures& noise) {
   page.text(left, top + titleBaselineMm,
-            std::string("Température d'antenne (nec2c) : ciel "_cp437) + fixedText(noise.skyTemperatureK, 1) +
-                " K, sol " + fixedText(noise.earthTemperatureK, 1) +
-                std::string(" K, faisceau levé de l'élévation, antenne sans pertes"_cp437),
+            text::filledMessage(
+                _("Température d'antenne (nec2c) : ciel {} K, sol {} K, faisceau levé de l'élévation, antenne sans "
+                  "pertes"),
+                {fixedText(noise.skyTemperatureK, 1), fixedText(noise.earthTemperatureK, 1)}),
             {fontMm, TextAnchor::start, true}, "noise-title");
   page.text(left + contentWidth, top + titleBaselineMm,
-            std::string("Élévation "_cp437) + fixedText(noise.chosen.elevationDeg, 1) + std::string("° : Ta "_cp437) +
-                fixedText(noise.chosen.antennaTemperatureK, 1) + " K, G/T " + fixedText(noise.chosen.gOverTDb, 2) +
-                " dB/K",
+            text::filledMessage(_("Élévation {}° : Ta {} K, G/T {} dB/K"),
+                                {fixedText(noise.chosen.elevationDeg, 1),
+                                 fixedText(noise.chosen.antennaTemperatureK, 1), fixedText(noise.chosen.gOverTDb, 2)}),
             {fontMm, TextAnchor::end, true}, "noise-chosen");
   const double columnMm = (contentWidth - labelColumnMm) / tableColumns;
-  const std::string labels[] = {std::string("Élévation (°)"_cp437), "Ta (K)", "G/T (dB/K)"};
+  const std::string labels[] = {_("Élévation (°)"), "Ta (K)", "G/T (dB/K)"};
   for (int row = 0; row < 3; ++row) {
     const double y = top + tableTopMm + (row + 1) * rowMm;
     page.beginGroup("noise-row");

@@ -283,7 +283,7 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
   drawDivider(page, x, y, a);
   page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - 2, sheetSignature(options.date),
             {smallFontMm, TextAnchor::end}, "footer");
-  drawWarningLines(page, paper, a.warnings);
+  drawWarningLines(page, paper, translatedWarningsOf(a));
   document.pages.push_back(std::move(page));
   if (a.solver) document.pages.push_back(solverPage(a, paper));
   for (std::size_t i = 0; i < document.pages.size(); ++i)

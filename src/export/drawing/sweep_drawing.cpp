@@ -11,6 +11,7 @@
 #include "export/sweep_writers.h"
 #include "model/touchstone/reflection_figures.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -47,9 +48,8 @@ void drawSwrChart(DrawingPage& page, double left, double top, double width, doub
     page.text(left - 1.5, y(swr) + 0.8, fixedText(swr, 1), {smallFontMm, TextAnchor::end}, "axis-y");
   }
   page.rect(left, top, width, height, nullptr, &outlineStroke, "chart-frame");
-  page.text(left + width / 2, top + height + 9, "Fréquence en MHz"_cp437, {smallFontMm, TextAnchor::middle},
-            "axis-name");
-  page.text(left - 9, top + height / 2, "ROS", {smallFontMm, TextAnchor::middle, false, -90}, "axis-name");
+  page.text(left + width / 2, top + height + 9, _("Fréquence en MHz"), {smallFontMm, TextAnchor::middle}, "axis-name");
+  page.text(left - 9, top + height / 2, _("ROS"), {smallFontMm, TextAnchor::middle, false, -90}, "axis-name");
   double legendY = top + 4;
   for (const SwrCurve& curve : curves) {
     std::vector<Point> run;
@@ -118,16 +118,19 @@ DrawingDocument layOutSweepDrawing(const touchstone::MeasuredSweep& sweep, std::
   DrawingDocument document;
   document.paper = paper;
   document.date = options.date;
-  document.title = std::string("YAGOPLAN : balayage mesuré "_cp437) + std::string(fileName);
+  document.title = text::filledMessage(_("YAGOPLAN : balayage mesuré {}"), {fileName});
   DrawingPage page;
   drawSheetFrame(page, paper);
-  page.text(drawingMarginMm, drawingMarginMm + 5, std::string("Balayage mesuré : "_cp437) + std::string(fileName),
+  page.text(drawingMarginMm, drawingMarginMm + 5, text::filledMessage(_("Balayage mesuré : {}"), {fileName}),
             {titleFontMm, TextAnchor::start, true}, "title");
-  std::string subtitle = std::to_string(sweep.points.size()) + " points, " + std::string("référence "_cp437) +
-                         measuredNumberText(sweep.referenceOhm) + " ohms";
-  if (const auto minimum = minimumSwrOf(sweep))
-    subtitle += std::string(" ; ROS minimal "_cp437) + fixedText(minimum->swr, 2) + std::string(" à "_cp437) +
-                fixedText(minimum->frequencyMhz, 3) + " MHz";
+  const std::string pointCount = std::to_string(sweep.points.size());
+  const std::string referenceOhm = measuredNumberText(sweep.referenceOhm);
+  const auto minimum = minimumSwrOf(sweep);
+  const std::string subtitle =
+      minimum ? text::filledMessage(
+                    _("{} points, référence {} ohms ; ROS minimal {} à {} MHz"),
+                    {pointCount, referenceOhm, fixedText(minimum->swr, 2), fixedText(minimum->frequencyMhz, 3)})
+              : text::filledMessage(_("{} points, référence {} ohms"), {pointCount, referenceOhm});
   page.text(drawingMarginMm, drawingMarginMm + 10.5, subtitle, {smallFontMm}, "subtitle");
 
   const double top = drawingMarginMm + 18;
@@ -135,7 +138,7 @@ DrawingDocument layOutSweepDrawing(const touchstone::MeasuredSweep& sweep, std::
   const double smithRadius = std::min(height / 2, 55.0);
   const double chartLeft = drawingMarginMm + 12;
   const double chartWidth = paper.widthMm - drawingMarginMm - chartLeft - 2 * smithRadius - 12;
-  SwrCurve measured{{}, curveStroke, std::string("ROS mesuré"_cp437), "swr-measured"};
+  SwrCurve measured{{}, curveStroke, _("ROS mesuré"), "swr-measured"};
   for (const touchstone::ReflectionPoint& point : sweep.points)
     measured.points.push_back({point.frequencyHz / 1e6, touchstone::figuresOf(point.s11, sweep.referenceOhm).swr});
   drawSwrChart(page, chartLeft, top, chartWidth, height, {measured});

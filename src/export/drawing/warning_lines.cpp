@@ -1,7 +1,7 @@
 #include "export/drawing/warning_lines.h"
 
 #include "export/drawing/drawing_style.h"
-#include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -16,12 +16,12 @@ constexpr double aboveFooterMm = 6;
 
 void drawWarningLines(DrawingPage& page, const Paper& paper, const std::vector<std::string>& cp437Warnings) {
   std::vector<std::string> lines;
-  for (const std::string& warning : cp437Warnings) lines.push_back(std::string("Attention : "_cp437) + warning);
+  for (const std::string& warning : cp437Warnings) lines.push_back(text::filledMessage(_("Attention : {}"), {warning}));
   if (lines.size() > mostWarningLines) {
     const std::size_t more = lines.size() - (mostWarningLines - 1);
     lines.resize(mostWarningLines - 1);
-    lines.push_back(std::string("Attention : "_cp437) + std::to_string(more) +
-                    std::string(" autres avertissements (voir la sortie texte)."_cp437));
+    lines.push_back(
+        text::filledMessage(_("Attention : {} autres avertissements (voir la sortie texte)."), {std::to_string(more)}));
   }
   const double bottom = paper.heightMm - drawingFrameInsetMm - aboveFooterMm;
   for (std::size_t i = 0; i < lines.size(); ++i)

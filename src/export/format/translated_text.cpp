@@ -17,6 +17,10 @@ std::string translatedMessage(std::string_view cp437Pattern, std::initializer_li
   return text::filledMessage(text::translated(cp437Pattern), cp437Values);
 }
 
+std::string translatedWarning(const yagi::DesignWarning& warning) {
+  return yagi::filledWarning(text::translated(warning.pattern), warning);
+}
+
 std::string translatedItemText(std::string_view item) {
   const std::size_t first = item.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::string(item);

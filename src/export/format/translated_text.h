@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/result_line.h"
+#include "model/yagi/design_warnings.h"
 
 namespace exports {
 
@@ -23,6 +24,9 @@ std::string translatedMessage(std::string_view cp437Pattern, std::initializer_li
 // the translation fits. The whole item is looked up, then without its leading spaces, then
 // without the spaces around.
 std::string translatedItemText(std::string_view cp437Text);
+
+// A design's warning in the language in use (CP437): its pattern translated, then filled.
+std::string translatedWarning(const yagi::DesignWarning& warning);
 
 // The lines with every text item translated.
 model::ResultLines translatedLines(const model::ResultLines& lines);

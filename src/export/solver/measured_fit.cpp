@@ -12,6 +12,7 @@
 #include "export/sweep_writers.h"
 #include "model/touchstone/reflection_figures.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 #include "version.h"
 
 using namespace cp437::literals;
@@ -206,10 +207,10 @@ MeasuredComparison compareMeasurement(SolverRunner& runner, const yagi::YagiDesi
 
 std::string drivenCorrectionAdvice(double correctionMm) {
   const double rounded = std::round(correctionMm * 10) / 10;
-  if (rounded == 0) return std::string("garder l'élément rayonnant à sa longueur"_cp437);
-  return std::string(rounded < 0 ? "raccourcir"_cp437 : "allonger"_cp437) +
-         std::string(" l'élément rayonnant de "_cp437) + signedMm(rounded) + " mm (" + signedMm(rounded / 2) +
-         std::string(" mm de chaque côté)"_cp437);
+  if (rounded == 0) return _("garder l'élément rayonnant à sa longueur");
+  return text::filledMessage(rounded < 0 ? _("raccourcir l'élément rayonnant de {} mm ({} mm de chaque côté)")
+                                         : _("allonger l'élément rayonnant de {} mm ({} mm de chaque côté)"),
+                             {signedMm(rounded), signedMm(rounded / 2)});
 }
 
 std::vector<double> predictionFrequenciesMhz(double centreMhz, double fromMhz, double toMhz) {

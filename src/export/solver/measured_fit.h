@@ -55,7 +55,7 @@ std::optional<std::string> measurementCoverageRefusal(const yagi::YagiDesign& de
 MeasuredComparison compareMeasurement(SolverRunner& runner, const yagi::YagiDesign& design,
                                       const touchstone::MeasuredSweep& sweep, const MeasuringLine& line, int runs);
 
-// The advice (CP437): "raccourcir l'élément rayonnant de 4.0 mm (2.0 mm de chaque côté)".
+// The advice in the language in use (CP437): "raccourcir l'élément rayonnant de 4.0 mm (2.0 mm de chaque côté)".
 std::string drivenCorrectionAdvice(double correctionMm);
 
 // The frequencies of the predicted reflection: at least 21 at even steps over the band, the centre
