@@ -132,12 +132,14 @@ export function designView(designShown) {
   }
 
   // The measurement's figures and advice as the command's text gives them (its last lines, from
-  // "Mesure :"), its warning, and the measured and predicted SWR of each point.
+  // the heading the command writes in the page's language), its warning, and the measured and
+  // predicted SWR of each point.
   function showMeasurement(design, text, warnings) {
     const measured = design.measured;
     measuredPart.hidden = !measured;
     if (!measured) return;
-    const lines = text.slice(text.lastIndexOf('\nMesure : ') + 1).trimEnd().split('\n');
+    const heading = _('\nMesure : {} points de {} à {} MHz\n').split('{}')[0];
+    const lines = text.slice(text.lastIndexOf(heading) + 1).trimEnd().split('\n');
     measuredFigures.replaceChildren(...lines.map((line) => cell('li', line)));
     const index = design.warnings.findIndex((w) => w.code === 'measurementUnexplained');
     say(measuredWarning, index >= 0 ? _('Attention : {}', warningTexts(design, warnings)[index]) : '');
