@@ -3,6 +3,7 @@
 #include "export/calculator_reports.h"
 #include "model/bands.h"
 #include "model/feed/coax_balun_design.h"
+#include "model/number_format.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
