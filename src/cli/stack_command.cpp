@@ -111,7 +111,7 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
   const yagi::YagiDesign design = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
   if (format == OutputFormat::pdf) requirePdfWriter();
 
-  exports::StackedArray array{design, {}, {}, {}, {}};
+  exports::StackedArray array{design, {}, {}, {}, {}, yagi::computeWorkshop(design, yagi::workshopDefaultsOf(design))};
   yagi::StackInputs& in = array.inputs;
   in.count = count;
   in.layout = layout;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "export/format/element_names.h"
 #include "export/format/json_writer.h"
 #include "export/format/number_text.h"
 #include "model/number_format.h"
@@ -63,7 +64,76 @@ std::string csvField(const std::string& text) {
   return quoted + "\"";
 }
 
+std::string shortNames(const std::vector<std::size_t>& elements) {
+  std::string text;
+  for (std::size_t i : elements) text += (text.empty() ? "" : ", ") + elementShortNameOf(static_cast<int>(i));
+  return text;
+}
+
+std::string namesJson(const std::vector<std::size_t>& elements, int depth) {
+  JsonArray names(depth);
+  for (std::size_t i : elements) names.raw(jsonString(elementKeyOf(static_cast<int>(i))));
+  return names.close();
+}
+
+float totalMmOf(const HarnessCable& cable) { return static_cast<float>(cable.count * double(cable.lengthMm)); }
+
+// The array's cut list: the stock rods of every Yagi, each cut by the nested Yagi's plan, and the
+// harness's lines.
+std::string workshopJson(const StackedArray& a) {
+  const yagi::Workshop& w = a.workshop;
+  const int count = a.inputs.count;
+  JsonArray cables(2);
+  for (const HarnessCable& cable : harnessCablesOf(a)) {
+    JsonObject entry(3);
+    entry.string("kind", cable.airLine ? "airLine" : "coax")
+        .integer("count", cable.count)
+        .number("lengthMm", cable.lengthMm)
+        .number("totalMm", totalMmOf(cable))
+        .number("impedanceOhm", cable.impedanceOhm)
+        .number("velocityFactor", cable.velocityFactor);
+    cables.raw(entry.close());
+  }
+  JsonObject workshop(1);
+  workshop.integer("yagiCount", count)
+      .number("stockLengthMm", w.inputs.stockLengthMm)
+      .number("kerfMm", w.inputs.kerfMm)
+      .integer("rodsPerYagi", static_cast<long>(w.cuts.rods.size()))
+      .integer("rodCount", static_cast<long>(count * w.cuts.rods.size()))
+      .raw("joinedPerYagi", namesJson(w.cuts.joined, 2))
+      .raw("cables", cables.close());
+  return workshop.close();
+}
+
+// Each Yagi's cut plan, the rods to buy for all of them, and the harness's lines.
+std::string cutListText(const StackedArray& a) {
+  const yagi::Workshop& w = a.workshop;
+  const bool inches = a.design.inputs.units == model::LengthUnit::inches;
+  const std::size_t rods = w.cuts.rods.size();
+  std::string text = "\n  LISTE DE COUPE\n";
+  text += "  Chaque antenne, barres de " + lengthText(w.inputs.stockLengthMm, inches) + ", trait de scie de " +
+          lengthText(w.inputs.kerfMm, inches) + " par coupe :\n";
+  for (std::size_t r = 0; r < rods; ++r)
+    text += "    barre " + std::to_string(r + 1) + " : " + shortNames(w.cuts.rods[r].pieces) + " ; chute " +
+            lengthText(w.cuts.rods[r].offcutMm, inches) + "\n";
+  if (!w.cuts.joined.empty()) text += "    plus longs que la barre, à abouter : " + shortNames(w.cuts.joined) + "\n";
+  text += "  Barres à acheter ...................... " + std::to_string(rods) + " par antenne, " +
+          std::to_string(a.inputs.count * rods) + " en tout\n";
+  for (const HarnessCable& cable : harnessCablesOf(a))
+    text += std::string(cable.airLine ? "  Coupleur, ligne à air " : "  Câbles d'alimentation ") +
+            figure(cable.impedanceOhm) + " ohms : " + std::to_string(cable.count) + " x " +
+            lengthText(cable.lengthMm, inches) +
+            (cable.count > 1 ? " = " + lengthText(totalMmOf(cable), inches) : std::string()) + "\n";
+  return text;
+}
+
 }  // namespace
+
+std::vector<HarnessCable> harnessCablesOf(const StackedArray& a) {
+  const yagi::Harness& h = a.harness;
+  return {{false, a.inputs.count, h.lineLengthMm, float(a.inputs.lineImpedanceOhm), a.inputs.velocityFactor},
+          {true, 1, h.dividerLengthMm, h.dividerImpedanceOhm, 1}};
+}
 
 std::string quarterWavesText(int quarterWaves) {
   return std::to_string(quarterWaves) + (quarterWaves == 1 ? " quart d'onde" : " quarts d'onde");
@@ -111,7 +181,8 @@ std::string writeStackJson(const StackedArray& a, const std::string& yagiJson) {
   array.integer("lineImpedanceOhm", in.lineImpedanceOhm)
       .number("velocityFactor", in.velocityFactor)
       .raw("antennas", antennas.close())
-      .raw("harness", harness.close());
+      .raw("harness", harness.close())
+      .raw("workshop", workshopJson(a));
   if (a.solver) {
     const ArraySolver& s = *a.solver;
     JsonArray scan(2);
@@ -175,6 +246,7 @@ std::string writeStackText(const StackedArray& a) {
   text += "  Conducteur central rond ............... " + lengthText(h.dividerInnerMm, inches) + "\n";
   text += "  Tube extérieur rond, diamètre intérieur " + lengthText(h.dividerRoundOuterMm, inches) + "\n";
   text += "  ou tube carré, côté intérieur ......... " + lengthText(h.dividerSquareOuterMm, inches) + "\n";
+  text += cutListText(a);
   if (a.solver) {
     const ArraySolver& s = *a.solver;
     text += "\n  CALCUL PAR NEC2C\n";
