@@ -2,6 +2,7 @@
 // with the solver its figures beside the estimate and its band sweep.
 import {cell, fillList, fillRows, headRow, labelCells, say, showDrawing} from './render.js';
 import {fixed, impedanceText, inchFigure, lengthText, mmFigure, swrText} from './units.js';
+import {workshopView} from './workshop-view.js';
 
 const dipoleGainDbi = 2.15;
 const elementNames = {
@@ -35,6 +36,7 @@ export function designView(designShown) {
   const measuredFigures = byId('mesure-figures');
   const measuredWarning = byId('mesure-avertissement');
   const measuredTable = byId('mesure-balayage');
+  const workshop = workshopView(elementName);
 
   function showSummary(design) {
     const inches = design.units === 'inch';
@@ -148,6 +150,7 @@ export function designView(designShown) {
       summary.replaceChildren();
       table.tHead.replaceChildren();
       table.tBodies[0].replaceChildren();
+      workshop.clear();
       drawing.replaceChildren();
       say(warningLine, '');
       designShown(null);
@@ -157,6 +160,7 @@ export function designView(designShown) {
       say(warningLine, design.warnings.map((warning) => `Attention : ${warning.message}`).join(' '));
       showSummary(design);
       showTable(design);
+      workshop.show(design);
       showDrawing(svg, drawingTitle(design), drawing);
       designShown(design);
       results.hidden = false;
