@@ -697,9 +697,10 @@ class FormTest(unittest.TestCase):
         self.assertEqual(page_width, 360)
         self.assertGreater(cells, 20)
         self.assertEqual(outside, [])
+        # Each figure beside its column's name, the rod's name alone.
         self.assertEqual(driver.execute_script(
             "return [...document.querySelector('#atelier-coupe tbody tr').cells].map("
-            "(c) => getComputedStyle(c, '::before').content);"), ['"Barre"', '"Éléments"', '"Chute"'])
+            "(c) => getComputedStyle(c, '::before').content);"), ['""', '"Éléments"', '"Chute"'])
 
     def test_on_a_phone_the_progress_shows_under_the_box_and_the_focus_goes_to_the_figures_unless_typing(self):
         on_a_phone(self)
