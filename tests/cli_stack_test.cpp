@@ -60,6 +60,7 @@ TEST(CliStack, RefusalsNameTheirOption) {
       {{"--velocity-factor", "0.09"},
        "velocity-factor",
        "coefficient de vélocité refusé (« 0.09 ») : il doit être compris entre 0.1 et 1, 1 exclu."},
+      {{"--kerf", "-1"}, "kerf", "trait de scie refusé (« -1 » mm) : il ne peut pas être négatif."},
       {{"--line-impedance", "60"},
        "line-impedance",
        "valeur « 60 » de l'option « --line-impedance » inconnue (choix : 50, 75). Voir « yagoplan --help »."},
@@ -127,6 +128,14 @@ TEST(CliStack, TheCutListInTheJsonAndTheText) {
     ASSERT_EQ(json.status, 0) << json.errorMessage;
     EXPECT_NE(json.output.find("  },\n" + c.json), std::string::npos) << json.output;
   }
+  // Rods of 1 m: the array's plan is its Yagi's.
+  const cli::CommandResult metre = runCommandLine(stack({"--stock-length", "1000", "--format", "json"}));
+  ASSERT_EQ(metre.status, 0) << metre.errorMessage;
+  EXPECT_NE(metre.output.find("    \"stockLengthMm\": 1000,\n    \"kerfMm\": 2,\n    \"rodsPerYagi\": 6,\n"
+                              "    \"rodCount\": 12,\n"),
+            std::string::npos)
+      << metre.output;
+  EXPECT_NE(metre.output.find("      \"joined\": [],\n      \"rodCount\": 6,\n"), std::string::npos);
   const cli::CommandResult text = runCommandLine(stack({"--count", "4"}));
   EXPECT_NE(text.output.find("  ou tube carré, côté intérieur ......... 16.88 mm\n\n"
                              "  LISTE DE COUPE\n"

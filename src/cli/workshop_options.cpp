@@ -45,6 +45,14 @@ bool hasWorkshopOption(const Arguments& arguments) {
   return false;
 }
 
+void refuseWorkshopOptionsIn(const Arguments& arguments, OutputFormat format) {
+  if (hasWorkshopOption(arguments) && format != OutputFormat::text && format != OutputFormat::json &&
+      format != OutputFormat::svg && format != OutputFormat::pdf)
+    usageError(
+        fr("les options d'atelier (--stock-length, --kerf, --element-wall, --boom-wall, --boom-shape, "
+           "--wind-speed) demandent « --format text », « json », « svg » ou « pdf »."_cp437));
+}
+
 yagi::WorkshopInputs readWorkshopOptions(const Arguments& arguments, const yagi::YagiDesign& d) {
   const model::LengthUnit unit = d.inputs.units;
   yagi::WorkshopInputs in = yagi::workshopDefaultsOf(d);

@@ -205,12 +205,7 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   if (arguments.has(OptionId::velocityFactor) && !drawing && format != OutputFormat::json)
     usageError(OptionId::velocityFactor,
                fr("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »."_cp437));
-  // The workshop figures are in the text, the JSON and the drawing.
-  if (hasWorkshopOption(arguments) &&
-      (format == OutputFormat::csv || format == OutputFormat::nec || format == OutputFormat::touchstone))
-    usageError(
-        fr("les options d'atelier (--stock-length, --kerf, --element-wall, --boom-wall, --boom-shape, "
-           "--wind-speed) demandent « --format text », « json », « svg » ou « pdf »."_cp437));
+  refuseWorkshopOptionsIn(arguments, format);
   const yagi::YagiDesign d = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
   exports::MeasuringLine line;
   std::optional<touchstone::MeasuredSweep> measured;
