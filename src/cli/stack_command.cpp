@@ -7,6 +7,7 @@
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
 #include "cli/solver_setup.h"
+#include "cli/workshop_options.h"
 #include "export/design_writers.h"
 #include "export/drawing/stack_drawing.h"
 #include "export/solver/array_solver.h"
@@ -110,10 +111,12 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
   const yagi::StackLayout layout = layoutOption(arguments, count);
   const std::string line =
       choiceOption(arguments, OptionId::lineImpedance, specOf(OptionId::lineImpedance).choices, "50");
+  refuseWorkshopOptionsIn(arguments, format);
   const yagi::YagiDesign design = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
+  const yagi::WorkshopInputs workshop = readWorkshopOptions(arguments, design);
   if (format == OutputFormat::pdf) requirePdfWriter();
 
-  exports::StackedArray array{design, {}, {}, {}, {}};
+  exports::StackedArray array{design, {}, {}, {}, {}, yagi::computeWorkshop(design, workshop)};
   yagi::StackInputs& in = array.inputs;
   in.count = count;
   in.layout = layout;
@@ -159,7 +162,11 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
 
   CommandOutput output;
   switch (format) {
-    case OutputFormat::json: output = {exports::writeStackJson(array, exports::writeDesignJson(design))}; break;
+    case OutputFormat::json:
+      output = {exports::writeStackJson(
+          array, exports::writeDesignJson(design, nullptr, feed::solidPolyethyleneVelocityFactor, nullptr, nullptr,
+                                          &workshop))};
+      break;
     case OutputFormat::csv: output = {exports::writeStackCsv(array)}; break;
     case OutputFormat::text: output = {exports::writeStackText(array)}; break;
     default: output = drawingOutput(exports::layOutStack(array, {drawingDate(), paper}), format); break;

@@ -6,6 +6,7 @@
 #include "model/length_text.h"
 #include "model/units.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -43,6 +44,14 @@ bool hasWorkshopOption(const Arguments& arguments) {
   for (OptionId id : workshopOptions)
     if (arguments.has(id)) return true;
   return false;
+}
+
+void refuseWorkshopOptionsIn(const Arguments& arguments, OutputFormat format) {
+  if (hasWorkshopOption(arguments) && format != OutputFormat::text && format != OutputFormat::json &&
+      format != OutputFormat::svg && format != OutputFormat::pdf)
+    usageError(
+        utf8Text(_("les options d'atelier (--stock-length, --kerf, --element-wall, --boom-wall, --boom-shape, "
+                   "--wind-speed) demandent « --format text », « json », « svg » ou « pdf ».")));
 }
 
 yagi::WorkshopInputs readWorkshopOptions(const Arguments& arguments, const yagi::YagiDesign& d) {

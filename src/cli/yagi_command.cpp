@@ -206,12 +206,7 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   if (arguments.has(OptionId::velocityFactor) && !drawing && format != OutputFormat::json)
     usageError(OptionId::velocityFactor,
                utf8Text(_("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json ».")));
-  // The workshop figures are in the text, the JSON and the drawing.
-  if (hasWorkshopOption(arguments) &&
-      (format == OutputFormat::csv || format == OutputFormat::nec || format == OutputFormat::touchstone))
-    usageError(
-        utf8Text(_("les options d'atelier (--stock-length, --kerf, --element-wall, --boom-wall, --boom-shape, "
-                   "--wind-speed) demandent « --format text », « json », « svg » ou « pdf ».")));
+  refuseWorkshopOptionsIn(arguments, format);
   const yagi::YagiDesign d = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
   exports::MeasuringLine line;
   std::optional<touchstone::MeasuredSweep> measured;
