@@ -17,6 +17,9 @@
 #include "export/drawing/pdf_writer.h"
 #include "export/drawing/stack_drawing.h"
 #include "support/yagi_design_setup.h"
+#include "text/cp437.h"
+
+using namespace cp437::literals;
 
 namespace {
 
@@ -207,7 +210,7 @@ TEST(CliCompareChart, CountLabelsApartInThePdf) {
 // ---- The array's scan page ----
 
 exports::StackedArray arrayOf(yagi::StackLayout layout, int count, float horizontalMm, float verticalMm) {
-  exports::StackedArray a{acceptedDesign(432, 17, 4, 20, 2), {}, {}, {}, {}};
+  exports::StackedArray a{acceptedDesign(432, 17, 4, 20, 2), {}, {}, {}, {}, {}};
   a.inputs.count = count;
   a.inputs.layout = layout;
   a.inputs.distanceHorizontalMm = horizontalMm;
@@ -268,6 +271,34 @@ TEST(CliStackScan, DistanceAxisLegendAndTheDesignsDistance) {
     }
     EXPECT_EQ(stringsOf(page, "scan-chosen-label").front(), "choisie : 1000.00");
   }
+}
+
+// The array's cut list under the divider, and on a page of its own before the solver's when a
+// long plan (48 rods of 350 mm) leaves it no room there.
+TEST(CliStackCutList, UnderTheDividerOrOnAPageOfItsOwn) {
+  exports::StackDrawingOptions options;
+  options.date = {2015, 12, 24};
+  exports::StackedArray fits = arrayOf(yagi::StackLayout::horizontal, 2, 1000, 0);
+  fits.workshop = yagi::computeWorkshop(fits.design, yagi::workshopDefaultsOf(fits.design));
+  const exports::DrawingDocument one = exports::layOutStack(fits, options);
+  ASSERT_EQ(one.pages.size(), 2u);
+  EXPECT_EQ(stringsOf(one.pages[0], "workshop-title"), std::vector<std::string>{"Liste de coupe du groupement"});
+  const std::vector<std::string> lines = stringsOf(one.pages[0], "workshop-line");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.end()[-2], std::string("câbles d'alimentation 50.00 Ω : 2 x 572.52 = 1145.04"_cp437));
+  EXPECT_EQ(lines.back(), std::string("coupleur, ligne à air 35.36 Ω : 1 x 173.49"_cp437));
+
+  exports::StackedArray longer = arrayOf(yagi::StackLayout::horizontal, 2, 1000, 0);
+  longer.design = acceptedDesign(432, 48, 4, 20, 2);
+  yagi::WorkshopInputs shortRods = yagi::workshopDefaultsOf(longer.design);
+  shortRods.stockLengthMm = 350;
+  longer.workshop = yagi::computeWorkshop(longer.design, shortRods);
+  ASSERT_EQ(longer.workshop.cuts.rods.size(), 48u);
+  const exports::DrawingDocument three = exports::layOutStack(longer, options);
+  ASSERT_EQ(three.pages.size(), 3u);
+  EXPECT_TRUE(stringsOf(three.pages[0], "workshop-title").empty());
+  EXPECT_EQ(stringsOf(three.pages[1], "workshop-title"), std::vector<std::string>{"Liste de coupe du groupement"});
+  EXPECT_EQ(stringsOf(three.pages[2], "scan-title").size(), 1u);
 }
 
 }  // namespace

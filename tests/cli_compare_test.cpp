@@ -85,7 +85,7 @@ TEST(CliCompare, ARefusedCountIsListedWithTheYagiCommandsMessage) {
     ASSERT_EQ(single.status, 2);
     const std::string row = designs[count[0] == '3' ? 1 : 2];
     EXPECT_EQ(row, "    {\n      \"elementCount\": " + std::string(count) + ",\n      \"refusal\": \"" +
-                       single.errorMessage + "\"\n    }");
+                       single.errorMessage + "\",\n      \"refusalCode\": \"boomWiderThanElements\"\n    }");
   }
   const cli::CommandResult csv = runCommandLine(with({"compare", "--elements", "2:3", "--format", "csv"}, thickBoom));
   EXPECT_EQ(csv.output.substr(csv.output.find("\n3,")),

@@ -60,6 +60,7 @@ TEST(CliStack, RefusalsNameTheirOption) {
       {{"--velocity-factor", "0.09"},
        "velocity-factor",
        "coefficient de vélocité refusé (« 0.09 ») : il doit être compris entre 0.1 et 1, 1 exclu."},
+      {{"--kerf", "-1"}, "kerf", "trait de scie refusé (« -1 » mm) : il ne peut pas être négatif."},
       {{"--line-impedance", "60"},
        "line-impedance",
        "valeur « 60 » de l'option « --line-impedance » inconnue (choix : 50, 75). Voir « yagoplan --help »."},
@@ -96,6 +97,68 @@ TEST(CliStack, TheHarnessInTheJsonAndTheText) {
       << inches.output;
   EXPECT_NE(inches.output.find("  Conducteur central rond ............... 12.70 mm = 0.500 pouces\n"),
             std::string::npos);
+}
+
+// The cut list: every Yagi cut by the nested Yagi's plan (three 2 m rods each for the 17
+// elements), and the harness's lines as count x length, the divider a quarter wave in air.
+TEST(CliStack, TheCutListInTheJsonAndTheText) {
+  const struct {
+    const char* count;
+    std::string json;
+  } cases[] = {
+      {"2",
+       "  \"workshop\": {\n    \"yagiCount\": 2,\n    \"stockLengthMm\": 2000,\n    \"kerfMm\": 2,\n"
+       "    \"rodsPerYagi\": 3,\n    \"rodCount\": 6,\n    \"joinedPerYagi\": [],\n    \"cables\": [\n      {\n"
+       "        \"kind\": \"coax\",\n        \"count\": 2,\n        \"lengthMm\": 1030.5366,\n"
+       "        \"totalMm\": 2061.0732,\n        \"impedanceOhm\": 50,\n        \"velocityFactor\": 0.66\n      },\n"
+       "      {\n        \"kind\": \"airLine\",\n        \"count\": 1,\n        \"lengthMm\": 173.49101,\n"
+       "        \"totalMm\": 173.49101,\n        \"impedanceOhm\": 35.35534,\n        \"velocityFactor\": 1\n"
+       "      }\n    ]\n  },\n  \"yagi\": {\n"},
+      {"4",
+       "  \"workshop\": {\n    \"yagiCount\": 4,\n    \"stockLengthMm\": 2000,\n    \"kerfMm\": 2,\n"
+       "    \"rodsPerYagi\": 3,\n    \"rodCount\": 12,\n    \"joinedPerYagi\": [],\n    \"cables\": [\n      {\n"
+       "        \"kind\": \"coax\",\n        \"count\": 4,\n        \"lengthMm\": 1259.5448,\n"
+       "        \"totalMm\": 5038.179,\n        \"impedanceOhm\": 50,\n        \"velocityFactor\": 0.66\n      },\n"
+       "      {\n        \"kind\": \"airLine\",\n        \"count\": 1,\n        \"lengthMm\": 173.49101,\n"
+       "        \"totalMm\": 173.49101,\n        \"impedanceOhm\": 25,\n        \"velocityFactor\": 1\n"
+       "      }\n    ]\n  },\n  \"yagi\": {\n"},
+  };
+  for (const auto& c : cases) {
+    const cli::CommandResult json = runCommandLine(stack({"--count", c.count, "--format", "json"}));
+    ASSERT_EQ(json.status, 0) << json.errorMessage;
+    EXPECT_NE(json.output.find("  },\n" + c.json), std::string::npos) << json.output;
+  }
+  // Rods of 1 m: the array's plan is its Yagi's.
+  const cli::CommandResult metre = runCommandLine(stack({"--stock-length", "1000", "--format", "json"}));
+  ASSERT_EQ(metre.status, 0) << metre.errorMessage;
+  EXPECT_NE(metre.output.find("    \"stockLengthMm\": 1000,\n    \"kerfMm\": 2,\n    \"rodsPerYagi\": 6,\n"
+                              "    \"rodCount\": 12,\n"),
+            std::string::npos)
+      << metre.output;
+  EXPECT_NE(metre.output.find("      \"joined\": [],\n      \"rodCount\": 6,\n"), std::string::npos);
+  const cli::CommandResult text = runCommandLine(stack({"--count", "4"}));
+  EXPECT_NE(text.output.find("  ou tube carré, côté intérieur ......... 16.88 mm\n\n"
+                             "  LISTE DE COUPE\n"
+                             "  Chaque antenne, barres de 2000.00 mm, trait de scie de 2.00 mm par coupe :\n"
+                             "    barre 1 : R, DR, D1, D2, D3, D4 ; chute 129.15 mm\n"
+                             "    barre 2 : D5, D6, D7, D8, D9, D10, D11 ; chute 0.00 mm\n"
+                             "    barre 3 : D12, D13, D14, D15 ; chute 891.44 mm\n"
+                             "  Barres à acheter ...................... 3 par antenne, 12 en tout\n"
+                             "  Câbles d'alimentation 50.00 ohms : 4 x 1259.54 mm = 5038.18 mm\n"
+                             "  Coupleur, ligne à air 25.00 ohms : 1 x 173.49 mm\n"),
+            std::string::npos)
+      << text.output;
+  // At 50 MHz every element is longer than a 2 m rod: joined, none to buy, the lines still listed.
+  const cli::CommandResult six =
+      runCommandLine({"stack", "--frequency", "50.15", "--elements", "6", "--element-diameter", "12", "--boom-diameter",
+                      "40", "--mounting", "2"});
+  ASSERT_EQ(six.status, 0) << six.errorMessage;
+  EXPECT_NE(six.output.find("    plus longs que la barre, à abouter : R, DR, D1, D2, D3, D4\n"
+                            "  Barres à acheter ...................... 0 par antenne, 0 en tout\n"
+                            "  Câbles d'alimentation 50.00 ohms : 2 x 4931.78 mm = 9863.56 mm\n"
+                            "  Coupleur, ligne à air 35.36 ohms : 1 x 1494.48 mm\n"),
+            std::string::npos)
+      << six.output;
 }
 
 // 75-ohm lines: a divider of 75 / sqrt(n) ohms.

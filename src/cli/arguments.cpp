@@ -31,8 +31,7 @@ const OptionSpec* findOption(std::string_view name, const std::optional<CommandI
   if (candidates.empty()) usageError(utf8Text(_("option inconnue {}."), {quoteTyped(typed)}));
   std::string names;
   for (const OptionSpec* entry : candidates) names += (names.empty() ? "--" : ", --") + std::string(entry->name);
-  usageError(utf8Text("option ambiguë "_cp437) + quoteTyped(typed) + utf8Text(" (elle peut désigner "_cp437) + names +
-             ").");
+  usageError(utf8Text(_("option ambiguë {} (elle peut désigner {})."), {quoteTyped(typed), names}));
 }
 
 const CommandSpec* findCommand(std::string_view name) {
@@ -57,9 +56,7 @@ std::string utf8Text(std::string_view cp437Pattern, std::initializer_list<std::s
   return text::filledMessage(cp437::textToUtf8(cp437Pattern), utf8Values);
 }
 
-std::string quoteTyped(std::string_view typed) {
-  return utf8Text("« "_cp437) + platform::utf8FromLocale(typed) + utf8Text(" »"_cp437);
-}
+std::string quoteTyped(std::string_view typed) { return utf8Text(_("« {} »"), {platform::utf8FromLocale(typed)}); }
 
 const std::string* Arguments::value(OptionId id) const {
   const auto found = values.find(id);
@@ -84,7 +81,7 @@ Arguments parseArguments(std::span<const std::string_view> args) {
     if (!longOption) {
       if (!parsed.command && !interface && (optionsEnded || !arg.starts_with("-"))) {
         const CommandSpec* command = findCommand(arg);
-        if (!command) usageError(utf8Text("commande inconnue "_cp437) + quoteTyped(arg) + ".");
+        if (!command) usageError(utf8Text(_("commande inconnue {}."), {quoteTyped(arg)}));
         parsed.command = command->id;
         continue;
       }
@@ -94,8 +91,8 @@ Arguments parseArguments(std::span<const std::string_view> args) {
         continue;
       }
       if (!optionsEnded && arg.starts_with("-") && !parsed.command)
-        usageError(utf8Text("option inconnue "_cp437) + quoteTyped(arg) + ".");
-      usageError(utf8Text("argument inattendu "_cp437) + quoteTyped(arg) + ".");
+        usageError(utf8Text(_("option inconnue {}."), {quoteTyped(arg)}));
+      usageError(utf8Text(_("argument inattendu {}."), {quoteTyped(arg)}));
     }
     const auto equals = arg.find('=');
     const std::string_view typedName = arg.substr(0, equals);
@@ -103,16 +100,14 @@ Arguments parseArguments(std::span<const std::string_view> args) {
     if (choosesInterface(entry->id)) interface = true;
     if (!takesValue(*entry)) {
       if (equals != std::string_view::npos)
-        usageError(utf8Text("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) +
-                   utf8Text(" ne prend pas de valeur."_cp437));
+        usageError(utf8Text(_("l'option {} ne prend pas de valeur."), {quoteTyped("--" + std::string(entry->name))}));
       parsed.values[entry->id];
     } else if (equals != std::string_view::npos) {
       parsed.values[entry->id] = std::string(arg.substr(equals + 1));
     } else if (i + 1 < args.size()) {
       parsed.values[entry->id] = std::string(args[++i]);
     } else {
-      usageError(utf8Text("l'option "_cp437) + quoteTyped("--" + std::string(entry->name)) +
-                 utf8Text(" demande une valeur."_cp437));
+      usageError(utf8Text(_("l'option {} demande une valeur."), {quoteTyped("--" + std::string(entry->name))}));
     }
   }
   return parsed;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/option_table.h"
+#include "text/translation.h"
 
 namespace cli {
 

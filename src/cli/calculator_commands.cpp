@@ -3,6 +3,7 @@
 #include "export/calculator_reports.h"
 #include "model/bands.h"
 #include "model/feed/coax_balun_design.h"
+#include "model/number_format.h"
 #include "text/cp437.h"
 
 using namespace cp437::literals;
@@ -14,9 +15,11 @@ namespace {
 float calculatorFrequency(const Arguments& arguments) {
   const float frequencyMhz = numberOption(arguments, OptionId::frequency);
   if (!model::isAcceptedFrequency(frequencyMhz))
-    refusedValue(OptionId::frequency, utf8Text("fréquence refusée ("_cp437) +
-                                          quoteTyped(*arguments.value(OptionId::frequency)) +
-                                          utf8Text(" MHz) : "_cp437) + utf8Text(model::frequencyRangeText()));
+    refusedValue(OptionId::frequency,
+                 utf8Text(_("fréquence refusée ({} MHz) : elle doit être d'au moins {} MHz et d'au plus {} MHz."),
+                          {quoteTyped(*arguments.value(OptionId::frequency)),
+                           model::formatNumberForText(model::lowestFrequencyMhz),
+                           model::formatNumberForText(model::highestFrequencyMhz)}));
   return frequencyMhz;
 }
 
@@ -41,15 +44,15 @@ float velocityFactorOption(const Arguments& arguments, std::optional<float> fall
   if (fallback && !arguments.has(OptionId::velocityFactor)) return *fallback;
   const float velocityFactor = numberOption(arguments, OptionId::velocityFactor);
   if (!(velocityFactor >= feed::slowestCableVelocityFactor && feed::isAcceptedVelocityFactor(velocityFactor)))
-    refusedValue(OptionId::velocityFactor, utf8Text("coefficient de vélocité refusé ("_cp437) +
-                                               quoteTyped(*arguments.value(OptionId::velocityFactor)) +
-                                               utf8Text(") : il doit être compris entre 0.1 et 1, 1 exclu."_cp437));
+    refusedValue(OptionId::velocityFactor,
+                 utf8Text(_("coefficient de vélocité refusé ({}) : il doit être compris entre 0.1 et 1, 1 exclu."),
+                          {quoteTyped(*arguments.value(OptionId::velocityFactor))}));
   return velocityFactor;
 }
 
 std::vector<std::string> velocityFactorWarnings(const Arguments& arguments, float velocityFactor) {
   if (!arguments.has(OptionId::velocityFactor) || velocityFactor > feed::lowVelocityFactor) return {};
-  return {utf8Text(feed::lowVelocityFactorWarning(velocityFactor))};
+  return {utf8Text(feed::lowVelocityFactorWarning(velocityFactor, text::translated(feed::lowVelocityFactorPattern())))};
 }
 
 CommandOutput runBalunCommand(const Arguments& arguments, const CommandContext&) {

@@ -35,10 +35,6 @@ constexpr int statusUsage = 2;
 // The status of a program a signal ended, as shells report it.
 constexpr int statusBySignal = 128;
 
-constexpr std::string_view licenceText =
-    "Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
-    "Ce programme est un logiciel libre ; il est fourni sans aucune garantie.\n"_cp437;
-
 // The output path that stands for standard output.
 constexpr std::string_view standardOutputPath = "-";
 
@@ -67,10 +63,11 @@ std::string systemReason(int error) { return platform::utf8FromLocale(std::strer
 
 // "impossible d'écrire le fichier « r.txt » (No such file or directory)", without the full stop.
 std::string unwritableFileMessage(const std::string& path, const OutputFileFailure& failure) {
-  return utf8Text("impossible d'écrire le fichier "_cp437) + quoteTyped(path) +
-         (!failure.reason.empty() ? " (" + failure.reason + ")"
-          : failure.error != 0    ? " (" + systemReason(failure.error) + ")"
-                                  : std::string());
+  const std::string reason = !failure.reason.empty() ? failure.reason
+                             : failure.error != 0    ? systemReason(failure.error)
+                                                     : std::string();
+  if (reason.empty()) return utf8Text(_("impossible d'écrire le fichier {}"), {quoteTyped(path)});
+  return utf8Text(_("impossible d'écrire le fichier {} ({})"), {quoteTyped(path), reason});
 }
 
 // The output to standard output or to its file; status 1 and a message when it cannot be written.
@@ -78,7 +75,7 @@ int deliver(const CommandResult& result) {
 #ifndef _WIN32
   if (!result.outputPath && result.binary && ::isatty(STDOUT_FILENO)) {
     platform::printErrorMessage(
-        utf8Text("le PDF ne s'écrit pas dans un terminal : indiquez --output FICHIER ou redirigez la sortie."_cp437));
+        utf8Text(_("le PDF ne s'écrit pas dans un terminal : indiquez --output FICHIER ou redirigez la sortie.")));
     return statusUsage;
   }
 #endif
@@ -86,8 +83,8 @@ int deliver(const CommandResult& result) {
     errno = 0;
     std::fwrite(result.output.data(), 1, result.output.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      platform::printErrorMessage(utf8Text("impossible d'écrire les résultats sur la sortie standard ("_cp437) +
-                                  systemReason(errno) + ").");
+      platform::printErrorMessage(
+          utf8Text(_("impossible d'écrire les résultats sur la sortie standard ({})."), {systemReason(errno)}));
       return statusFailure;
     }
     return statusSuccess;
@@ -106,7 +103,10 @@ CommandResult runParsed(const Arguments& arguments, const CommandContext& contex
     return result;
   }
   if (arguments.has(OptionId::version)) {
-    result.output = "yagoplan " + std::string(programVersion) + "\n" + utf8Text(licenceText);
+    result.output = "yagoplan " + std::string(programVersion) + "\n" +
+                    utf8Text(_("Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure "
+                               "<https://gnu.org/licenses/gpl.html>.\n"
+                               "Ce programme est un logiciel libre ; il est fourni sans aucune garantie.\n"));
     return result;
   }
   const std::string* path = arguments.value(OptionId::output);
@@ -141,7 +141,7 @@ CommandLineOutcome runCommandLineUnguarded(int argc, char** argv, exports::Solve
   }
   if (result->status == statusSuccess) {
     for (const std::string& warning : result->warnings)
-      platform::printErrorMessage(utf8Text("attention : "_cp437) + warning);
+      platform::printErrorMessage(utf8Text(_("attention : {}"), {warning}));
     outcome.exitStatus = deliver(*result);
     return outcome;
   }
@@ -185,29 +185,28 @@ std::optional<CommandResult> runCommand(std::span<const std::string_view> args, 
     result.solverDecks = pending.decks;
     return result;
   } catch (const CommandError& error) {
-    CommandResult result =
-        failure(statusUsage,
-                error.message + (error.pointToHelp ? utf8Text(" Voir « yagoplan --help »."_cp437) : std::string()));
+    CommandResult result = failure(
+        statusUsage, error.pointToHelp ? utf8Text(_("{} Voir « yagoplan --help »."), {error.message}) : error.message);
     if (error.option) result.refusedOption = specOf(*error.option).name;
     return result;
   } catch (const OutputFailure& output) {
     return failure(statusFailure, output.message + ".");
   } catch (const exports::SolverInterrupted& stop) {
-    CommandResult result = failure(statusBySignal + stop.signalNumber, utf8Text("calcul de nec2c interrompu ("_cp437) +
-                                                                           signalName(stop.signalNumber) + ").");
+    CommandResult result = failure(statusBySignal + stop.signalNumber,
+                                   utf8Text(_("calcul de nec2c interrompu ({})."), {signalName(stop.signalNumber)}));
     result.stopSignal = stop.signalNumber;
     return result;
   } catch (const std::bad_alloc&) {
-    return failure(statusFailure, utf8Text("mémoire insuffisante."_cp437));
+    return failure(statusFailure, utf8Text(_("mémoire insuffisante.")));
   } catch (const std::exception& error) {
-    return failure(statusFailure, utf8Text("erreur interne : "_cp437) + error.what() + ".");
+    return failure(statusFailure, utf8Text(_("erreur interne : {}."), {error.what()}));
   } catch (...) {
-    return failure(statusFailure, utf8Text("erreur interne : exception inconnue."_cp437));
+    return failure(statusFailure, utf8Text(_("erreur interne : exception inconnue.")));
   }
 }
 
 int reportEscapedFailure() noexcept {
-  std::string what = "exception inconnue";
+  std::string what = utf8Text(_("exception inconnue"));
   try {
     throw;
   } catch (const std::exception& error) {
@@ -215,7 +214,7 @@ int reportEscapedFailure() noexcept {
   } catch (...) {
   }
   try {
-    platform::printErrorMessage(utf8Text("erreur interne : "_cp437) + what + ".");
+    platform::printErrorMessage(utf8Text(_("erreur interne : {}."), {what}));
   } catch (...) {
     std::fputs("yagoplan : erreur interne.\n", stderr);
   }

@@ -31,7 +31,9 @@ std::vector<exports::ComparedCount> compareCounts(const Arguments& arguments, co
     inputs.elementCount = count;
     auto design = yagi::designYagi(inputs);
     if (auto* refused = std::get_if<yagi::DesignRefusal>(&design)) {
-      compared.refusal = refusalText(arguments, *refused);
+      compared.refusal = refusalText(arguments, *refused, yagi::untranslatedPattern);
+      compared.translatedRefusal = refusalText(arguments, *refused);
+      compared.refusalCode = std::string(yagi::codeNameOf(refused->reason));
     } else {
       compared.design = std::get<yagi::YagiDesign>(std::move(design));
     }
@@ -91,9 +93,9 @@ CommandOutput runCompareCommand(const Arguments& arguments, const CommandContext
   std::vector<exports::ComparedCount> counts = compareCounts(arguments, options);
   if (std::none_of(counts.begin(), counts.end(),
                    [](const exports::ComparedCount& c) { return c.design.has_value(); })) {
-    std::string message = utf8Text("aucun nombre d'éléments de la plage n'est accepté :"_cp437);
+    std::string message = utf8Text(_("aucun nombre d'éléments de la plage n'est accepté :"));
     for (const exports::ComparedCount& c : counts)
-      message += "\n  " + std::to_string(c.elementCount) + " : " + c.refusal;
+      message += "\n  " + std::to_string(c.elementCount) + " : " + c.translatedRefusal;
     refusedValue(OptionId::elements, message);
   }
   const exports::NoiseSettings noise = noiseOptions(arguments);

@@ -31,11 +31,12 @@ OptionId optionOf(yagi::DesignField field) {
 
 }  // namespace
 
-std::string refusalText(const Arguments& arguments, const yagi::DesignRefusal& refusal) {
+std::string refusalText(const Arguments& arguments, const yagi::DesignRefusal& refusal,
+                        yagi::PatternTranslation translation) {
   // The value as the user typed it: a number accepted by the prompts' rule, so plain ASCII. A
   // boom too long for the method is about the count.
   const std::string* typed = arguments.value(optionOf(refusal.field));
-  return utf8Text(yagi::refusalMessage(refusal, typed ? std::string_view(*typed) : std::string_view()));
+  return utf8Text(yagi::refusalMessage(refusal, typed ? std::string_view(*typed) : std::string_view(), translation));
 }
 
 namespace {
@@ -56,11 +57,10 @@ ElementCounts countRangeOf(const Arguments& arguments) {
   const int first = colon == std::string::npos ? -1 : whole(std::string_view(text).substr(0, colon));
   const int last = colon == std::string::npos ? -1 : whole(std::string_view(text).substr(colon + 1));
   if (first < yagi::fewestElements || last > yagi::maxElementCount || first > last)
-    refusedValue(OptionId::elements, utf8Text("plage d'éléments refusée ("_cp437) + quoteTyped(text) +
-                                         utf8Text(") : « A:B » est demandé, de "_cp437) +
-                                         std::to_string(yagi::fewestElements) + utf8Text(" à "_cp437) +
-                                         std::to_string(yagi::maxElementCount) +
-                                         utf8Text(", A au plus égal à B."_cp437));
+    refusedValue(
+        OptionId::elements,
+        utf8Text(_("plage d'éléments refusée ({}) : « A:B » est demandé, de {} à {}, A au plus égal à B."),
+                 {quoteTyped(text), std::to_string(yagi::fewestElements), std::to_string(yagi::maxElementCount)}));
   return {first, last};
 }
 
@@ -84,8 +84,8 @@ DesignOptions readDesignOptions(const Arguments& arguments, bool countRange) {
     const float shoulder = numberOption(arguments, OptionId::shoulder);
     if (!yagi::takesShoulder(inputs.mounting))
       refusedValue(OptionId::shoulder,
-                   utf8Text("l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, "
-                            "fixés à travers le boom)."_cp437));
+                   utf8Text(_("l'option « --shoulder » ne vaut que pour le montage 1 (éléments isolés, "
+                              "fixés à travers le boom).")));
     inputs.shoulder = yagi::Shoulder{shoulder, inputs.units};
   }
 
@@ -110,7 +110,8 @@ yagi::YagiDesign designOrRefuse(const Arguments& arguments, const yagi::YagiInpu
 
 std::vector<std::string> warningTextsOf(const yagi::YagiDesign& design) {
   std::vector<std::string> texts;
-  for (const yagi::DesignWarning& warning : yagi::designWarnings(design)) texts.push_back(utf8Text(warning.message));
+  for (const yagi::DesignWarning& warning : yagi::designWarnings(design))
+    texts.push_back(utf8Text(yagi::filledWarning(text::translated(warning.pattern), warning)));
   return texts;
 }
 

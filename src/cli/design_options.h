@@ -32,7 +32,8 @@ DesignOptions readDesignOptions(const Arguments& arguments, bool countRange = fa
 yagi::YagiDesign designOrRefuse(const Arguments& arguments, const yagi::YagiInputs& inputs);
 
 // A refusal's message (UTF-8), with the value of its option as typed.
-std::string refusalText(const Arguments& arguments, const yagi::DesignRefusal& refusal);
+std::string refusalText(const Arguments& arguments, const yagi::DesignRefusal& refusal,
+                        yagi::PatternTranslation translation = text::translated);
 
 // The design's warnings as standard error gets them (UTF-8).
 std::vector<std::string> warningTextsOf(const yagi::YagiDesign& design);

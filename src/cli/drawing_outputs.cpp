@@ -16,7 +16,7 @@ exports::Paper paperOption(const Arguments& arguments, OutputFormat format) {
   const std::string paper = choiceOption(arguments, OptionId::paper, specOf(OptionId::paper).choices,
                                          specOf(OptionId::paper).choices.front());
   if (arguments.has(OptionId::paper) && format != OutputFormat::svg && format != OutputFormat::pdf)
-    usageError(utf8Text("l'option « --paper » demande « --format svg » ou « pdf »."_cp437));
+    usageError(utf8Text(_("l'option « --paper » demande « --format svg » ou « pdf ».")));
   return paper == "letter" ? exports::letterLandscape : exports::a4Landscape;
 }
 
@@ -30,27 +30,25 @@ model::CalendarDate drawingDate() {
   char* end = nullptr;
   const long long seconds = std::strtoll(epoch, &end, 10);
   if (*end != 0 || *epoch < '0' || *epoch > '9' || seconds < 0)
-    refusedValue(utf8Text("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) +
-                 utf8Text(") : un nombre entier de secondes depuis 1970 est demandé."_cp437));
+    refusedValue(utf8Text(_("SOURCE_DATE_EPOCH refusée ({}) : un nombre entier de secondes depuis 1970 est demandé."),
+                          {quoteTyped(epoch)}));
   const auto when = model::calendarTimeOf(seconds);
-  if (!when)
-    refusedValue(utf8Text("SOURCE_DATE_EPOCH refusée ("_cp437) + quoteTyped(epoch) +
-                 utf8Text(") : date hors calendrier."_cp437));
+  if (!when) refusedValue(utf8Text(_("SOURCE_DATE_EPOCH refusée ({}) : date hors calendrier."), {quoteTyped(epoch)}));
   return when->date;
 }
 
 void requirePdfWriter() {
 #ifdef _WIN32
-  refusedValue(utf8Text("le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg."_cp437));
+  refusedValue(utf8Text(_("le plan en PDF n'est pas disponible dans la version Windows : utilisez --format svg.")));
 #elif defined(__EMSCRIPTEN__)
   refusedValue(OptionId::format,
-               utf8Text("le plan en PDF n'est pas disponible dans la page web : utilisez --format svg."_cp437));
+               utf8Text(_("le plan en PDF n'est pas disponible dans la page web : utilisez --format svg.")));
 #else
   try {
     exports::loadPdfWriter();
   } catch (const exports::PdfWriterUnavailable&) {
-    refusedValue(utf8Text(
-        "le plan en PDF demande la bibliothèque cairo : installez le paquet « libcairo2 » (apt install libcairo2)."_cp437));
+    refusedValue(utf8Text(_(
+        "le plan en PDF demande la bibliothèque cairo : installez le paquet « libcairo2 » (apt install libcairo2).")));
   }
 #endif
 }

@@ -25,13 +25,13 @@ constexpr std::size_t largestFileBytes = 64u << 20;
 }  // namespace
 
 touchstone::MeasuredSweep readMeasuredSweepFile(const std::string& path, std::optional<OptionId> option) {
-  const std::string named = utf8Text("fichier "_cp437) + quoteTyped(path);
+  const std::string quoted = quoteTyped(path);
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    if (errno == ENOENT) refuse(option, named + utf8Text(" introuvable."_cp437));
-    refuse(option, utf8Text("impossible de lire le "_cp437) + named + " (" +
-                       platform::utf8FromLocale(std::strerror(errno)) + ").");
+    if (errno == ENOENT) refuse(option, utf8Text(_("fichier {} introuvable."), {quoted}));
+    refuse(option, utf8Text(_("impossible de lire le fichier {} ({})."),
+                            {quoted, platform::utf8FromLocale(std::strerror(errno))}));
   }
   std::string bytes;
   char buffer[65536];
@@ -42,13 +42,15 @@ touchstone::MeasuredSweep readMeasuredSweepFile(const std::string& path, std::op
   const int error = errno;
   std::fclose(file);
   if (failed)
-    refuse(option, utf8Text("impossible de lire le "_cp437) + named + " (" +
-                       platform::utf8FromLocale(std::strerror(error)) + ").");
-  if (bytes.size() > largestFileBytes) refuse(option, named + utf8Text(" : trop grand pour un balayage."_cp437));
+    refuse(option, utf8Text(_("impossible de lire le fichier {} ({})."),
+                            {quoted, platform::utf8FromLocale(std::strerror(error))}));
+  if (bytes.size() > largestFileBytes)
+    refuse(option, utf8Text(_("fichier {} : trop grand pour un balayage."), {quoted}));
   const auto read = touchstone::readTouchstone(bytes, touchstone::portCountOfFileName(path));
   if (const auto* refusal = std::get_if<touchstone::ReadRefusal>(&read))
-    refuse(option, named + (refusal->line > 0 ? utf8Text(", ligne "_cp437) + std::to_string(refusal->line) : "") +
-                       " : " + utf8Text(refusal->reason));
+    refuse(option, refusal->line > 0 ? utf8Text(_("fichier {}, ligne {} : {}"),
+                                                {quoted, std::to_string(refusal->line), utf8Text(refusal->reason)})
+                                     : utf8Text(_("fichier {} : {}"), {quoted, utf8Text(refusal->reason)}));
   return std::get<touchstone::MeasuredSweep>(read);
 }
 

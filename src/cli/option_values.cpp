@@ -13,8 +13,7 @@ namespace cli {
 const std::string& requiredOption(const Arguments& arguments, OptionId id) {
   const std::string* value = arguments.value(id);
   if (!value)
-    usageError(id, utf8Text("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
-                       utf8Text(" est obligatoire."_cp437));
+    usageError(id, utf8Text(_("l'option {} est obligatoire."), {quoteTyped("--" + std::string(specOf(id).name))}));
   return *value;
 }
 
@@ -22,15 +21,18 @@ float numberOption(const Arguments& arguments, OptionId id) {
   const std::string& text = requiredOption(arguments, id);
   const auto value = text.empty() ? std::nullopt : model::checkNumberAnswer(text);
   if (value) return *value;
-  std::string message = utf8Text("valeur refusée pour "_cp437) + utf8Text(specOf(id).what) + " (" + quoteTyped(text) +
-                        utf8Text(") : ce n'est pas un nombre accepté"_cp437);
+  const std::string what = utf8Text(text::translated(specOf(id).what));
+  std::string message =
+      utf8Text(_("valeur refusée pour {} ({}) : ce n'est pas un nombre accepté."), {what, quoteTyped(text)});
   // A decimal comma, as French writes numbers: the point is the one the program reads.
   std::string withPoint = text;
   for (char& c : withPoint)
     if (c == ',') c = '.';
   if (withPoint != text && model::checkNumberAnswer(withPoint))
-    message += utf8Text(" ; écrivez le point décimal : "_cp437) + quoteTyped(withPoint);
-  refusedValue(id, message + ".");
+    message =
+        utf8Text(_("valeur refusée pour {} ({}) : ce n'est pas un nombre accepté ; écrivez le point décimal : {}."),
+                 {what, quoteTyped(text), quoteTyped(withPoint)});
+  refusedValue(id, message);
 }
 
 std::string choiceOption(const Arguments& arguments, OptionId id, std::span<const std::string_view> choices,
@@ -41,9 +43,8 @@ std::string choiceOption(const Arguments& arguments, OptionId id, std::span<cons
     if (value == c) return value;
   std::string list;
   for (std::string_view c : choices) list += (list.empty() ? "" : ", ") + std::string(c);
-  usageError(id, utf8Text("valeur "_cp437) + quoteTyped(value) + utf8Text(" de l'option "_cp437) +
-                     quoteTyped("--" + std::string(specOf(id).name)) + utf8Text(" inconnue (choix : "_cp437) + list +
-                     ").");
+  usageError(id, utf8Text(_("valeur {} de l'option {} inconnue (choix : {})."),
+                          {quoteTyped(value), quoteTyped("--" + std::string(specOf(id).name)), list}));
 }
 
 OutputFormat formatOption(const Arguments& arguments, CommandId command) {

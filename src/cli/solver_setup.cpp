@@ -61,21 +61,20 @@ int jobsOption(const Arguments& arguments) {
     if (whole) jobs = jobs * 10 + (c - '0');
   }
   if (!whole || jobs < 1 || jobs > mostJobs)
-    refusedValue(OptionId::jobs, utf8Text("nombre de calculs simultanés refusé ("_cp437) + quoteTyped(*typed) +
-                                     utf8Text(") : un nombre entier de 1 à "_cp437) + std::to_string(mostJobs) +
-                                     utf8Text(" est demandé."_cp437));
+    refusedValue(OptionId::jobs,
+                 utf8Text(_("nombre de calculs simultanés refusé ({}) : un nombre entier de 1 à {} est demandé."),
+                          {quoteTyped(*typed), std::to_string(mostJobs)}));
   return jobs;
 }
 
 namespace {
 
 // A temperature in kelvins above 0.
-std::optional<float> temperatureOption(const Arguments& arguments, OptionId id, std::string_view refused) {
+std::optional<float> temperatureOption(const Arguments& arguments, OptionId id, std::string_view refusal) {
   if (!arguments.has(id)) return std::nullopt;
   const float kelvin = numberOption(arguments, id);
   if (!(kelvin > 0) || !std::isfinite(kelvin))
-    refusedValue(id, utf8Text(refused) + " (" + quoteTyped(*arguments.value(id)) +
-                         utf8Text(") : un nombre de kelvins supérieur à 0 est demandé."_cp437));
+    refusedValue(id, utf8Text(text::translated(refusal), {quoteTyped(*arguments.value(id))}));
   return kelvin;
 }
 
@@ -84,19 +83,20 @@ std::optional<float> temperatureOption(const Arguments& arguments, OptionId id, 
 exports::NoiseSettings noiseOptions(const Arguments& arguments) {
   for (const OptionId id : {OptionId::skyTemperature, OptionId::earthTemperature, OptionId::elevation})
     if (arguments.has(id) && !arguments.has(OptionId::pattern))
-      usageError(id, utf8Text("l'option "_cp437) + quoteTyped("--" + std::string(specOf(id).name)) +
-                         utf8Text(" demande « --pattern »."_cp437));
+      usageError(id,
+                 utf8Text(_("l'option {} demande « --pattern »."), {quoteTyped("--" + std::string(specOf(id).name))}));
   exports::NoiseSettings settings;
   settings.skyTemperatureK =
-      temperatureOption(arguments, OptionId::skyTemperature, "température du ciel refusée"_cp437);
+      temperatureOption(arguments, OptionId::skyTemperature,
+                        N_("température du ciel refusée ({}) : un nombre de kelvins supérieur à 0 est demandé."));
   settings.earthTemperatureK =
-      temperatureOption(arguments, OptionId::earthTemperature, "température du sol refusée"_cp437);
+      temperatureOption(arguments, OptionId::earthTemperature,
+                        N_("température du sol refusée ({}) : un nombre de kelvins supérieur à 0 est demandé."));
   if (arguments.has(OptionId::elevation)) {
     const float elevation = numberOption(arguments, OptionId::elevation);
     if (!(elevation >= 0 && elevation <= 90))
-      refusedValue(OptionId::elevation, utf8Text("élévation refusée ("_cp437) +
-                                            quoteTyped(*arguments.value(OptionId::elevation)) +
-                                            utf8Text(") : un angle de 0 à 90 degrés est demandé."_cp437));
+      refusedValue(OptionId::elevation, utf8Text(_("élévation refusée ({}) : un angle de 0 à 90 degrés est demandé."),
+                                                 {quoteTyped(*arguments.value(OptionId::elevation))}));
     settings.elevationDeg = elevation;
   }
   return settings;
@@ -109,24 +109,25 @@ SolverSetup::SolverSetup(const Arguments& arguments, const CommandContext& conte
   }
 #ifdef __EMSCRIPTEN__
   refusedValue(OptionId::pattern,
-               utf8Text("le diagramme de rayonnement demande le solveur nec2c, qui reste au programme YAGOPLAN : "
-                        "téléchargez le modèle NEC-2 (--format nec)."_cp437));
+               utf8Text(_("le diagramme de rayonnement demande le solveur nec2c, qui reste au programme YAGOPLAN : "
+                          "téléchargez le modèle NEC-2 (--format nec).")));
 #else
   const auto nec2c = exports::findNec2c();
   if (!nec2c)
 #ifdef _WIN32
     refusedValue(
         OptionId::pattern,
-        utf8Text("le diagramme de rayonnement demande le solveur nec2c.exe, absent du dossier du programme."_cp437));
+        utf8Text(_("le diagramme de rayonnement demande le solveur nec2c.exe, absent du dossier du programme.")));
 #else
     refusedValue(OptionId::pattern,
-                 utf8Text("le diagramme de rayonnement demande le solveur nec2c : installez le paquet "
-                          "« nec2c » (apt install nec2c)."_cp437));
+                 utf8Text(_("le diagramme de rayonnement demande le solveur nec2c : installez le paquet "
+                            "« nec2c » (apt install nec2c).")));
 #endif
   auto processes = std::make_unique<exports::ProcessRunner>(*nec2c, jobs_);
   if (standardErrorIsTerminal())
     processes->setProgress([this](std::size_t done, std::size_t total) {
-      const std::string line = "Calcul par nec2c : " + std::to_string(done) + " sur " + std::to_string(total);
+      const std::string line =
+          utf8Text(_("Calcul par nec2c : {} sur {}"), {std::to_string(done), std::to_string(total)});
       const std::size_t width = line.size();
       showOnStandardError("\r" + line + std::string(progressWidth_ > width ? progressWidth_ - width : 0, ' '));
       progressWidth_ = std::max(progressWidth_, width);

@@ -7,6 +7,7 @@
 #include "cli/design_options.h"
 #include "cli/drawing_outputs.h"
 #include "cli/solver_setup.h"
+#include "cli/workshop_options.h"
 #include "export/design_writers.h"
 #include "export/drawing/stack_drawing.h"
 #include "export/solver/array_solver.h"
@@ -45,23 +46,21 @@ yagi::StackLayout layoutOption(const Arguments& arguments, int count) {
   const bool square = layout == "square";
   if (square != (count == 4))
     refusedValue(OptionId::layout,
-                 utf8Text(square ? "disposition « square » refusée : elle demande 4 antennes (--count 4)."_cp437
-                                 : "disposition refusée : 4 antennes se groupent en carré (--layout square)."_cp437));
+                 utf8Text(square ? _("disposition « square » refusée : elle demande 4 antennes (--count 4).")
+                                 : _("disposition refusée : 4 antennes se groupent en carré (--layout square).")));
   if (square) return yagi::StackLayout::square;
   return layout == "vertical" ? yagi::StackLayout::vertical : yagi::StackLayout::horizontal;
 }
 
 // A distance beyond what an array can be (a hundred wavelengths) is refused.
 void refuseFarDistance(const Arguments& arguments, const yagi::YagiDesign& d, OptionId id, float distanceMm,
-                       const char* cp437What) {
+                       std::string_view refusal) {
   const float farthestMm =
       static_cast<float>(yagi::farthestDistanceWl * double(model::wavelengthMmOf(d.inputs.centreFrequencyMhz)));
   if (distanceMm <= farthestMm) return;
-  refusedValue(
-      id, utf8Text(cp437What) + utf8Text(" refusée ("_cp437) + typedLength(arguments, id, d.inputs.units) +
-              utf8Text(") : elle doit rester sous 100 longueurs d'onde, soit "_cp437) +
-              utf8Text(model::lengthText(farthestMm, d.inputs.units)) +
-              utf8Text(std::string(" à "_cp437) + model::formatNumberForText(d.inputs.centreFrequencyMhz) + " MHz."));
+  refusedValue(id, utf8Text(text::translated(refusal), {typedLength(arguments, id, d.inputs.units),
+                                                        utf8Text(model::lengthText(farthestMm, d.inputs.units)),
+                                                        model::formatNumberForText(d.inputs.centreFrequencyMhz)}));
 }
 
 // The distances: the design's own by default; apart enough that neither the elements nor the
@@ -76,22 +75,25 @@ void readDistances(const Arguments& arguments, const yagi::YagiDesign& d, yagi::
         *std::max_element(d.elementLengthMm.begin(), d.elementLengthMm.begin() + yagi::listedElementCount(d));
     if (!(in.distanceHorizontalMm > longestMm))
       refusedValue(OptionId::distanceHorizontal,
-                   utf8Text("distance horizontale refusée ("_cp437) +
-                       typedLength(arguments, OptionId::distanceHorizontal, unit) +
-                       utf8Text(") : les éléments de deux antennes se toucheraient ; elle doit dépasser le plus long "
-                                "élément, soit "_cp437) +
-                       utf8Text(model::lengthText(longestMm, unit)) + ".");
-    refuseFarDistance(arguments, d, OptionId::distanceHorizontal, in.distanceHorizontalMm, "distance horizontale");
+                   utf8Text(_("distance horizontale refusée ({}) : les éléments de deux antennes se toucheraient ; "
+                              "elle doit dépasser le plus long élément, soit {}."),
+                            {typedLength(arguments, OptionId::distanceHorizontal, unit),
+                             utf8Text(model::lengthText(longestMm, unit))}));
+    refuseFarDistance(arguments, d, OptionId::distanceHorizontal, in.distanceHorizontalMm,
+                      N_("distance horizontale refusée ({}) : elle doit rester sous 100 longueurs d'onde, soit {} à "
+                         "{} MHz."));
   }
   if (arguments.has(OptionId::distanceVertical)) {
     in.distanceVerticalMm = lengthOption(arguments, OptionId::distanceVertical, unit);
     if (!(in.distanceVerticalMm > d.boomDiameterMm))
       refusedValue(OptionId::distanceVertical,
-                   utf8Text("distance verticale refusée ("_cp437) +
-                       typedLength(arguments, OptionId::distanceVertical, unit) +
-                       utf8Text(") : les booms se toucheraient ; elle doit dépasser le diamètre du boom, soit "_cp437) +
-                       utf8Text(model::lengthText(d.boomDiameterMm, unit)) + ".");
-    refuseFarDistance(arguments, d, OptionId::distanceVertical, in.distanceVerticalMm, "distance verticale");
+                   utf8Text(_("distance verticale refusée ({}) : les booms se toucheraient ; elle doit dépasser le "
+                              "diamètre du boom, soit {}."),
+                            {typedLength(arguments, OptionId::distanceVertical, unit),
+                             utf8Text(model::lengthText(d.boomDiameterMm, unit))}));
+    refuseFarDistance(arguments, d, OptionId::distanceVertical, in.distanceVerticalMm,
+                      N_("distance verticale refusée ({}) : elle doit rester sous 100 longueurs d'onde, soit {} à {} "
+                         "MHz."));
   }
 }
 
@@ -103,16 +105,18 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
   if (pattern && format != OutputFormat::svg && format != OutputFormat::pdf && format != OutputFormat::json &&
       format != OutputFormat::text)
     usageError(OptionId::pattern,
-               utf8Text("l'option « --pattern » demande « --format text », « json », « svg » ou « pdf »."_cp437));
+               utf8Text(_("l'option « --pattern » demande « --format text », « json », « svg » ou « pdf ».")));
   const exports::Paper paper = paperOption(arguments, format);
   const int count = choiceOption(arguments, OptionId::count, specOf(OptionId::count).choices, "2") == "4" ? 4 : 2;
   const yagi::StackLayout layout = layoutOption(arguments, count);
   const std::string line =
       choiceOption(arguments, OptionId::lineImpedance, specOf(OptionId::lineImpedance).choices, "50");
+  refuseWorkshopOptionsIn(arguments, format);
   const yagi::YagiDesign design = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
+  const yagi::WorkshopInputs workshop = readWorkshopOptions(arguments, design);
   if (format == OutputFormat::pdf) requirePdfWriter();
 
-  exports::StackedArray array{design, {}, {}, {}, {}};
+  exports::StackedArray array{design, {}, {}, {}, {}, yagi::computeWorkshop(design, workshop)};
   yagi::StackInputs& in = array.inputs;
   in.count = count;
   in.layout = layout;
@@ -123,17 +127,20 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
   if (arguments.has(OptionId::dividerInner)) {
     in.dividerInnerMm = lengthOption(arguments, OptionId::dividerInner, design.inputs.units);
     if (!(in.dividerInnerMm > 0))
-      refusedValue(OptionId::dividerInner, utf8Text("diamètre du conducteur central refusé ("_cp437) +
-                                               typedLength(arguments, OptionId::dividerInner, design.inputs.units) +
-                                               utf8Text(") : il doit être supérieur à 0."_cp437));
+      refusedValue(OptionId::dividerInner,
+                   utf8Text(_("diamètre du conducteur central refusé ({}) : il doit être supérieur à 0."),
+                            {typedLength(arguments, OptionId::dividerInner, design.inputs.units)}));
   }
   array.harness = yagi::computeHarness(in, design.inputs.centreFrequencyMhz);
+  // The array keeps the French sentences for its data files; the command line says them in the language in use.
+  std::vector<std::string> warnings = warningTextsOf(design);
   for (const yagi::DesignWarning& warning : yagi::designWarnings(design)) array.warnings.push_back(warning.message);
   if (arguments.has(OptionId::velocityFactor))
-    if (std::string low = feed::lowVelocityFactorWarning(in.velocityFactor); !low.empty())
+    if (std::string low = feed::lowVelocityFactorWarning(in.velocityFactor); !low.empty()) {
       array.warnings.push_back(std::move(low));
-  std::vector<std::string> warnings;
-  for (const std::string& warning : array.warnings) warnings.push_back(utf8Text(warning));
+      warnings.push_back(utf8Text(
+          feed::lowVelocityFactorWarning(in.velocityFactor, text::translated(feed::lowVelocityFactorPattern()))));
+    }
   if (format == OutputFormat::nec) {
     CommandOutput deck{exports::necArrayDeck(design, yagi::stackPositionsOf(in))};
     deck.warnings = warnings;
@@ -155,7 +162,11 @@ CommandOutput runStackCommand(const Arguments& arguments, const CommandContext& 
 
   CommandOutput output;
   switch (format) {
-    case OutputFormat::json: output = {exports::writeStackJson(array, exports::writeDesignJson(design))}; break;
+    case OutputFormat::json:
+      output = {exports::writeStackJson(
+          array, exports::writeDesignJson(design, nullptr, feed::solidPolyethyleneVelocityFactor, nullptr, nullptr,
+                                          &workshop))};
+      break;
     case OutputFormat::csv: output = {exports::writeStackCsv(array)}; break;
     case OutputFormat::text: output = {exports::writeStackText(array)}; break;
     default: output = drawingOutput(exports::layOutStack(array, {drawingDate(), paper}), format); break;

@@ -14,7 +14,7 @@ namespace cli {
 CommandOutput runSweepCommand(const Arguments& arguments, const CommandContext&) {
   const OutputFormat format = formatOption(arguments, CommandId::sweep);
   const exports::Paper paper = paperOption(arguments, format);
-  if (!arguments.operand) usageError(utf8Text("la commande « sweep » demande le fichier mesuré (Touchstone)."_cp437));
+  if (!arguments.operand) usageError(utf8Text(_("la commande « sweep » demande le fichier mesuré (Touchstone).")));
   if (format == OutputFormat::pdf) requirePdfWriter();
   const touchstone::MeasuredSweep sweep = readMeasuredSweepFile(*arguments.operand);
   const std::string nameUtf8 = platform::utf8FromLocale(*arguments.operand);

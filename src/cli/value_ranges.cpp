@@ -6,28 +6,28 @@
 #include "model/yagi/design.h"
 #include "model/yagi/design_checks.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
 namespace cli {
 
-namespace {}  // namespace
-
 std::string rangeTextOf(OptionId id) {
+  using model::formatNumberForText;
   switch (id) {
     case OptionId::frequency:
-      return std::string("de "_cp437) + model::formatNumberForText(model::lowestFrequencyMhz) +
-             std::string(" à "_cp437) + model::formatNumberForText(model::highestFrequencyMhz) + " MHz";
+      return text::filledMessage(_("de {} à {} MHz"), {formatNumberForText(model::lowestFrequencyMhz),
+                                                       formatNumberForText(model::highestFrequencyMhz)});
     case OptionId::elements:
-      return std::string("de "_cp437) + std::to_string(yagi::fewestElements) + std::string(" à "_cp437) +
-             std::to_string(yagi::maxElementCount);
+      return text::filledMessage(_("de {} à {}"),
+                                 {std::to_string(yagi::fewestElements), std::to_string(yagi::maxElementCount)});
     case OptionId::elementDiameter:
-    case OptionId::boomDiameter: return std::string("plus de 0"_cp437);
-    case OptionId::shoulder: return std::string("0 ou plus"_cp437);
+    case OptionId::boomDiameter: return _("plus de 0");
+    case OptionId::shoulder: return _("0 ou plus");
     case OptionId::velocityFactor:
-      return std::string("de "_cp437) + model::formatNumberForText(feed::slowestCableVelocityFactor) +
-             std::string(" à "_cp437) + model::formatNumberForText(feed::velocityFactorCeiling) + ", " +
-             model::formatNumberForText(feed::velocityFactorCeiling) + " exclu";
+      return text::filledMessage(_("de {} à {}, {} exclu"), {formatNumberForText(feed::slowestCableVelocityFactor),
+                                                             formatNumberForText(feed::velocityFactorCeiling),
+                                                             formatNumberForText(feed::velocityFactorCeiling)});
     default: return {};
   }
 }

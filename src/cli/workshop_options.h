@@ -11,6 +11,10 @@ namespace cli {
 // Whether any workshop option was given.
 bool hasWorkshopOption(const Arguments& arguments);
 
+// The workshop figures are in the text, the JSON and the drawing: the options are refused with
+// any other format. Throws CommandError.
+void refuseWorkshopOptionsIn(const Arguments& arguments, OutputFormat format);
+
 // The workshop inputs of the design (lengths typed in its unit). Throws CommandError.
 yagi::WorkshopInputs readWorkshopOptions(const Arguments& arguments, const yagi::YagiDesign& design);
 

@@ -55,15 +55,15 @@ std::string measurementText(const exports::MeasuredComparison& m) {
   const auto optional = [](const std::optional<double>& value) {
     return value ? exports::fixedText(*value, 2) : std::string("-");
   };
-  std::string text = utf8Text("\nMesure : "_cp437) + std::to_string(m.pointCount) + utf8Text(" points de "_cp437) +
-                     exports::fixedText(m.frequencyStartMhz, 3) + utf8Text(" à "_cp437) +
-                     exports::fixedText(m.frequencyStopMhz, 3) + " MHz\n";
-  text += utf8Text("ROS minimal mesuré : "_cp437) + optional(m.minimumSwr) +
-          (m.minimumSwr ? utf8Text(" à "_cp437) + exports::fixedText(m.minimumSwrMhz, 3) + " MHz" : std::string()) +
-          "\n";
-  text += utf8Text("ROS mesuré à la fréquence centrale : "_cp437) + optional(m.swrAtCentre) + "\n";
-  text += utf8Text("Résidu de l'ajustement : "_cp437) + exports::fixedText(m.fitResidual, 3) + "\n";
-  text += utf8Text("Conseil : "_cp437) + utf8Text(exports::drivenCorrectionAdvice(m.drivenCorrectionMm)) + ".\n";
+  std::string text = utf8Text(_("\nMesure : {} points de {} à {} MHz\n"),
+                              {std::to_string(m.pointCount), exports::fixedText(m.frequencyStartMhz, 3),
+                               exports::fixedText(m.frequencyStopMhz, 3)});
+  text += m.minimumSwr ? utf8Text(_("ROS minimal mesuré : {} à {} MHz\n"),
+                                  {optional(m.minimumSwr), exports::fixedText(m.minimumSwrMhz, 3)})
+                       : utf8Text(_("ROS minimal mesuré : {}\n"), {optional(m.minimumSwr)});
+  text += utf8Text(_("ROS mesuré à la fréquence centrale : {}\n"), {optional(m.swrAtCentre)});
+  text += utf8Text(_("Résidu de l'ajustement : {}\n"), {exports::fixedText(m.fitResidual, 3)});
+  text += utf8Text(_("Conseil : {}.\n"), {utf8Text(exports::drivenCorrectionAdvice(m.drivenCorrectionMm))});
   return text;
 }
 
@@ -162,9 +162,9 @@ double lineLengthM(const Arguments& arguments, model::LengthUnit unit) {
   if (!arguments.has(OptionId::lineLength)) return 0;
   const float length = numberOption(arguments, OptionId::lineLength);
   if (length < 0)
-    refusedValue(OptionId::lineLength, utf8Text("longueur du câble de mesure refusée ("_cp437) +
-                                           quoteTyped(*arguments.value(OptionId::lineLength)) +
-                                           utf8Text(") : une longueur positive ou nulle est demandée."_cp437));
+    refusedValue(OptionId::lineLength,
+                 utf8Text(_("longueur du câble de mesure refusée ({}) : une longueur positive ou nulle est demandée."),
+                          {quoteTyped(*arguments.value(OptionId::lineLength))}));
   return double(length) * (unit == model::LengthUnit::inches ? 0.0254 : 0.001);
 }
 
@@ -173,9 +173,9 @@ double lineVelocityFactor(const Arguments& arguments) {
   if (!arguments.has(OptionId::lineVelocityFactor)) return exports::MeasuringLine{}.velocityFactor;
   const float factor = numberOption(arguments, OptionId::lineVelocityFactor);
   if (!(factor > 0 && factor <= 1))
-    refusedValue(OptionId::lineVelocityFactor, utf8Text("coefficient de vélocité du câble de mesure refusé ("_cp437) +
-                                                   quoteTyped(*arguments.value(OptionId::lineVelocityFactor)) +
-                                                   utf8Text(") : plus de 0 et au plus 1."_cp437));
+    refusedValue(OptionId::lineVelocityFactor,
+                 utf8Text(_("coefficient de vélocité du câble de mesure refusé ({}) : plus de 0 et au plus 1."),
+                          {quoteTyped(*arguments.value(OptionId::lineVelocityFactor))}));
   return factor;
 }
 
@@ -189,29 +189,24 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
   const bool pattern = arguments.has(OptionId::pattern) || measuring;
   if (measuring && format != OutputFormat::text && format != OutputFormat::touchstone && !drawing &&
       format != OutputFormat::json)
-    usageError(OptionId::measured, utf8Text("l'option « --measured » demande « --format text », « json », « svg », "
-                                            "« pdf » ou « touchstone »."_cp437));
+    usageError(OptionId::measured, utf8Text(_("l'option « --measured » demande « --format text », « json », « svg », "
+                                              "« pdf » ou « touchstone ».")));
   if (pattern && !measuring && !drawing && format != OutputFormat::json && format != OutputFormat::text &&
       format != OutputFormat::touchstone)
-    usageError(utf8Text(
-        "l'option « --pattern » demande « --format text », « json », « svg », « pdf » ou « touchstone »."_cp437));
+    usageError(
+        utf8Text(_("l'option « --pattern » demande « --format text », « json », « svg », « pdf » ou « touchstone ».")));
   if (format == OutputFormat::touchstone && !pattern)
-    usageError(utf8Text("« --format touchstone » demande « --pattern » ou « --measured »."_cp437));
+    usageError(utf8Text(_("« --format touchstone » demande « --pattern » ou « --measured ».")));
   for (const OptionId line : {OptionId::lineLength, OptionId::lineVelocityFactor, OptionId::lineImpedance})
     if (arguments.has(line) && !measuring)
-      usageError(line, utf8Text("l'option "_cp437) + quoteTyped("--" + std::string(specOf(line).name)) +
-                           utf8Text(" demande « --measured »."_cp437));
+      usageError(line, utf8Text(_("l'option {} demande « --measured »."),
+                                {quoteTyped("--" + std::string(specOf(line).name))}));
   const exports::Paper paper = paperOption(arguments, format);
   // The balun's cable: its length is in the drawing and the JSON only.
   if (arguments.has(OptionId::velocityFactor) && !drawing && format != OutputFormat::json)
     usageError(OptionId::velocityFactor,
-               utf8Text("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json »."_cp437));
-  // The workshop figures are in the text, the JSON and the drawing.
-  if (hasWorkshopOption(arguments) &&
-      (format == OutputFormat::csv || format == OutputFormat::nec || format == OutputFormat::touchstone))
-    usageError(
-        utf8Text("les options d'atelier (--stock-length, --kerf, --element-wall, --boom-wall, --boom-shape, "
-                 "--wind-speed) demandent « --format text », « json », « svg » ou « pdf »."_cp437));
+               utf8Text(_("l'option « --velocity-factor » demande « --format svg », « pdf » ou « json ».")));
+  refuseWorkshopOptionsIn(arguments, format);
   const yagi::YagiDesign d = designOrRefuse(arguments, readDesignOptions(arguments).inputs);
   exports::MeasuringLine line;
   std::optional<touchstone::MeasuredSweep> measured;
@@ -222,16 +217,16 @@ CommandOutput runYagiCommand(const Arguments& arguments, const CommandContext& c
         std::stod(choiceOption(arguments, OptionId::lineImpedance, specOf(OptionId::lineImpedance).choices, "50"));
     measured = readMeasuredSweepFile(*arguments.value(OptionId::measured), OptionId::measured);
     if (const auto refusal = exports::measurementCoverageRefusal(d, *measured))
-      refusedValue(OptionId::measured, utf8Text("fichier "_cp437) + quoteTyped(*arguments.value(OptionId::measured)) +
-                                           " : " + utf8Text(*refusal) + " (" +
-                                           exports::fixedText(d.inputs.centreFrequencyMhz, 3) + " MHz).");
+      refusedValue(OptionId::measured, utf8Text(_("fichier {} : {} ({} MHz)."),
+                                                {quoteTyped(*arguments.value(OptionId::measured)), utf8Text(*refusal),
+                                                 exports::fixedText(d.inputs.centreFrequencyMhz, 3)}));
   }
   const yagi::WorkshopInputs workshop = readWorkshopOptions(arguments, d);
   const float velocityFactor = velocityFactorOption(arguments, feed::solidPolyethyleneVelocityFactor);
   // --tune with the verdict, or for the deck alone.
   const bool tune = arguments.has(OptionId::tune);
   if (tune && !pattern && format != OutputFormat::nec)
-    usageError(OptionId::tune, utf8Text("l'option « --tune » demande « --pattern » ou « --format nec »."_cp437));
+    usageError(OptionId::tune, utf8Text(_("l'option « --tune » demande « --pattern » ou « --format nec ».")));
   const exports::NoiseSettings noise = noiseOptions(arguments);
   std::optional<SolverSetup> solverSetup;
   if ((pattern || tune) && format == OutputFormat::pdf) requirePdfWriter();

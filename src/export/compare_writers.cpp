@@ -38,7 +38,7 @@ std::string countJson(const ComparedCount& c) {
   JsonObject entry(2);
   entry.integer("elementCount", c.elementCount);
   if (!c.design) {
-    entry.string("refusal", c.refusal);
+    entry.string("refusal", c.refusal).string("refusalCode", c.refusalCode);
     return entry.close();
   }
   const yagi::YagiDesign& d = *c.design;

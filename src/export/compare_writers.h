@@ -27,7 +27,9 @@ struct ComparedSolver {
 struct ComparedCount {
   int elementCount = 0;
   std::optional<yagi::YagiDesign> design;
-  std::string refusal;  // UTF-8
+  std::string refusal;            // UTF-8, French: the data files' message
+  std::string refusalCode;        // the reason's name beside it in the data files ("tooManyElements")
+  std::string translatedRefusal;  // UTF-8, in the language in use: the text and the drawing
   std::optional<ComparedSolver> solver;
 };
 

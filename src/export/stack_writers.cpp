@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "export/format/element_names.h"
 #include "export/format/json_writer.h"
 #include "export/format/number_text.h"
 #include "export/format/translated_text.h"
@@ -75,7 +76,85 @@ std::string csvField(const std::string& text) {
   return quoted + "\"";
 }
 
+std::string shortNames(const std::vector<std::size_t>& elements) {
+  std::string text;
+  for (std::size_t i : elements) text += (text.empty() ? "" : ", ") + elementShortNameOf(static_cast<int>(i));
+  return text;
+}
+
+std::string namesJson(const std::vector<std::size_t>& elements, int depth) {
+  JsonArray names(depth);
+  for (std::size_t i : elements) names.raw(jsonString(elementKeyOf(static_cast<int>(i))));
+  return names.close();
+}
+
+float totalMmOf(const HarnessCable& cable) { return static_cast<float>(cable.count * double(cable.lengthMm)); }
+
+// The array's cut list: the stock rods of every Yagi, each cut by the nested Yagi's plan, and the
+// harness's lines.
+std::string workshopJson(const StackedArray& a) {
+  const yagi::Workshop& w = a.workshop;
+  const int count = a.inputs.count;
+  JsonArray cables(2);
+  for (const HarnessCable& cable : harnessCablesOf(a)) {
+    JsonObject entry(3);
+    entry.string("kind", cable.airLine ? "airLine" : "coax")
+        .integer("count", cable.count)
+        .number("lengthMm", cable.lengthMm)
+        .number("totalMm", totalMmOf(cable))
+        .number("impedanceOhm", cable.impedanceOhm)
+        .number("velocityFactor", cable.velocityFactor);
+    cables.raw(entry.close());
+  }
+  JsonObject workshop(1);
+  workshop.integer("yagiCount", count)
+      .number("stockLengthMm", w.inputs.stockLengthMm)
+      .number("kerfMm", w.inputs.kerfMm)
+      .integer("rodsPerYagi", static_cast<long>(w.cuts.rods.size()))
+      .integer("rodCount", static_cast<long>(count * w.cuts.rods.size()))
+      .raw("joinedPerYagi", namesJson(w.cuts.joined, 2))
+      .raw("cables", cables.close());
+  return workshop.close();
+}
+
+// Each Yagi's cut plan, the rods to buy for all of them, and the harness's lines.
+std::string cutListText(const StackedArray& a) {
+  const yagi::Workshop& w = a.workshop;
+  const bool inches = a.design.inputs.units == model::LengthUnit::inches;
+  const std::size_t rods = w.cuts.rods.size();
+  const auto line = [](std::string_view pattern, std::initializer_list<std::string_view> values = {}) {
+    return utf8Message(pattern, values) + "\n";
+  };
+  std::string text = "\n" + line(N_("  LISTE DE COUPE"));
+  text += line(N_("  Chaque antenne, barres de {}, trait de scie de {} par coupe :"),
+               {lengthText(w.inputs.stockLengthMm, inches), lengthText(w.inputs.kerfMm, inches)});
+  for (std::size_t r = 0; r < rods; ++r)
+    text += line(N_("    barre {} : {} ; chute {}"), {std::to_string(r + 1), shortNames(w.cuts.rods[r].pieces),
+                                                      lengthText(w.cuts.rods[r].offcutMm, inches)});
+  if (!w.cuts.joined.empty())
+    text += line(N_("    plus longs que la barre, à abouter : {}"), {shortNames(w.cuts.joined)});
+  text += line(N_("  Barres à acheter ...................... {} par antenne, {} en tout"),
+               {std::to_string(rods), std::to_string(a.inputs.count * rods)});
+  for (const HarnessCable& cable : harnessCablesOf(a)) {
+    const std::string length = lengthText(cable.lengthMm, inches);
+    const std::string lengths =
+        cable.count > 1 ? utf8Message(N_("{} x {} = {}"),
+                                      {std::to_string(cable.count), length, lengthText(totalMmOf(cable), inches)})
+                        : utf8Message(N_("{} x {}"), {std::to_string(cable.count), length});
+    text +=
+        line(cable.airLine ? N_("  Coupleur, ligne à air {} ohms : {}") : N_("  Câbles d'alimentation {} ohms : {}"),
+             {figure(cable.impedanceOhm), lengths});
+  }
+  return text;
+}
+
 }  // namespace
+
+std::vector<HarnessCable> harnessCablesOf(const StackedArray& a) {
+  const yagi::Harness& h = a.harness;
+  return {{false, a.inputs.count, h.lineLengthMm, float(a.inputs.lineImpedanceOhm), a.inputs.velocityFactor},
+          {true, 1, h.dividerLengthMm, h.dividerImpedanceOhm, 1}};
+}
 
 std::string quarterWavesText(int quarterWaves) {
   return text::filledMessage(quarterWaves == 1 ? _("{} quart d'onde") : _("{} quarts d'onde"),
@@ -139,7 +218,8 @@ std::string writeStackJson(const StackedArray& a, const std::string& yagiJson) {
   array.integer("lineImpedanceOhm", in.lineImpedanceOhm)
       .number("velocityFactor", in.velocityFactor)
       .raw("antennas", antennas.close())
-      .raw("harness", harness.close());
+      .raw("harness", harness.close())
+      .raw("workshop", workshopJson(a));
   if (a.solver) {
     const ArraySolver& s = *a.solver;
     JsonArray scan(2);
@@ -213,6 +293,7 @@ std::string writeStackText(const StackedArray& a) {
   text += line(N_("  Conducteur central rond ............... {}"), {lengthText(h.dividerInnerMm, inches)});
   text += line(N_("  Tube extérieur rond, diamètre intérieur {}"), {lengthText(h.dividerRoundOuterMm, inches)});
   text += line(N_("  ou tube carré, côté intérieur ......... {}"), {lengthText(h.dividerSquareOuterMm, inches)});
+  text += cutListText(a);
   if (a.solver) {
     const ArraySolver& s = *a.solver;
     text += "\n" + line(N_("  CALCUL PAR NEC2C"));

@@ -9,6 +9,7 @@
 #include "export/solver/array_solver.h"
 #include "model/yagi/design.h"
 #include "model/yagi/stacking.h"
+#include "model/yagi/workshop.h"
 
 namespace exports {
 
@@ -18,7 +19,20 @@ struct StackedArray {
   yagi::Harness harness;
   std::optional<ArraySolver> solver;
   std::vector<std::string> warnings;  // CP437: the design's, the cable's
+  yagi::Workshop workshop;            // each Yagi's, all cut by the same plan
 };
+
+// A length of line the harness takes: `count` of `lengthMm` each.
+struct HarnessCable {
+  bool airLine = false;  // the divider, a quarter wave in air; the feed lines otherwise
+  int count = 0;
+  float lengthMm = 0;
+  float impedanceOhm = 0;
+  float velocityFactor = 1;
+};
+
+// The feed lines, then the divider.
+std::vector<HarnessCable> harnessCablesOf(const StackedArray& array);
 
 // "1 quart d'onde", "9 quarts d'onde" in the language in use (CP437).
 std::string quarterWavesText(int quarterWaves);

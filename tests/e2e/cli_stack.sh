@@ -43,4 +43,13 @@ for key in lineLengthMm dividerLengthMm dividerRoundOuterMm dividerSquareOuterMm
   value=$(jq ".harness.$key" "$work/harness.json" | awk '{ printf "%.2f", $1 }')
   grep -q "$value mm" <<<"$text" || fail "the PDF lacks $key ($value mm)"
 done
+# The cut list on the same sheet: the rods to buy for all the Yagis, each line count x length.
+grep -q "Liste de coupe du groupement" <<<"$text" || fail "the PDF lacks its cut list"
+rods=$(jq '.workshop.rodCount' "$work/harness.json")
+grep -q "$rods à acheter" <<<"$text" || fail "the PDF lacks the $rods rods to buy"
+for i in 0 1; do
+  line=$(jq -r ".workshop.cables[$i] | \"\\(.count) x \\(.lengthMm)\"" "$work/harness.json" |
+    awk '{ printf "%d x %.2f", $1, $3 }')
+  grep -q "$line" <<<"$text" || fail "the PDF lacks the line $line"
+done
 echo "cli_stack: passed"

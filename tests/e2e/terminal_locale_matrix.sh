@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A few terminal types in a UTF-8 and a Latin-1 locale (under luit): the banner shows its frame
+# A few terminal types in a UTF-8 and a Latin-1 locale (under luit), and an English one where the
+# program stays French: the banner shows its frame
 # and accents, a design is saved under an accented name typed on the keyboard, the file's name
 # on disk is in the locale's charset while the name inside the file stays CP437, and Q
 # there quits the program with status 0.
@@ -10,6 +11,7 @@ source "$(dirname "$0")/support/tmux_session.bash" "$1"
 cases=(
   "xterm-256color utf8 réglé.txt"
   "xterm-direct utf8 réglé.txt"
+  "xterm-256color english réglé.txt"
   "screen latin1 $'r\xe9gl\xe9.txt'"
   "screen-256color latin1 $'r\xe9gl\xe9.txt'"
 )
@@ -17,7 +19,9 @@ cases=(
 for case in "${cases[@]}"; do
   eval "set -- $case"
   term=$1 locale=$2 on_disk=$3
-  if [ "$locale" = latin1 ]; then e2e_env=$(latin1_env "$term"); else e2e_env="TERM=$term"; fi
+  if [ "$locale" = latin1 ]; then e2e_env=$(latin1_env "$term")
+  elif [ "$locale" = english ]; then e2e_env=$(english_env "$term")
+  else e2e_env="TERM=$term"; fi
   rm -f "$e2e_dir"/*.txt "$e2e_dir/status" "$e2e_dir/after"
   start_program 80 25
   # Double lines have no line-drawing form: single lines stand in for them in Latin-1.

@@ -652,6 +652,56 @@ class FormTest(unittest.TestCase):
              ['Longueur du dipôle', '984.73 mm soit 38.769 pouces'], ['Longueur du bras', '246.18 mm soit 9.692 pouces'],
              ['Diamètre du dipôle', '4.765 mm soit 0.188 pouce'], ['Diamètre du bras', '4.765 mm soit 0.188 pouce']]])
 
+    def test_the_workshop_figures_are_the_command_lines_and_on_a_phone_within_the_width(self):
+        def name(key):
+            names = {'reflector': 'Réflecteur', 'driven': 'Dipôle replié'}
+            return names.get(key) or f"Directeur {key[len('director'):]}"
+
+        def length(mm):
+            return f'{fixed(mm, 2)} mm'
+
+        fifty = {'frequency': '50.15', 'elements': '6', 'element-diameter': '12', 'boom-diameter': '40',
+                 'mounting': '2'}
+        for options in (SHORT_DESIGN, fifty):
+            self.open_form(options)
+            self.wait_for_table(int(options['elements']))
+            w = json.loads(command_line(options, 'json')[1])['workshop']
+            self.assertEqual(self.text_of('titre-coupe'), f"Plan de coupe, barres de {length(w['stockLengthMm'])}, "
+                             f"trait de scie de {length(w['kerfMm'])} par coupe")
+            self.assertEqual(self.section_rows('atelier-coupe'),
+                             [[f'Barre {i + 1}', ', '.join(map(name, rod['pieces'])), length(rod['offcutMm'])]
+                              for i, rod in enumerate(w['rods'])])
+            joined = [['Plus longs que la barre, à abouter', ', '.join(map(name, w['joined']))]] if w['joined'] else []
+            self.assertEqual(driver.execute_script(
+                "const list = [...document.querySelectorAll('#atelier-resume > *')].map((c) => c.textContent);"
+                "return list.flatMap((text, i) => (i % 2 ? [] : [[text, list[i + 1]]]));"),
+                [['Barres à acheter', str(w['rodCount'])], *joined,
+                 ['Longueur totale des éléments', length(w['totalElementLengthMm'])],
+                 ['Masse des éléments (pleins)', f"{fixed(w['elementsMassKg'], 3)} kg"],
+                 [f"Masse du boom (rond de paroi {length(w['boomWallMm'])})", f"{fixed(w['boomMassKg'], 3)} kg"],
+                 ['Masse totale', f"{fixed(w['massKg'], 3)} kg"],
+                 ["Point d'équilibre, fixation au mât",
+                  f"{length(w['balanceFromBoomEndMm'])} du bout du boom côté réflecteur"],
+                 ['Surface au vent des éléments', f"{fixed(w['windAreaElementsM2'], 4)} m²"],
+                 ['Surface au vent du boom', f"{fixed(w['windAreaBoomM2'], 4)} m²"],
+                 [f"Charge au vent à {w['windSpeedKmh']:g} km/h", f"{fixed(w['windLoadN'], 1)} N"]])
+        # On a phone each rod's row is stacked, every figure within the width.
+        on_a_phone(self)
+        self.open_form(SHORT_DESIGN)
+        self.wait_for_table(10)
+        page_width, cells, outside = driver.execute_script(
+            "const width = document.documentElement.clientWidth;"
+            "const cells = [...document.querySelectorAll('#atelier-coupe tbody :is(th, td), #atelier-resume > *')];"
+            "return [width, cells.length, cells.filter((c) => { const r = c.getBoundingClientRect();"
+            "  return r.left < 0 || r.right > width || c.scrollWidth > c.clientWidth + 1; }).map((c) => c.textContent)];")
+        self.assertEqual(page_width, 360)
+        self.assertGreater(cells, 20)
+        self.assertEqual(outside, [])
+        # Each figure beside its column's name, the rod's name alone.
+        self.assertEqual(driver.execute_script(
+            "return [...document.querySelector('#atelier-coupe tbody tr').cells].map("
+            "(c) => getComputedStyle(c, '::before').content);"), ['""', '"Éléments"', '"Chute"'])
+
     def test_on_a_phone_the_progress_shows_under_the_box_and_the_focus_goes_to_the_figures_unless_typing(self):
         on_a_phone(self)
         for typing, focused in ((False, 'solveur-figures'), (True, 'boom-diameter')):

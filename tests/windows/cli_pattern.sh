@@ -109,4 +109,12 @@ kill -KILL $killed
 { wait $killed; } 2>/dev/null
 poll_until 120 timeout 120 "$wine_program" "$work/failing/nec2c.exe" probe || fail "a run outlived the program"
 rm -rf $(wine_temp)
+
+# The messages follow the locale as on Linux: English under en_US, French under C.UTF-8.
+help_line() { (cd "$work" && env LANGUAGE= LC_ALL= LC_MESSAGES= "$1" timeout 300 "$wine_program" "$program" --help) | head -1 | tr -d '\r'; }
+said=$(help_line LANG=en_US.UTF-8)
+[ "$said" = "Usage: yagoplan [--terminal | --window]" ] || fail "help under en_US.UTF-8: $said"
+said=$(help_line LANG=C.UTF-8)
+[ "$said" = "$(env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 "$native" --help | head -1)" ] && [ "$said" != "Usage: yagoplan [--terminal | --window]" ] ||
+  fail "help under C.UTF-8: $said"
 echo "windows cli_pattern: passed"

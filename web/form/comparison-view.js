@@ -1,7 +1,7 @@
 // The comparison's view: a range of counts in a table and on a chart of gain against boom length,
 // each count's solver figures filled in as they come. A count, in the table or on the chart,
 // opens its design in the Yagi's section.
-import {_} from './i18n.js';
+import {_, currentLanguage} from './i18n.js';
 import {cell, headRow, labelCells, showDrawing} from './render.js';
 import {fixed, impedanceText, swrText} from './units.js';
 
@@ -30,6 +30,27 @@ function solverCells(solver) {
 const comparedFigures = (comparison) =>
     [comparison.designs[0].elementCount, comparison.designs.at(-1).elementCount, fixed(comparison.frequencyMhz, 2)];
 
+// A refused count in the page's language: the JSON's French sentence, or in another language
+// what its code names.
+function refusalText(design) {
+  if (currentLanguage() === 'fr') return design.refusal;
+  const reasons = {
+    frequencyOutOfRange: _('fréquence hors des bandes du programme'),
+    tooManyElements: _('trop d\'éléments'),
+    elementCountNotWhole: _('nombre d\'éléments refusé'),
+    notPositive: _('diamètre nul ou négatif'),
+    elementTooThick: _('éléments trop épais pour la méthode'),
+    directorNotPositive: _('éléments si épais qu\'un directeur n\'aurait plus de longueur'),
+    boomDiameterTooLarge: _('boom trop gros'),
+    boomWiderThanElements: _('boom plus large que le plus court des éléments n\'est long'),
+    boomTooThickForCorrection: _('boom trop gros pour la correction de ce montage'),
+    boomTooLong: _('boom trop long pour cette méthode'),
+    negativeShoulder: _('épaulement négatif'),
+    protrusionNotPositive: _('épaulement si long qu\'un élément ne dépasserait plus du manchon'),
+  };
+  return reasons[design.refusalCode] || design.refusal;
+}
+
 function countRow(design, columns, withSolver) {
   const row = document.createElement('tr');
   row.dataset.count = design.elementCount;
@@ -38,7 +59,7 @@ function countRow(design, columns, withSolver) {
   row.append(count);
   if ('refusal' in design) {
     count.textContent = design.elementCount;
-    const refusal = cell('td', design.refusal, 'refus-ligne');
+    const refusal = cell('td', refusalText(design), 'refus-ligne');
     refusal.colSpan = columns.length - 1;
     row.append(refusal);
     return row;

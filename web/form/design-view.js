@@ -3,6 +3,7 @@
 import {_} from './i18n.js';
 import {cell, fillList, fillRows, headRow, labelCells, say, showDrawing} from './render.js';
 import {fixed, impedanceText, inchFigure, lengthText, mmFigure, swrText} from './units.js';
+import {workshopView} from './workshop-view.js';
 
 const dipoleGainDbi = 2.15;
 const elementNames = {
@@ -36,6 +37,7 @@ export function designView(designShown) {
   const measuredFigures = byId('mesure-figures');
   const measuredWarning = byId('mesure-avertissement');
   const measuredTable = byId('mesure-balayage');
+  const workshop = workshopView(elementName);
 
   function showSummary(design) {
     const inches = design.units === 'inch';
@@ -157,6 +159,7 @@ export function designView(designShown) {
       summary.replaceChildren();
       table.tHead.replaceChildren();
       table.tBodies[0].replaceChildren();
+      workshop.clear();
       drawing.replaceChildren();
       say(warningLine, '');
       designShown(null);
@@ -166,6 +169,7 @@ export function designView(designShown) {
       say(warningLine, warningTexts(design, warnings).map((warning) => _('Attention : {}', warning)).join(' '));
       showSummary(design);
       showTable(design);
+      workshop.show(design);
       showDrawing(svg, drawingTitle(design), drawing);
       designShown(design);
       results.hidden = false;

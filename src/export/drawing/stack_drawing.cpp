@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "export/drawing/plot_axis.h"
 #include "export/drawing/solver_panels.h"
 #include "export/drawing/warning_lines.h"
+#include "export/drawing/workshop_panel.h"
+#include "export/format/element_names.h"
 #include "export/format/translated_text.h"
 #include "model/units.h"
 #include "text/cp437.h"
@@ -202,6 +205,48 @@ void drawScan(DrawingPage& page, double left, double top, double width, double h
             "scan-note");
 }
 
+// A length of a list whose unit is in its heading: in the design's unit.
+std::string valueOf(const StackedArray& a, float mm) {
+  return a.design.inputs.units == model::LengthUnit::inches ? inchText(mm) : mmText(mm);
+}
+
+// The cut list: each Yagi's rods as its plan cuts them, the rods to buy for all, and the
+// harness's lines, count x length.
+std::vector<PanelParagraph> cutListOf(const StackedArray& a) {
+  const yagi::Workshop& w = a.workshop;
+  const std::string unit = a.design.inputs.units == model::LengthUnit::inches ? _("pouces") : std::string("mm");
+  const std::size_t rods = w.cuts.rods.size();
+  std::vector<PanelParagraph> lines;
+  lines.push_back({translatedMessage(N_("Barres de chaque antenne ({})"), {unit}), true});
+  lines.push_back({translatedMessage(N_("{} barre(s) de {} par antenne, {} à acheter ; trait de scie de {} par coupe"),
+                                     {std::to_string(rods), valueOf(a, w.inputs.stockLengthMm),
+                                      std::to_string(a.inputs.count * rods), valueOf(a, w.inputs.kerfMm)})});
+  std::string plan;
+  for (std::size_t r = 0; r < rods; ++r) {
+    std::string pieces;
+    for (std::size_t piece : w.cuts.rods[r].pieces)
+      pieces += (pieces.empty() ? "" : " + ") + elementShortNameOf(static_cast<int>(piece));
+    plan += (plan.empty() ? "" : " ; ") +
+            translatedMessage(N_("barre {} : {}, chute {}"),
+                              {std::to_string(r + 1), pieces, valueOf(a, w.cuts.rods[r].offcutMm)});
+  }
+  if (!plan.empty()) lines.push_back({plan});
+  if (!w.cuts.joined.empty()) {
+    std::string names;
+    for (std::size_t i : w.cuts.joined) names += (names.empty() ? "" : ", ") + elementShortNameOf(static_cast<int>(i));
+    lines.push_back({translatedMessage(N_("Plus longs que la barre, à abouter : {}"), {names})});
+  }
+  lines.push_back({translatedMessage(N_("Câbles et coupleur ({})"), {unit}), true});
+  for (const HarnessCable& cable : harnessCablesOf(a)) {
+    std::string lengths = std::to_string(cable.count) + " x " + valueOf(a, cable.lengthMm);
+    if (cable.count > 1) lengths += " = " + valueOf(a, static_cast<float>(cable.count * double(cable.lengthMm)));
+    lines.push_back({translatedMessage(
+        cable.airLine ? N_("coupleur, ligne à air {} Ω : {}") : N_("câbles d'alimentation {} Ω : {}"),
+        {mmText(cable.impedanceOhm), lengths})});
+  }
+  return lines;
+}
+
 // The solver's page: the array's patterns and figures, then the scan.
 DrawingPage solverPage(const StackedArray& a, const Paper& paper) {
   const ArraySolver& s = *a.solver;
@@ -281,10 +326,26 @@ DrawingDocument layOutStack(const StackedArray& a, const StackDrawingOptions& op
   }
   y += lineStepMm;
   drawDivider(page, x, y, a);
+  // The cut list under the divider when it holds there, else on a page of its own.
+  const std::vector<PanelParagraph> cutList = cutListOf(a);
+  constexpr std::string_view cutListTitle = N_("Liste de coupe du groupement");
+  const double cutListTop = y + dividerBoxMm + 18;
+  const double warningsTop =
+      paper.heightMm - drawingFrameInsetMm - 6 - double(std::min(a.warnings.size(), mostWarningLines)) * 3.2 - 2;
+  std::optional<DrawingPage> cutListPage;
+  if (cutListTop + paragraphPanelHeightMm(cutList, figuresWidthMm) <= warningsTop) {
+    drawParagraphPanel(page, x, cutListTop, figuresWidthMm, cutListTitle, cutList);
+  } else {
+    cutListPage.emplace();
+    drawSheetFrame(*cutListPage, paper);
+    drawParagraphPanel(*cutListPage, drawingMarginMm, drawingMarginMm, paper.widthMm - 2 * drawingMarginMm,
+                       cutListTitle, cutList);
+  }
   page.text(paper.widthMm - drawingMarginMm, paper.heightMm - drawingFrameInsetMm - 2, sheetSignature(options.date),
             {smallFontMm, TextAnchor::end}, "footer");
   drawWarningLines(page, paper, translatedWarningsOf(a));
   document.pages.push_back(std::move(page));
+  if (cutListPage) document.pages.push_back(std::move(*cutListPage));
   if (a.solver) document.pages.push_back(solverPage(a, paper));
   for (std::size_t i = 0; i < document.pages.size(); ++i)
     document.pages[i].text(drawingMarginMm, paper.heightMm - drawingFrameInsetMm - 2,

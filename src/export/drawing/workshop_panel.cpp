@@ -38,6 +38,10 @@ struct PanelLine {
   bool continued = false;  // the rest of the line above, indented
 };
 
+constexpr std::string_view workshopTitle = N_("Atelier : coupe, masse, équilibre et vent");
+
+std::string s(std::string_view cp437) { return std::string(cp437); }
+
 std::string lengthOf(const yagi::YagiDesign& d, float mm) {
   return d.inputs.units == model::LengthUnit::inches
              ? translatedMessage(N_("{} pouces ({} mm)"), {inchText(mm), mmText(mm)})
@@ -63,8 +67,8 @@ std::string kilograms(float kg) { return fixedText(kg, 3) + " kg"; }
 
 // Every line of the panel, sections one after the other, before wrapping: the lists as
 // paragraphs, their items apart by " ; ".
-std::vector<PanelLine> linesOf(const yagi::YagiDesign& d, const yagi::Workshop& w) {
-  std::vector<PanelLine> lines;
+std::vector<PanelParagraph> linesOf(const yagi::YagiDesign& d, const yagi::Workshop& w) {
+  std::vector<PanelParagraph> lines;
   const auto heading = [&](std::string text) { lines.push_back({std::move(text), true}); };
   const auto line = [&](std::string text) { lines.push_back({std::move(text)}); };
   const auto list = [](const std::vector<std::string>& items) {
@@ -123,7 +127,7 @@ std::vector<PanelLine> linesOf(const yagi::YagiDesign& d, const yagi::Workshop& 
 }
 
 // Words of `text` in lines no wider than `width`, the lines after the first indented.
-std::vector<PanelLine> wrappedLine(const PanelLine& whole, double width) {
+std::vector<PanelLine> wrappedLine(const PanelParagraph& whole, double width) {
   const double font = whole.heading ? headingFontMm : lineFontMm;
   std::vector<PanelLine> parts;
   std::string current;
@@ -169,12 +173,12 @@ std::vector<std::vector<PanelLine>> flowed(const std::vector<PanelLine>& lines, 
 }
 
 // As many columns as the width holds, with the fewest rows that keep to them.
-PanelColumns columnsOf(const yagi::YagiDesign& d, const yagi::Workshop& w, double width) {
+PanelColumns columnsOf(const std::vector<PanelParagraph>& paragraphs, double width) {
   const auto count = static_cast<std::size_t>(
       std::max(1.0, std::floor((width + columnGapMm) / (narrowestWorkshopPanelMm + columnGapMm))));
   PanelColumns p{(width - double(count - 1) * columnGapMm) / double(count), {}};
   std::vector<PanelLine> lines;
-  for (const PanelLine& line : linesOf(d, w))
+  for (const PanelParagraph& line : paragraphs)
     for (PanelLine& part : wrappedLine(line, p.columnWidth)) lines.push_back(std::move(part));
   for (std::size_t rows = std::max<std::size_t>(2, (lines.size() + count - 1) / count);; ++rows) {
     p.columns = flowed(lines, rows);
@@ -184,17 +188,17 @@ PanelColumns columnsOf(const yagi::YagiDesign& d, const yagi::Workshop& w, doubl
 
 }  // namespace
 
-double workshopPanelHeightMm(const yagi::YagiDesign& d, const yagi::Workshop& w, double width) {
+double paragraphPanelHeightMm(const std::vector<PanelParagraph>& paragraphs, double width) {
   std::size_t rows = 0;
-  for (const auto& column : columnsOf(d, w, width).columns) rows = std::max(rows, column.size());
+  for (const auto& column : columnsOf(paragraphs, width).columns) rows = std::max(rows, column.size());
   return firstLineMm + double(rows > 0 ? rows - 1 : 0) * lineStepMm + bottomRoomMm;
 }
 
-void drawWorkshopPanel(DrawingPage& page, double left, double top, double width, const yagi::YagiDesign& d,
-                       const yagi::Workshop& w) {
-  page.text(left, top + titleBaselineMm, _("Atelier : coupe, masse, équilibre et vent"),
-            {titleFontMm, TextAnchor::start, true}, "workshop-title");
-  const PanelColumns p = columnsOf(d, w, width);
+void drawParagraphPanel(DrawingPage& page, double left, double top, double width, std::string_view cp437Title,
+                        const std::vector<PanelParagraph>& paragraphs) {
+  page.text(left, top + titleBaselineMm, text::translated(cp437Title), {titleFontMm, TextAnchor::start, true},
+            "workshop-title");
+  const PanelColumns p = columnsOf(paragraphs, width);
   for (std::size_t c = 0; c < p.columns.size(); ++c) {
     const double x = left + double(c) * (p.columnWidth + columnGapMm);
     for (std::size_t row = 0; row < p.columns[c].size(); ++row) {
@@ -204,6 +208,15 @@ void drawWorkshopPanel(DrawingPage& page, double left, double top, double width,
                 line.heading ? "workshop-heading" : "workshop-line");
     }
   }
+}
+
+double workshopPanelHeightMm(const yagi::YagiDesign& d, const yagi::Workshop& w, double width) {
+  return paragraphPanelHeightMm(linesOf(d, w), width);
+}
+
+void drawWorkshopPanel(DrawingPage& page, double left, double top, double width, const yagi::YagiDesign& d,
+                       const yagi::Workshop& w) {
+  drawParagraphPanel(page, left, top, width, workshopTitle, linesOf(d, w));
 }
 
 void drawBalanceMark(DrawingPage& page, double x, double y) {

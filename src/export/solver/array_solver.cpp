@@ -7,6 +7,7 @@
 #include "export/solver/nec2c_output.h"
 #include "export/solver/nec_deck.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -19,7 +20,7 @@ RadiationPattern patternOf(const std::string& output) {
   const auto pattern = frequencies.empty() ? std::nullopt : centrePatternOf(frequencies.front());
   if (!pattern)
     throw std::runtime_error(
-        cp437::textToUtf8("la sortie de nec2c ne contient pas les diagrammes du groupement attendus"_cp437));
+        cp437::textToUtf8(_("la sortie de nec2c ne contient pas les diagrammes du groupement attendus")));
   return *pattern;
 }
 

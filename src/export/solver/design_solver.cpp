@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -18,8 +19,8 @@ SolverResult solverResultOf(const yagi::YagiDesign& design, std::span<const std:
     for (Nec2cFrequency& frequency : readNec2cFrequencies(output)) frequencies.push_back(std::move(frequency));
   const auto result = solverResultOf(frequencies, necDeckFrequenciesMhz(design));
   if (!result)
-    throw std::runtime_error(cp437::textToUtf8(
-        "la sortie de nec2c ne contient pas les diagrammes et le balayage de fréquence attendus"_cp437));
+    throw std::runtime_error(
+        cp437::textToUtf8(_("la sortie de nec2c ne contient pas les diagrammes et le balayage de fréquence attendus")));
   return *result;
 }
 

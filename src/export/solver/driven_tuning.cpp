@@ -8,6 +8,7 @@
 
 #include "model/feed/folded_dipole_design.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -25,7 +26,7 @@ constexpr double largestStepFraction = 0.1;
 FeedImpedance feedOf(const std::string& output) {
   const std::vector<Nec2cFrequency> frequencies = readNec2cFrequencies(output);
   if (frequencies.empty() || !frequencies.front().feed)
-    fail("la sortie de nec2c ne contient pas l'impédance d'alimentation attendue"_cp437);
+    fail(_("la sortie de nec2c ne contient pas l'impédance d'alimentation attendue"));
   return *frequencies.front().feed;
 }
 
@@ -57,7 +58,7 @@ TunedDriven tuneDrivenElement(SolverRunner& runner, const yagi::YagiDesign& d, i
   int used = 2;
   while (std::abs(best.imaginaryOhm) >= tunedReactanceOhm) {
     if (used >= mostSearchSteps || xb == xa)
-      fail("nec2c n'a pas trouvé de longueur de l'élément alimenté sans réactance"_cp437);
+      fail(_("nec2c n'a pas trouvé de longueur de l'élément alimenté sans réactance"));
     const double limit = methodWire * largestStepFraction;
     const double next = b - std::clamp(xb * (b - a) / (xb - xa), -limit, limit);
     const FeedImpedance feed = feedsAt(runner, d, {next}).front();

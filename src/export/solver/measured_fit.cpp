@@ -90,7 +90,7 @@ std::vector<Complex> impedancesOf(const std::string& output, std::size_t count) 
   std::vector<Complex> z;
   for (const Nec2cFrequency& f : readNec2cFrequencies(output))
     if (f.feed) z.push_back({f.feed->realOhm, f.feed->imaginaryOhm});
-  if (z.size() != count) fail("la sortie de nec2c ne contient pas les impédances d'alimentation attendues"_cp437);
+  if (z.size() != count) fail(_("la sortie de nec2c ne contient pas les impédances d'alimentation attendues"));
   return z;
 }
 
@@ -106,12 +106,12 @@ std::optional<std::string> measurementCoverageRefusal(const yagi::YagiDesign& d,
                                                       const touchstone::MeasuredSweep& sweep) {
   const double centreHz = double(d.inputs.centreFrequencyMhz) * 1e6;
   if (sweep.points.front().frequencyHz > centreHz || sweep.points.back().frequencyHz < centreHz)
-    return std::string("le balayage mesuré ne couvre pas la fréquence centrale de l'antenne"_cp437);
+    return _("le balayage mesuré ne couvre pas la fréquence centrale de l'antenne");
   int inside = 0;
   for (const touchstone::ReflectionPoint& p : sweep.points)
     inside += std::abs(p.frequencyHz - centreHz) <= centreHz * fitWindowFraction;
   if (inside < fewestFitPoints)
-    return std::string("le balayage mesuré a moins de 3 points à 5 % ou moins de la fréquence centrale"_cp437);
+    return _("le balayage mesuré a moins de 3 points à 5 % ou moins de la fréquence centrale");
   return std::nullopt;
 }
 
@@ -119,7 +119,7 @@ MeasuredComparison compareMeasurement(SolverRunner& runner, const yagi::YagiDesi
                                       const touchstone::MeasuredSweep& sweep, const MeasuringLine& line, int) {
   const std::vector<FeedPoint> points = windowPoints(d, sweep, line);
   if (points.size() < std::size_t(fewestFitPoints))
-    fail("le balayage mesuré a moins de 3 points d'impédance finie près de la fréquence centrale"_cp437);
+    fail(_("le balayage mesuré a moins de 3 points d'impédance finie près de la fréquence centrale"));
   const std::vector<double> modelMhz = modelFrequenciesMhz(points);
   const double wireMm = d.electricalLengthMm[1];
   std::vector<double> deltasMm;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -37,7 +38,7 @@ std::vector<std::size_t> writeDecks(const std::filesystem::path& folder, const s
   for (std::size_t i = 0; i < decks.size(); ++i) {
     std::ofstream file(folder / ("deck-" + std::to_string(i) + ".nec"), std::ios::binary);
     file << decks[i];
-    if (!file.flush()) failSolver("impossible d'écrire le modèle NEC-2 dans le dossier temporaire"_cp437);
+    if (!file.flush()) failSolver(_("impossible d'écrire le modèle NEC-2 dans le dossier temporaire"));
   }
   std::vector<std::size_t> order(decks.size());
   std::iota(order.begin(), order.end(), std::size_t{0});

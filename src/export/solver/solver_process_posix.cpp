@@ -11,6 +11,7 @@
 
 #include "export/solver/solver_process.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -74,7 +75,7 @@ class ForwardedStopSignals {
 void startRun(const std::string& nec2cPath, const std::string& folder, std::size_t deck, std::size_t slot) {
   HeldStopSignals held;
   const pid_t child = ::fork();
-  if (child < 0) failSolver("impossible de lancer nec2c"_cp437);
+  if (child < 0) failSolver(_("impossible de lancer nec2c"));
   if (child == 0) {
     held.release();
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
@@ -111,11 +112,11 @@ void stopRuns() {
 }
 
 void checkStatus(int status) {
-  if (WIFSIGNALED(status)) failSolver("calcul de nec2c interrompu"_cp437);
-  if (WEXITSTATUS(status) == 127) failSolver("impossible de lancer nec2c"_cp437);
+  if (WIFSIGNALED(status)) failSolver(_("calcul de nec2c interrompu"));
+  if (WEXITSTATUS(status) == 127) failSolver(_("impossible de lancer nec2c"));
   if (WEXITSTATUS(status) != 0)
-    failSolver(std::string("nec2c a échoué sur le modèle NEC-2 (état "_cp437) + std::to_string(WEXITSTATUS(status)) +
-               ")");
+    failSolver(
+        text::filledMessage(_("nec2c a échoué sur le modèle NEC-2 (état {})"), {std::to_string(WEXITSTATUS(status))}));
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix) {
       return;
     }
   }
-  failSolver("impossible de créer un dossier temporaire"_cp437);
+  failSolver(_("impossible de créer un dossier temporaire"));
 }
 
 std::optional<std::string> findNec2c() {
@@ -169,7 +170,7 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
       const pid_t ended = ::waitpid(-1, &status, 0);
       if (ended < 0) {
         if (errno == EINTR) continue;
-        failSolver("nec2c ne répond pas"_cp437);
+        failSolver(_("nec2c ne répond pas"));
       }
       for (std::size_t slot = 0; slot < atOnce; ++slot) {
         if (runningSolvers[slot] != static_cast<sig_atomic_t>(ended)) continue;

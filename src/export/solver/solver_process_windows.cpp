@@ -9,6 +9,7 @@
 #include "export/solver/solver_process.h"
 #include "export/solver/windows_reason.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -74,11 +75,11 @@ class Handle {
 // Each run in a job that ends them all when the program ends, however it ends.
 Handle makeJob() {
   Handle job(::CreateJobObjectW(nullptr, nullptr));
-  if (!job) failCall("impossible de créer le groupe des calculs de nec2c"_cp437);
+  if (!job) failCall(_("impossible de créer le groupe des calculs de nec2c"));
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
   if (!::SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits))
-    failCall("impossible de lier la fin des calculs de nec2c à celle du programme"_cp437);
+    failCall(_("impossible de lier la fin des calculs de nec2c à celle du programme"));
   return job;
 }
 
@@ -95,9 +96,9 @@ Handle openInherited(const std::wstring& path, DWORD access, DWORD disposition) 
 Handle startRun(const std::wstring& nec2cPath, const std::filesystem::path& folder, std::size_t deck, HANDLE job) {
   const std::wstring name = L"deck-" + std::to_wstring(deck);
   const Handle log = openInherited((folder / (name + L".log")).wstring(), GENERIC_WRITE, CREATE_ALWAYS);
-  if (!log) failCall("impossible de créer le journal de nec2c dans le dossier temporaire"_cp437);
+  if (!log) failCall(_("impossible de créer le journal de nec2c dans le dossier temporaire"));
   const Handle nothing = openInherited(L"NUL", GENERIC_READ, OPEN_EXISTING);
-  if (!nothing) failCall("impossible d'ouvrir NUL pour l'entrée de nec2c"_cp437);
+  if (!nothing) failCall(_("impossible d'ouvrir NUL pour l'entrée de nec2c"));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -109,7 +110,7 @@ Handle startRun(const std::wstring& nec2cPath, const std::filesystem::path& fold
   PROCESS_INFORMATION process{};
   if (!::CreateProcessW(nec2cPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                         DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, directory.c_str(), &startup, &process))
-    failCall("impossible de lancer nec2c"_cp437);
+    failCall(_("impossible de lancer nec2c"));
   Handle thread(process.hThread);
   Handle run(process.hProcess);
   // Still suspended: ended at once when it cannot go on.
@@ -119,9 +120,8 @@ Handle startRun(const std::wstring& nec2cPath, const std::filesystem::path& fold
     ::WaitForSingleObject(run.get(), INFINITE);
     failCall(cp437Purpose, error);
   };
-  if (!::AssignProcessToJobObject(job, run.get()))
-    abandon("impossible de placer nec2c dans le groupe des calculs"_cp437);
-  if (::ResumeThread(thread.get()) == static_cast<DWORD>(-1)) abandon("impossible de démarrer nec2c"_cp437);
+  if (!::AssignProcessToJobObject(job, run.get())) abandon(_("impossible de placer nec2c dans le groupe des calculs"));
+  if (::ResumeThread(thread.get()) == static_cast<DWORD>(-1)) abandon(_("impossible de démarrer nec2c"));
   return run;
 }
 
@@ -137,10 +137,10 @@ void stopRuns(std::vector<Handle>& runs) {
 
 void checkExitCode(DWORD code) {
   // Exception codes (0xC0000005 and the like) mean the run crashed or was ended from outside.
-  if ((code & 0xF0000000u) == 0xC0000000u) failSolver("calcul de nec2c interrompu"_cp437);
+  if ((code & 0xF0000000u) == 0xC0000000u) failSolver(_("calcul de nec2c interrompu"));
   if (code != 0)
-    failSolver(std::string("nec2c a échoué sur le modèle NEC-2 (état "_cp437) + std::to_string(static_cast<int>(code)) +
-               ")");
+    failSolver(text::filledMessage(_("nec2c a échoué sur le modèle NEC-2 (état {})"),
+                                   {std::to_string(static_cast<int>(code))}));
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix) {
       if (error != ERROR_ALREADY_EXISTS) break;
     }
   }
-  failCall("impossible de créer un dossier temporaire"_cp437, firstError);
+  failCall(_("impossible de créer un dossier temporaire"), firstError);
 }
 
 // nec2c.exe in the folder of the running program.
@@ -194,13 +194,13 @@ std::vector<std::string> ProcessRunner::run(const std::vector<std::string>& deck
       std::vector<HANDLE> waited;
       for (const Handle& run : running) waited.push_back(run.get());
       const DWORD ended = ::WaitForMultipleObjects(static_cast<DWORD>(waited.size()), waited.data(), FALSE, INFINITE);
-      if (ended == WAIT_FAILED) failCall("impossible d'attendre la fin des calculs de nec2c"_cp437);
+      if (ended == WAIT_FAILED) failCall(_("impossible d'attendre la fin des calculs de nec2c"));
       if (ended >= WAIT_OBJECT_0 + waited.size())
-        failSolver(std::string("attente des calculs de nec2c : réponse inattendue "_cp437) + std::to_string(ended));
+        failSolver(
+            text::filledMessage(_("attente des calculs de nec2c : réponse inattendue {}"), {std::to_string(ended)}));
       const std::size_t index = ended - WAIT_OBJECT_0;
       DWORD code = 0;
-      if (!::GetExitCodeProcess(running[index].get(), &code))
-        failCall("impossible de lire l'état de fin de nec2c"_cp437);
+      if (!::GetExitCodeProcess(running[index].get(), &code)) failCall(_("impossible de lire l'état de fin de nec2c"));
       running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
       checkExitCode(code);
       if (progress_) progress_(++done, decks.size());

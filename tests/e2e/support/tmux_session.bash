@@ -173,3 +173,14 @@ latin1_env() {
   command -v luit >/dev/null || fail "luit is missing"
   echo "LC_ALL=C.UTF-8 luit -encoding ISO-8859-1 -- env LOCPATH=$e2e_dir/locales LANG=fr_FR.ISO-8859-1 LC_ALL=fr_FR.ISO-8859-1 TERM=$1"
 }
+
+# english_env TERM: words for $e2e_env that run the program in en_US.UTF-8, generated into the
+# test's folder.
+english_env() {
+  if [ ! -d "$e2e_dir/locales/en_US.UTF-8" ]; then
+    mkdir -p "$e2e_dir/locales"
+    localedef -f UTF-8 -i en_US "$e2e_dir/locales/en_US.UTF-8" >/dev/null 2>&1 ||
+      fail "localedef could not generate en_US.UTF-8"
+  fi
+  echo "LOCPATH=$e2e_dir/locales LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 TERM=$1"
+}
