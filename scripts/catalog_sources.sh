@@ -14,12 +14,19 @@ write_template() {
     xgettext --files-from=- --language=JavaScript --from-code=UTF-8 --keyword=_ \
       --flag=_:1:no-javascript-format --add-location=file --sort-by-file --output="$js" 2>/dev/null) || true
   /usr/bin/python3 "$root/scripts/web_messages.py" "$root/web" >"$html"
-  local parts=() f
+  local parts=() f header
+  sed -i 's/charset=CHARSET/charset=UTF-8/' "$cxx"
+  # Every part under the C++ template's header, so that msgcat merges a message's locations and
+  # flags from every part (the form's catalog takes the messages with a web/ location).
+  header=$(sed '/^$/q' "$cxx")
   for f in "$cxx" "$js" "$html"; do
     [ -s "$f" ] || continue
-    sed -i 's/charset=CHARSET/charset=UTF-8/' "$f"
+    if [ "$f" != "$cxx" ]; then
+      { printf '%s\n\n' "$header"; sed '1,/^$/d' "$f"; } >"$f.part"
+      mv "$f.part" "$f"
+    fi
     parts+=("$f")
   done
-  msgcat --use-first --add-location=file --sort-by-file --output-file="$out" "${parts[@]}"
+  msgcat --add-location=file --sort-by-file --output-file="$out" "${parts[@]}"
   rm -f "$cxx" "$js" "$html"
 }
