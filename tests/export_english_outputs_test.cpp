@@ -162,7 +162,7 @@ TEST_F(InEnglish, MeasurementPage) {
                   "as drawn"});
   EXPECT_EQ(textsOf(page, "legend"), (Texts{"Measured SWR", "Calculated SWR"}));
   EXPECT_EQ(textsOf(page, "measured-label"),
-            (Texts{"Measured points", "From", "To", "Minimum measured SWR", "  at", "Measured SWR at the centre",
+            (Texts{"Measured points", "From", "To", "Lowest measured SWR", "  at", "Measured SWR at the centre",
                    "Driven element correction", "Fit residual"}));
   EXPECT_EQ(textsOf(page, "advice"),
             (Texts{"Advice:", "shorten the driven element by 4.0 mm", "(2.0 mm on each side)"}));

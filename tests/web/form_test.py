@@ -946,10 +946,10 @@ class FormTest(unittest.TestCase):
             "[...document.querySelectorAll('#mesure-balayage tbody tr')].map("
             "(row) => [...row.cells].map((c) => c.textContent))];")
         # Run where the file is, under the name the page gives it.
-        native = lambda output_format: subprocess.run(  # noqa: E731
+        native = lambda output_format, locale='C.UTF-8': subprocess.run(  # noqa: E731
             [NATIVE, 'yagi', *[arg for name, value in SHORT_DESIGN.items() for arg in (f'--{name}', value)],
              '--measured', sweep.name, '--format', output_format], capture_output=True, cwd=sweep.parent,
-            env={**os.environ, 'LC_ALL': 'C.UTF-8'}, check=True).stdout.decode('utf-8')
+            env={**os.environ, 'LC_ALL': locale}, check=True).stdout.decode('utf-8')
         measured = json.loads(native('json'))['measured']
         self.assertEqual(shown[0], [
             f"Mesure : {measured['pointCount']} points de 140.630 à 146.370 MHz",
@@ -963,6 +963,16 @@ class FormTest(unittest.TestCase):
                                     for p in measured['sweep']])
         self.assertEqual(len(shown[1]), 21)
         self.assertNotIn('measured', driver.current_url)
+        # In English, the last lines of the command line's text in an English locale.
+        self.addCleanup(driver.execute_script, "localStorage.removeItem('yagoplan-language');")
+        self.open_form({**SHORT_DESIGN, 'lang': 'en'})
+        self.wait_for_table(10)
+        driver.find_element(By.ID, 'measured').send_keys(str(sweep))
+        english = native('text', 'en_US.UTF-8').rstrip('\n').split('\n')[-5:]
+        self.assertTrue(english[0].startswith('Measurement: '), english)
+        self.wait_for(lambda: driver.execute_script(
+            "return [...document.querySelectorAll('#mesure-figures li')].map((li) => li.textContent);") == english,
+            'the English measurement', SOLVER_DEADLINE_SECONDS)
         # A file the command refuses: its refusal beside the field, no measurement.
         with tempfile.TemporaryDirectory() as folder:
             bad = Path(folder) / 'coupe.s1p'
