@@ -50,7 +50,7 @@ TEST_F(English, EveryCommandsHelp) {
       {"yagi",
        {"Usage: yagoplan yagi OPTIONS...", "  yagi            designs a DL6WU Yagi antenna, without a screen",
         "    --frequency MHZ              centre frequency, from 0.1 to 2310 MHz",
-        "    --mounting 1|2|3             1 insulated elements, fixed through the boom",
+        "    --mounting 1|2|3             1 insulated elements, mounted through the boom",
         "    --output FILE                writes to FILE instead of standard output",
         "Exit status: 0 success, 1 write failure, 2 usage error or refused value."}},
       {"compare",

@@ -86,9 +86,8 @@ EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_refused_option() { return lastRun
 // The warnings of the last run in the language in use, as standard error gives them.
 EMSCRIPTEN_KEEPALIVE int yagoplan_form_warning_count() { return static_cast<int>(lastRun.warnings.size()); }
 EMSCRIPTEN_KEEPALIVE const char* yagoplan_form_warning(int index) {
-  return index >= 0 && index < yagoplan_form_warning_count()
-             ? lastRun.warnings[static_cast<std::size_t>(index)].c_str()
-             : "";
+  return index >= 0 && index < yagoplan_form_warning_count() ? lastRun.warnings[static_cast<std::size_t>(index)].c_str()
+                                                             : "";
 }
 
 // The decks of the last run that ended pending, one by one (NUL-ended text).

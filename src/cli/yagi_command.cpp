@@ -133,7 +133,9 @@ CommandOutput outputOf(const yagi::YagiDesign& d, OutputFormat format, SolverAsk
   const exports::MeasuredComparison* comparison = measured ? &*measured : nullptr;
   CommandOutput output;
   if (comparison)
-    if (const auto warning = exports::measurementWarningOf(*comparison)) output.warnings.push_back(utf8Text(*warning));
+    if (const auto warning =
+            exports::measurementWarningOf(*comparison, text::translated(exports::measurementWarningPattern())))
+      output.warnings.push_back(utf8Text(*warning));
   if (format == OutputFormat::json) {
     output.bytes =
         exports::writeDesignJson(d, solver ? &*solver : nullptr, velocityFactor, tunedDriven, comparison, &workshop);

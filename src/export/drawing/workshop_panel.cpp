@@ -40,8 +40,6 @@ struct PanelLine {
 
 constexpr std::string_view workshopTitle = N_("Atelier : coupe, masse, équilibre et vent");
 
-std::string s(std::string_view cp437) { return std::string(cp437); }
-
 std::string lengthOf(const yagi::YagiDesign& d, float mm) {
   return d.inputs.units == model::LengthUnit::inches
              ? translatedMessage(N_("{} pouces ({} mm)"), {inchText(mm), mmText(mm)})
