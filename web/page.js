@@ -15,6 +15,7 @@ var Module = (() => {
   const columns = 80;
   const cellWidth = 8;
   const cellHeight = 16;
+  const longestTintList = 4096;
   const longestKeyQueue = 256;
 
   // What the program's first frame does not need waits until it is drawn (the 2D context, the
@@ -90,6 +91,7 @@ var Module = (() => {
     const across = boxShares(cellWidth, width);
     const down = boxShares(cellHeight, height);
     const glyphs = new Map();
+    const tints = new Map();
     const output = new ImageData(canvas.width, canvas.height);
     const outputPixels = new Uint32Array(output.data.buffer);
     const pixels = new Uint32Array(picture.buffer);
@@ -140,16 +142,20 @@ var Module = (() => {
           }
         return;
       }
-      let shares = glyphs.get(key);
-      if (!shares) glyphs.set(key, shares = resampled(ink));
-      const [red, green, blue] = [0, 8, 16].map((shift) => channel(paper, shift));
-      const [toRed, toGreen, toBlue] = [0, 8, 16].map((shift) => channel(inkColour, shift) - channel(paper, shift));
+      // Each glyph in each pair of colours is mixed once, then copied row by row.
+      const tintKey = `${key}:${paper}:${inkColour}`;
+      let tinted = tints.get(tintKey);
+      if (!tinted) {
+        let shares = glyphs.get(key);
+        if (!shares) glyphs.set(key, shares = resampled(ink));
+        const [red, green, blue] = [0, 8, 16].map((shift) => channel(paper, shift));
+        const [toRed, toGreen, toBlue] = [0, 8, 16].map((shift) => channel(inkColour, shift) - channel(paper, shift));
+        tinted = Uint32Array.from(shares, (share) => opaque(red + toRed * share, green + toGreen * share, blue + toBlue * share));
+        if (tints.size >= longestTintList) tints.clear();
+        tints.set(tintKey, tinted);
+      }
       for (let y = 0; y < height; ++y)
-        for (let x = 0; x < width; ++x) {
-          const share = shares[y * width + x];
-          outputPixels[origin + y * canvas.width + x] =
-              opaque(red + toRed * share, green + toGreen * share, blue + toBlue * share);
-        }
+        outputPixels.set(tinted.subarray(y * width, (y + 1) * width), origin + y * canvas.width);
     }
     // The cells under a rectangle of the picture.
     return (x, y, w, h) => {

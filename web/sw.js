@@ -73,8 +73,8 @@ function inTime(network) {
 
 async function answer(event) {
   const request = event.request;
-  // A page on a copy, and what it starts (its workers), stay on that copy.
-  const pageCopy = await copyOfPage(event.clientId);
+  // A page on a copy, and what it starts (its workers), stay on that copy; each visit asks anew.
+  const pageCopy = request.mode === 'navigate' ? null : await copyOfPage(event.clientId);
   if (pageCopy) {
     await servePageFromCopy(event.resultingClientId, pageCopy);
     return fromCopy(request, pageCopy);
