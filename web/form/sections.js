@@ -199,6 +199,12 @@ function calculatorSection(form) {
     }
     return values;
   };
+  // Computed on the placeholders alone, it follows the Yagi without a word.
+  const show = view.show;
+  view.show = (...shown) => {
+    const text = show(...shown);
+    return section.ownValues().size > 0 ? text : '';
+  };
   section.frequencyBox = form.querySelector(`[name="${command}.frequency"]`);
   return section;
 }
@@ -219,7 +225,7 @@ export function makeSections(mountingsWithShoulder) {
   const calculators = [...document.querySelectorAll('form.calculateur')].map(calculatorSection);
   let timer = 0;
   yagi.afterCompute = () => {
-    const frequency = yagi.ownValues().get('frequency') ?? '';
+    const frequency = (yagi.shown && yagi.shown.get('frequency')) ?? '';  // a frequency the Yagi took
     for (const calculator of calculators) calculator.frequencyBox.placeholder = frequency;
     clearTimeout(timer);
     timer = setTimeout(() => onYagi.concat(calculators).forEach((section) => section.compute()), 0);
