@@ -612,6 +612,32 @@ class FormTest(unittest.TestCase):
         self.assertEqual('yagoplan : ' + refusal.text + '\n', message)
         self.assertEqual(audit.audit(driver), [])
 
+    def test_the_calculators_take_the_yagis_frequency_and_the_usual_cables_velocity_factor(self):
+        self.open_form({**SHORT_DESIGN, 'balun.velocity-factor': '0.8'})
+
+        def shown(command):
+            return driver.find_element(By.CSS_SELECTOR, f'form[data-command="{command}"]').find_element(
+                By.XPATH, 'following-sibling::div[1]//pre').get_attribute('textContent')
+
+        def expect(command, options, what):
+            text = command_line(options, 'text', command)[1].decode('utf-8')
+            self.wait_for(lambda: shown(command) == text, what)
+
+        expect('folded-dipole', {'frequency': '144'}, "the dipole at the Yagi's frequency")
+        expect('balun', {'frequency': '144', 'velocity-factor': '0.8'}, "the balun with the link's factor")
+        self.assertEqual([driver.find_element(By.NAME, name).get_attribute('placeholder')
+                          for name in ('t-match.frequency', 'balun.velocity-factor')], ['144', '0.66'])
+        # Emptied, the factor is the usual cable's; the calculators follow the Yagi's frequency
+        # until one is given its own, which the link carries.
+        self.type_into('balun.velocity-factor', Keys.ENTER)
+        expect('balun', {'frequency': '144', 'velocity-factor': '0.66'}, 'the balun with 0.66')
+        self.type_into('frequency', '432' + Keys.ENTER)
+        expect('t-match', {'frequency': '432'}, "the T-match at the Yagi's new frequency")
+        self.type_into('folded-dipole.frequency', '1296' + Keys.ENTER)
+        expect('folded-dipole', {'frequency': '1296'}, "the dipole at its own frequency")
+        self.assertEqual(driver.execute_script('return location.search;'), '?' + urlencode(
+            {**SHORT_DESIGN, 'frequency': '432', 'units': 'mm', 'folded-dipole.frequency': '1296'}))
+
     # ---- On a phone ----
     def test_on_a_phone_every_figure_is_within_the_width_and_the_calculators_show_theirs_in_a_table(self):
         on_a_phone(self)
@@ -919,12 +945,14 @@ class FormTest(unittest.TestCase):
             'Distance horizontale entre booms', fixed(native['distanceHorizontalMm'], 2) + ' mm',
             'Distance verticale entre booms', fixed(native['distanceVerticalMm'], 2) + ' mm',
             'Impédance des câbles', '75 Ω', 'Coefficient de vélocité', '0.8',
-            'Longueur de chaque câble', f"{fixed(harness['lineLengthMm'], 2)} mm, soit {harness['lineQuarterWaves']} quarts d'onde",
+            'Longueur de chaque câble', f"{fixed(harness['lineLengthMm'], 2)} mm, soit {harness['lineQuarterWaves']} quarts "
+            f"d'onde dans le câble (il faut {fixed(harness['reachMm'], 2)} mm jusqu'au coupleur)",
             "Impédance du coupleur quart d'onde", fixed(harness['dividerImpedanceOhm'], 2) + ' Ω',
             'Longueur du coupleur', fixed(harness['dividerLengthMm'], 2) + ' mm',
             'Conducteur central rond', fixed(harness['dividerInnerMm'], 2) + ' mm',
             'Tube extérieur rond, diamètre intérieur', fixed(harness['dividerRoundOuterMm'], 2) + ' mm',
-            'ou tube carré, côté intérieur', fixed(harness['dividerSquareOuterMm'], 2) + ' mm'])
+            'ou tube carré, côté intérieur', fixed(harness['dividerSquareOuterMm'], 2) + ' mm',
+            'Câble de descente de 50 Ω', "à un bout du coupleur ; les 4 câbles des antennes, réunis, à l'autre bout"])
         # The default distance shown in its field: the design's stacking distance.
         self.assertEqual(driver.find_element(By.ID, 'stack.distance-horizontal').get_attribute('placeholder'),
                          fixed(native['yagi']['stackingHorizontalMm'], 2))

@@ -4,11 +4,15 @@ through chromedriver, the page served by a private HTTP server on 127.0.0.1.
 
     /usr/bin/python3 tests/web/page_test.py BUILD_WEB_DIR
 """
+import functools
+import http.server
+import math
 import os
 import re
 import shutil
 import sys
 import tempfile
+import threading
 import unittest
 import urllib.parse
 import urllib.request
@@ -23,6 +27,7 @@ sys.path.insert(0, str(ROOT / 'scripts' / 'web'))
 sys.path.insert(0, str(ROOT / 'tests' / 'web'))
 import audit  # noqa: E402  (tests/web/audit.py)
 import browser  # noqa: E402  (scripts/web/browser.py)
+import serve  # noqa: E402  (scripts/web/serve.py)
 FIXTURES = ROOT / 'tests' / 'fixtures'
 ENTER = Keys.ENTER
 
@@ -54,6 +59,57 @@ AudioBufferSourceNode.prototype.start = function (...values) {
   return startSound.apply(this, values);
 };
 """
+
+# 0 when the screenshot (base64 PNG) shows the canvas's pixels, each a whole square of the
+# screenshot's pixels; else how many of those differ.
+SHOWN_AS_DRAWN = """
+const [shot, done] = arguments;
+const canvas = document.getElementById('ecran');
+const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
+createImageBitmap(new Blob([bytes], {type: 'image/png'})).then((image) => {
+  const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
+  copy.drawImage(image, 0, 0);
+  const shown = copy.getImageData(0, 0, image.width, image.height).data;
+  const drawn = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const multiple = image.width / canvas.width;
+  let differ = Number.isInteger(multiple) ? 0 : image.width * image.height;
+  for (let y = 0; y < image.height && differ === 0; ++y)
+    for (let x = 0; x < image.width; ++x) {
+      const at = (Math.floor(y / multiple) * canvas.width + Math.floor(x / multiple)) * 4;
+      for (let c = 0; c < 3; ++c) if (shown[(y * image.width + x) * 4 + c] !== drawn[at + c]) ++differ;
+    }
+  done(differ);
+});
+"""
+
+def hanging_server(folder):
+    """The folder served on 127.0.0.1 in a thread, the server's address, and an event that once
+    set has every later request accepted and never answered (a weak mobile signal), with the
+    count of those requests."""
+    hang = threading.Event()
+    hung = []
+
+    class Handler(serve.QuietHandler):
+        def end_headers(self):  # each visit asks the network
+            self.send_header('Cache-Control', 'no-store')
+            super().end_headers()
+
+        def do_GET(self):
+            if not hang.is_set():
+                return super().do_GET()
+            hung.append(self.path)
+            hang_until_closed.wait()
+
+    hang_until_closed = threading.Event()
+    own = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Handler, directory=folder))
+    threading.Thread(target=own.serve_forever, daemon=True).start()
+
+    def stop():
+        hang_until_closed.set()
+        own.shutdown()
+        own.server_close()
+    return f'http://127.0.0.1:{own.server_address[1]}/', hang, hung, stop
+
 
 server = None
 driver = None
@@ -174,14 +230,16 @@ class PageTest(unittest.TestCase):
                 "const canvas = document.getElementById('ecran'); const box = canvas.getBoundingClientRect();"
                 "const page = document.documentElement; const link = document.getElementById('lien-calcul');"
                 "return [box.left, box.top, box.width, box.height, page.clientWidth, page.clientHeight,"
-                " link.offsetHeight, getComputedStyle(canvas).imageRendering,"
+                " link.getBoundingClientRect().height, getComputedStyle(canvas).imageRendering,"
                 " getComputedStyle(document.body).backgroundColor];")
             left, top, width, height, page_width, page_height, link_height, rendering, paper = box
             room = page_height - link_height
-            fits = min(page_width / 640, room / 400)
-            scale = int(fits) if fits >= 2 else max(1, fits)
-            self.assertAlmostEqual(width, 640 * scale, delta=0.5, msg=window_size)
-            self.assertAlmostEqual(height, 400 * scale, delta=0.5, msg=window_size)
+            fits = min(page_width / 640, (page_height - math.ceil(link_height)) / 400)
+            # Below two, cells of whole pixels: 80 columns and 25 rows of them.
+            size = (640 * int(fits), 400 * int(fits)) if fits >= 2 else (80 * int(8 * max(1, fits)),
+                                                                           25 * int(16 * max(1, fits)))
+            self.assertAlmostEqual(width, size[0], delta=0.5, msg=window_size)
+            self.assertAlmostEqual(height, size[1], delta=0.5, msg=window_size)
             self.assertAlmostEqual(left, max(0, (page_width - width) / 2), delta=0.5)
             self.assertAlmostEqual(top, link_height + max(0, (room - height) / 2), delta=0.5)
             self.assertEqual((rendering, paper), ('pixelated', 'rgb(0, 0, 0)'))
@@ -328,6 +386,40 @@ class PageTest(unittest.TestCase):
         zoomed_width, _, ratio = driver.execute_script(size)
         self.assertGreater(zoomed_width * ratio, 1.5 * width)
 
+    def test_a_laptop_screen_fits_without_a_scrollbar_its_glyphs_sharp_or_evenly_smoothed(self):
+        self.addCleanup(driver.execute_cdp_cmd, 'Emulation.clearDeviceMetricsOverride', {})
+        # (viewport height, least width, device pixels per pixel of the picture when a whole number)
+        for viewport_height, least_width, multiple in ((900, 1280, 2), (768, 1100, None), (625, 950, None)):
+            driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                   {'width': 1366, 'height': viewport_height, 'deviceScaleFactor': 1, 'mobile': False})
+            driver.get(address)
+            self.wait_for_screen('Voulez-vous continuer')
+            left, top, width, height, store_width, store_height, overflow = driver.execute_script(
+                "const canvas = document.getElementById('ecran'); const box = canvas.getBoundingClientRect();"
+                "const page = document.documentElement;"
+                "return [box.left, box.top, box.width, box.height, canvas.width, canvas.height,"
+                " [page.scrollWidth - page.clientWidth, page.scrollHeight - page.clientHeight]];")
+            self.assertEqual(overflow, [0, 0], viewport_height)
+            self.assertGreaterEqual(width, least_width)
+            if multiple:
+                self.assertEqual((store_width, store_height, width), (640, 400, 640 * multiple))
+            else:  # a canvas pixel to each device pixel, in cells of whole pixels
+                self.assertEqual((store_width, store_height), (width, height))
+                self.assertEqual((store_width % 80, store_height % 25), (0, 0))
+            # What the screen shows is the canvas's pixels, each enlarged to a whole square (the
+            # cursor's row left out, as it blinks).
+            shot = driver.execute_cdp_cmd('Page.captureScreenshot', {'clip': {
+                'x': left, 'y': top, 'width': width, 'height': height * 23 / 25, 'scale': 1}})['data']
+            self.assertEqual(driver.execute_async_script(SHOWN_AS_DRAWN, shot), 0, viewport_height)
+        # Every cell of one character and colours is drawn alike, its strokes smoothed.
+        self.assertEqual({self.screen_rows()[0][column] for column in (9, 39)}, {'═'})
+        cell = f'const cell = (column) => [...canvas.getContext("2d").getImageData(column * {store_width // 80}, 0, ' \
+               f'{store_width // 80}, {store_height // 25}).data];'
+        ninth, thirty_ninth = driver.execute_script(
+            "const canvas = document.getElementById('ecran');" + cell + "return [cell(9), cell(39)];")
+        self.assertEqual(ninth, thirty_ninth)
+        self.assertGreater(len({tuple(ninth[i:i + 3]) for i in range(0, len(ninth), 4)}), 2)
+
     def test_on_a_touch_phone_the_screen_takes_the_width_and_an_on_screen_keyboard_types(self):
         self.addCleanup(driver.execute_cdp_cmd, 'Emulation.setTouchEmulationEnabled', {'enabled': False})
         self.addCleanup(driver.execute_cdp_cmd, 'Emulation.clearDeviceMetricsOverride', {})
@@ -360,6 +452,23 @@ class PageTest(unittest.TestCase):
         self.assertEqual(box.get_attribute('value'), '')
         driver.find_element(By.CSS_SELECTOR, '#clavier button[data-key="Escape"]').click()
         self.assertEqual(audit.audit(driver), [])
+
+    def test_a_server_that_never_answers_has_the_reload_served_from_the_copy(self):
+        own_address, hang, hung, stop = hanging_server(WEB_DIR)
+        self.addCleanup(stop)
+        version = re.search(r"const version = '([0-9a-f]+)'", (Path(WEB_DIR) / 'sw.js').read_text()).group(1)
+        driver.get(own_address + 'index.html')
+        self.wait_for_screen('Voulez-vous continuer')
+        self.wait_for(lambda: driver.execute_async_script(
+            "const [name, done] = arguments; caches.keys().then((names) =>"
+            " done(navigator.serviceWorker.controller !== null && names.includes(name)));",
+            'yagoplan-' + version), 'the copy kept')
+        hang.set()
+        driver.get(own_address + 'index.html')
+        self.wait_for_screen('Voulez-vous continuer')
+        self.assertIn('/index.html', hung)  # asked of the network first
+        self.type(ENTER)
+        self.wait_for_screen('***** MENU PRINCIPAL *****')
 
     def test_the_server_sends_the_headers_a_host_should_send(self):
         for page, media_type in (('', 'text/html'), ('calcul.html', 'text/html'), ('yagoplan.wasm', 'application/wasm'),

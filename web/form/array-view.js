@@ -12,6 +12,8 @@ const layoutNames = {
 };
 const byId = (id) => document.getElementById(id);
 
+const quarterWaves = (count) => (count === 1 ? _('{} quart d\'onde', count) : _('{} quarts d\'onde', count));
+
 function arrayTitle(array) {
   return _('Plan du groupement de {} antennes de {} éléments à {} MHz', array.count, array.elementCount,
            fixed(array.frequencyMhz, 2));
@@ -54,13 +56,18 @@ export function arrayView() {
           [_('Coefficient de vélocité'), String(array.velocityFactor)],
           [
             _('Longueur de chaque câble'),
-            _('{}, soit {} quarts d\'onde', length(harness.lineLengthMm), harness.lineQuarterWaves)
+            `${length(harness.lineLengthMm)}, ${_('soit {} dans le câble', quarterWaves(harness.lineQuarterWaves))} ` +
+                _('(il faut {} jusqu\'au coupleur)', length(harness.reachMm))
           ],
           [_('Impédance du coupleur quart d\'onde'), `${fixed(harness.dividerImpedanceOhm, 2)} Ω`],
           [_('Longueur du coupleur'), length(harness.dividerLengthMm)],
           [_('Conducteur central rond'), length(harness.dividerInnerMm)],
           [_('Tube extérieur rond, diamètre intérieur'), length(harness.dividerRoundOuterMm)],
-          [_('ou tube carré, côté intérieur'), length(harness.dividerSquareOuterMm)]);
+          [_('ou tube carré, côté intérieur'), length(harness.dividerSquareOuterMm)],
+          [
+            _('Câble de descente de 50 Ω'),
+            _('à un bout du coupleur ; les {} câbles des antennes, réunis, à l\'autre bout', array.count)
+          ]);
       fillList(summary, rows);
       showDrawing(svg, arrayTitle(array), drawing);
       solverPart.hidden = !withSolver;

@@ -1,13 +1,13 @@
 // The form's sections, each a Section controller with its view: the Yagi, the comparison of
 // counts, the array, and the three feed calculators. The comparison and the array take the Yagi's
-// values where they have none of their own.
+// values where they have none of their own; the feed calculators, the Yagi's frequency.
 import {arrayView} from './array-view.js';
 import {patternCommandOf, writeMeasuredFile} from './bridge.js';
 import {calculatorView} from './calculator-view.js';
 import {comparisonView} from './comparison-view.js';
 import {designView} from './design-view.js';
 import {_} from './i18n.js';
-import {downloadName, refusedHere, Section, typedPart} from './section.js';
+import {decimalPoint, downloadName, refusedHere, Section, typedPart} from './section.js';
 import {solverRuns} from './solver-pool.js';
 import {convertLengths} from './units.js';
 
@@ -169,11 +169,13 @@ function arraySection(yagi, view) {
   });
 }
 
+// A calculator's empty field takes the value its placeholder shows: the Yagi's frequency, the
+// usual cable's velocity factor.
 function calculatorSection(form) {
   const command = form.dataset.command;
   const view = calculatorView(form);
   const fields = ownFields(form);
-  return new Section({
+  const section = new Section({
     form,
     command,
     prefix: `${command}.`,
@@ -181,13 +183,30 @@ function calculatorSection(form) {
     state: view.state,
     downloads: view.downloads,
     formats: ['text'],
-    blocked: (values) =>
+    blocked: (values, own) =>
         (values.size === fields.length ? null :
-             values.size === 0         ? '' :
+             own.size === 0            ? '' :
                                          _('Complétez les champs pour voir le calcul.')),
     fileName: (values) => downloadName(form.dataset.name, values),
     view,
   });
+  section.valuesOf = (own) => {
+    const values = new Map();
+    for (const box of fields) {
+      const name = box.name.slice(section.prefix.length);
+      const value = own.get(name) ?? decimalPoint(box.placeholder);
+      if (value) values.set(name, value);
+    }
+    return values;
+  };
+  // Computed on the placeholders alone, it follows the Yagi without a word.
+  const show = view.show;
+  view.show = (...shown) => {
+    const text = show(...shown);
+    return section.ownValues().size > 0 ? text : '';
+  };
+  section.frequencyBox = form.querySelector(`[name="${command}.frequency"]`);
+  return section;
 }
 
 // Every section, in the address's order; the Yagi's computation is followed by those on it.
@@ -203,11 +222,13 @@ export function makeSections(mountingsWithShoulder) {
     box.focus();
   };
   const onYagi = [comparisonSection(yagi, open), arraySection(yagi, array)];
+  const calculators = [...document.querySelectorAll('form.calculateur')].map(calculatorSection);
   let timer = 0;
   yagi.afterCompute = () => {
+    const frequency = (yagi.shown && yagi.shown.get('frequency')) ?? '';  // a frequency the Yagi took
+    for (const calculator of calculators) calculator.frequencyBox.placeholder = frequency;
     clearTimeout(timer);
-    timer = setTimeout(() => onYagi.forEach((section) => section.compute()), 0);
+    timer = setTimeout(() => onYagi.concat(calculators).forEach((section) => section.compute()), 0);
   };
-  const calculators = [...document.querySelectorAll('form.calculateur')].map(calculatorSection);
   return [yagi, ...onYagi, ...calculators];
 }
