@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,17 @@ TEST_F(English, Warnings) {
   EXPECT_EQ(run({"balun", "--frequency", "432", "--velocity-factor", "0.3"}).warnings,
             std::vector<std::string>{"low velocity factor (0.3): common coaxial cables range from 0.66 to 0.9; check "
                                      "the one of your cable."});
+}
+
+// An analyser's file refused: the reader's reason in English too.
+TEST_F(English, TheTouchstoneReadersRefusal) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "yagoplan-english-refusal.s1p";
+  std::ofstream(file, std::ios::binary) << "# MHz S RI R 50\n144 0.1\n";
+  const std::string path = file.string();
+  const cli::CommandResult result = run({"sweep", path});
+  std::filesystem::remove(file);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.errorMessage, "file \"" + path + "\", line 2: a number is missing (3 expected, 2 read).");
 }
 
 // The data files keep the French sentences whatever the language.

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <variant>
+#include <vector>
 
 #include "platform/locale/user_locale.h"
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -47,10 +49,14 @@ touchstone::MeasuredSweep readMeasuredSweepFile(const std::string& path, std::op
   if (bytes.size() > largestFileBytes)
     refuse(option, utf8Text(_("fichier {} : trop grand pour un balayage."), {quoted}));
   const auto read = touchstone::readTouchstone(bytes, touchstone::portCountOfFileName(path));
-  if (const auto* refusal = std::get_if<touchstone::ReadRefusal>(&read))
-    refuse(option, refusal->line > 0 ? utf8Text(_("fichier {}, ligne {} : {}"),
-                                                {quoted, std::to_string(refusal->line), utf8Text(refusal->reason)})
-                                     : utf8Text(_("fichier {} : {}"), {quoted, utf8Text(refusal->reason)}));
+  if (const auto* refusal = std::get_if<touchstone::ReadRefusal>(&read)) {
+    // The reader's reason, said again from its pattern in the language in use.
+    const std::vector<std::string_view> values(refusal->values.begin(), refusal->values.end());
+    const std::string reason = utf8Text(text::filledMessage(text::translated(refusal->pattern), values));
+    refuse(option, refusal->line > 0
+                       ? utf8Text(_("fichier {}, ligne {} : {}"), {quoted, std::to_string(refusal->line), reason})
+                       : utf8Text(_("fichier {} : {}"), {quoted, reason}));
+  }
   return std::get<touchstone::MeasuredSweep>(read);
 }
 

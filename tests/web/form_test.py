@@ -432,8 +432,9 @@ class FormTest(unittest.TestCase):
         self.assertEqual(driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}), {'installabilityErrors': []})
         # The folder updated: the next visit shows it, and keeps it in place of the former one.
         page = copy / 'calcul.html'
-        page.write_text(page.read_text(encoding='utf-8').replace('<h1>YAGOPLAN — calcul d', '<h1>YAGOPLAN 2 — calcul d'),
-                        encoding='utf-8')
+        heading = page.read_text(encoding='utf-8')
+        self.assertIn('>YAGOPLAN — calcul d', heading)
+        page.write_text(heading.replace('>YAGOPLAN — calcul d', '>YAGOPLAN 2 — calcul d'), encoding='utf-8')
         subprocess.run(['bash', str(ROOT / 'scripts' / 'web' / 'service_worker.sh'), str(copy)], check=True)
         self.open_form_at(own_address, SHORT_DESIGN)
         self.assertEqual(driver.find_element(By.TAG_NAME, 'h1').text, "YAGOPLAN 2 — calcul d'une Yagi")
@@ -1011,9 +1012,9 @@ class FormTest(unittest.TestCase):
             run = subprocess.run(
                 [NATIVE, 'yagi', *[arg for name, value in SHORT_DESIGN.items() for arg in (f'--{name}', value)],
                  '--measured', bad.name, '--format', 'json'], capture_output=True, cwd=folder,
-                env={**os.environ, 'LC_ALL': 'C.UTF-8'})
+                env={**os.environ, 'LC_ALL': 'en_US.UTF-8', 'LANGUAGE': ''})  # the page is in English by now
         self.assertEqual(run.returncode, 2)
-        self.assertEqual('yagoplan : ' + refusal.text + '\n', run.stderr.decode('utf-8'))
+        self.assertEqual('yagoplan: ' + refusal.text + '\n', run.stderr.decode('utf-8'))
         self.assertFalse(driver.find_element(By.ID, 'mesure').is_displayed())
 
     def test_the_comparisons_and_the_arrays_refusals_are_the_command_lines_beside_their_fields(self):

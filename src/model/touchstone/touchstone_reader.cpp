@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "text/cp437.h"
+#include "text/translation.h"
 
 using namespace cp437::literals;
 
@@ -30,12 +31,9 @@ struct Refused {
   ReadRefusal refusal;
 };
 
-[[noreturn]] void refuse(int line, std::string_view reason) { throw Refused{{line, std::string(reason)}}; }
-
-std::string joined(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view part : parts) out += part;
-  return out;
+[[noreturn]] void refuse(int line, std::string_view pattern, std::vector<std::string> values = {}) {
+  std::vector<std::string_view> views(values.begin(), values.end());
+  throw Refused{{line, text::filledMessage(pattern, views), pattern, std::move(values)}};
 }
 
 std::string number(int value) { return std::to_string(value); }
@@ -67,15 +65,14 @@ std::string shown(std::string_view token) {
   std::string out;
   for (char c : token.substr(0, 24)) out.push_back(c > 32 && c < 127 ? c : '?');
   if (token.size() > 24) out += "...";
-  return joined({"« "_cp437, out, " »"_cp437});
+  return out;
 }
 
 // A decimal number as Touchstone writes it ("-1.5", ".5e-3", "12"); nan and inf refused.
 double numberOf(std::string_view token, int line) {
   const std::string low = lowered(token);
   const std::string_view body = std::string_view(low).substr(low[0] == '+' || low[0] == '-' ? 1 : 0);
-  if (body.starts_with("nan") || body.starts_with("inf"))
-    refuse(line, joined({"valeur non finie "_cp437, shown(token), "."_cp437}));
+  if (body.starts_with("nan") || body.starts_with("inf")) refuse(line, N_("valeur non finie « {} »."), {shown(token)});
   std::size_t i = 0, digits = 0;
   while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, ++digits;
   if (i < body.size() && body[i] == '.') {
@@ -90,10 +87,9 @@ double numberOf(std::string_view token, int line) {
     while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i;
     valid = i > exponentStart;
   }
-  if (!valid || i != body.size() || low.size() > 64)
-    refuse(line, joined({"nombre illisible "_cp437, shown(token), "."_cp437}));
+  if (!valid || i != body.size() || low.size() > 64) refuse(line, N_("nombre illisible « {} »."), {shown(token)});
   const double value = std::strtod(low.c_str(), nullptr);
-  if (!std::isfinite(value)) refuse(line, joined({"valeur non finie "_cp437, shown(token), "."_cp437}));
+  if (!std::isfinite(value)) refuse(line, N_("valeur non finie « {} »."), {shown(token)});
   return value;
 }
 
@@ -112,11 +108,11 @@ void readOptionLine(std::string_view text, int line, Options& options) {
     else if (t == "ma") options.format = DataFormat::ma;
     else if (t == "db") options.format = DataFormat::db;
     else if (t == "r") {
-      if (i + 1 >= tokens.size()) refuse(line, "l'option R demande une impédance de référence."_cp437);
+      if (i + 1 >= tokens.size()) refuse(line, N_("l'option R demande une impédance de référence."));
       options.referenceOhm = numberOf(tokens[++i], line);
-      if (options.referenceOhm <= 0) refuse(line, "impédance de référence nulle ou négative."_cp437);
+      if (options.referenceOhm <= 0) refuse(line, N_("impédance de référence nulle ou négative."));
     } else {
-      refuse(line, joined({"option inconnue "_cp437, shown(tokens[i]), "."_cp437}));
+      refuse(line, N_("option inconnue « {} »."), {shown(tokens[i])});
     }
   }
 }
@@ -172,16 +168,14 @@ struct Reader {
 
 void requirePorts(Reader& r, int ports, int line) {
   if (ports >= 3)
-    refuse(line, joined({"fichier à "_cp437, number(ports),
-                         " ports : seuls les fichiers à 1 ou 2 ports "
-                         "sont lus (S11)."_cp437}));
-  if (ports < 1) refuse(line, "nombre de ports refusé."_cp437);
+    refuse(line, N_("fichier à {} ports : seuls les fichiers à 1 ou 2 ports sont lus (S11)."), {number(ports)});
+  if (ports < 1) refuse(line, N_("nombre de ports refusé."));
   r.ports = ports;
 }
 
 void readKeyword(Reader& r, std::string_view text, int line) {
   const std::size_t close = text.find(']');
-  if (close == std::string_view::npos) refuse(line, "mot-clé sans « ] »."_cp437);
+  if (close == std::string_view::npos) refuse(line, N_("mot-clé sans « ] »."));
   const std::string keyword = lowered(text.substr(1, close - 1));
   const std::vector<std::string_view> rest = tokensOf(text.substr(close + 1));
   if (r.inInformation) {
@@ -189,48 +183,44 @@ void readKeyword(Reader& r, std::string_view text, int line) {
     return;
   }
   const auto single = [&]() {
-    if (rest.size() != 1)
-      refuse(line, joined({"le mot-clé "_cp437, shown(text.substr(0, close + 1)), " demande une valeur."_cp437}));
+    if (rest.size() != 1) refuse(line, N_("le mot-clé « {} » demande une valeur."), {shown(text.substr(0, close + 1))});
     return rest[0];
   };
   if (keyword == "version") {
-    if (line != r.lastLine || r.version2) refuse(line, "[Version] doit ouvrir le fichier."_cp437);
-    if (lowered(single()) != "2.0")
-      refuse(line, joined({"version de Touchstone inconnue "_cp437, shown(rest[0]), "."_cp437}));
+    if (line != r.lastLine || r.version2) refuse(line, N_("[Version] doit ouvrir le fichier."));
+    if (lowered(single()) != "2.0") refuse(line, N_("version de Touchstone inconnue « {} »."), {shown(rest[0])});
     r.version2 = true;
     return;
   }
-  if (!r.version2)
-    refuse(line, joined({"mot-clé "_cp437, shown(text.substr(0, close + 1)), " hors d'un fichier 2.0."_cp437}));
+  if (!r.version2) refuse(line, N_("mot-clé « {} » hors d'un fichier 2.0."), {shown(text.substr(0, close + 1))});
   if (keyword == "number of ports") {
     const double ports = numberOf(single(), line);
-    if (ports != std::floor(ports) || ports > 1e6) refuse(line, "nombre de ports refusé."_cp437);
+    if (ports != std::floor(ports) || ports > 1e6) refuse(line, N_("nombre de ports refusé."));
     requirePorts(r, static_cast<int>(ports), line);
   } else if (keyword == "two-port data order") {
     const std::string order = lowered(single());
-    if (order != "12_21" && order != "21_12")
-      refuse(line, joined({"ordre des données inconnu "_cp437, shown(rest[0]), "."_cp437}));
+    if (order != "12_21" && order != "21_12") refuse(line, N_("ordre des données inconnu « {} »."), {shown(rest[0])});
   } else if (keyword == "number of frequencies") {
     const double count = numberOf(single(), line);
-    if (count < 1 || count != std::floor(count) || count > 1e9) refuse(line, "nombre de fréquences refusé."_cp437);
+    if (count < 1 || count != std::floor(count) || count > 1e9) refuse(line, N_("nombre de fréquences refusé."));
     r.declaredFrequencies = static_cast<long>(count);
   } else if (keyword == "number of noise frequencies" || keyword == "mixed-mode order") {
   } else if (keyword == "matrix format") {
     const std::string format = lowered(single());
     if (format != "full" && !(r.ports == 1 && (format == "lower" || format == "upper")))
-      refuse(line, joined({"format de matrice non pris en charge "_cp437, shown(rest[0]), "."_cp437}));
+      refuse(line, N_("format de matrice non pris en charge « {} »."), {shown(rest[0])});
   } else if (keyword == "reference") {
-    if (r.ports == 0) refuse(line, "[Reference] avant [Number of Ports]."_cp437);
+    if (r.ports == 0) refuse(line, N_("[Reference] avant [Number of Ports]."));
     r.referenceValues.clear();
     r.referencesWanted = r.ports;
     for (std::string_view token : rest) {
-      if (r.referencesWanted == 0) refuse(line, "impédance de référence en trop."_cp437);
+      if (r.referencesWanted == 0) refuse(line, N_("impédance de référence en trop."));
       r.referenceValues.push_back(numberOf(token, line));
       --r.referencesWanted;
     }
   } else if (keyword == "network data") {
-    if (r.ports == 0) refuse(line, "[Network Data] avant [Number of Ports]."_cp437);
-    if (!r.optionsSeen) refuse(line, "[Network Data] avant la ligne d'options « # »."_cp437);
+    if (r.ports == 0) refuse(line, N_("[Network Data] avant [Number of Ports]."));
+    if (!r.optionsSeen) refuse(line, N_("[Network Data] avant la ligne d'options « # »."));
     r.inNetworkData = true;
   } else if (keyword == "noise data") {
     r.inNetworkData = false;
@@ -241,19 +231,19 @@ void readKeyword(Reader& r, std::string_view text, int line) {
   } else if (keyword == "begin information") {
     r.inInformation = true;
   } else {
-    refuse(line, joined({"mot-clé inconnu "_cp437, shown(text.substr(0, close + 1)), "."_cp437}));
+    refuse(line, N_("mot-clé inconnu « {} »."), {shown(text.substr(0, close + 1))});
   }
 }
 
 void readDataLine(Reader& r, std::string_view text, int line) {
-  if (r.version2 && !r.inNetworkData) refuse(line, "données hors de [Network Data]."_cp437);
+  if (r.version2 && !r.inNetworkData) refuse(line, N_("données hors de [Network Data]."));
   const std::vector<std::string_view> tokens = tokensOf(text);
   if (r.ports == 0) {
     // A version 1 file with no port count in its name: 3 numbers a line for one port, 9 for two.
     if (tokens.size() == 3 || tokens.size() == 9) r.ports = tokens.size() == 3 ? 1 : 2;
     else
-      refuse(line, joined({number(static_cast<int>(tokens.size())),
-                           " nombres sur la ligne : 3 (un port) ou 9 (deux ports) sont attendus."_cp437}));
+      refuse(line, N_("{} nombres sur la ligne : 3 (un port) ou 9 (deux ports) sont attendus."),
+             {number(static_cast<int>(tokens.size()))});
   }
   const double frequency = numberOf(tokens[0], line) * r.options.hzPerUnit;
   const bool rising = r.sweep.points.empty() || frequency > r.sweep.points.back().frequencyHz;
@@ -264,19 +254,17 @@ void readDataLine(Reader& r, std::string_view text, int line) {
   }
   const std::size_t wanted = 1 + 2 * std::size_t(r.ports) * std::size_t(r.ports);
   if (tokens.size() < wanted)
-    refuse(line, joined({"il manque un nombre ("_cp437, number(int(wanted)), " attendus, "_cp437,
-                         number(int(tokens.size())), " lus)."_cp437}));
+    refuse(line, N_("il manque un nombre ({} attendus, {} lus)."), {number(int(wanted)), number(int(tokens.size()))});
   if (tokens.size() > wanted)
-    refuse(line, joined({"nombre en trop ("_cp437, number(int(wanted)), " attendus, "_cp437, number(int(tokens.size())),
-                         " lus)."_cp437}));
+    refuse(line, N_("nombre en trop ({} attendus, {} lus)."), {number(int(wanted)), number(int(tokens.size()))});
   std::vector<std::complex<double>> values;
   for (std::size_t i = 1; i < wanted; i += 2)
     values.push_back(complexOf(numberOf(tokens[i], line), numberOf(tokens[i + 1], line), r.options.format));
-  if (frequency < 0) refuse(line, "fréquence négative."_cp437);
-  if (!rising) refuse(line, joined({"la fréquence ne croît pas ("_cp437, shown(tokens[0]), ")."_cp437}));
+  if (frequency < 0) refuse(line, N_("fréquence négative."));
+  if (!rising) refuse(line, N_("la fréquence ne croît pas (« {} »)."), {shown(tokens[0])});
   const std::complex<double> s11 = reflectionOf(values, r.options.parameter, !r.version2, r.referenceOhm);
   if (!std::isfinite(s11.real()) || !std::isfinite(s11.imag()))
-    refuse(line, "point sans coefficient de réflexion fini."_cp437);
+    refuse(line, N_("point sans coefficient de réflexion fini."));
   r.sweep.points.push_back({frequency, s11});
 }
 
@@ -300,13 +288,13 @@ void readLine(Reader& r, std::string_view text, int line) {
   }
   if (r.referencesWanted > 0 && text[0] != '[' && text[0] != '#') {
     for (std::string_view token : tokensOf(text)) {
-      if (r.referencesWanted == 0) refuse(line, "impédance de référence en trop."_cp437);
+      if (r.referencesWanted == 0) refuse(line, N_("impédance de référence en trop."));
       r.referenceValues.push_back(numberOf(token, line));
       --r.referencesWanted;
     }
     return;
   }
-  if (r.referencesWanted > 0) refuse(line, "il manque une impédance de référence."_cp437);
+  if (r.referencesWanted > 0) refuse(line, N_("il manque une impédance de référence."));
   if (text[0] == '[') return readKeyword(r, text, line);
   if (text[0] == '#') {
     // Only the first option line counts.
@@ -317,7 +305,7 @@ void readLine(Reader& r, std::string_view text, int line) {
   if (r.sweep.points.empty()) {
     r.referenceOhm = {r.options.referenceOhm, r.options.referenceOhm};
     for (std::size_t i = 0; i < r.referenceValues.size() && i < 2; ++i) {
-      if (r.referenceValues[i] <= 0) refuse(line, "impédance de référence nulle ou négative."_cp437);
+      if (r.referenceValues[i] <= 0) refuse(line, N_("impédance de référence nulle ou négative."));
       r.referenceOhm[i] = r.referenceValues[i];
     }
   }
@@ -355,7 +343,7 @@ std::variant<MeasuredSweep, ReadRefusal> readTouchstone(std::string_view bytes, 
       ++line;
       for (char c : text)
         if (isBinary(static_cast<unsigned char>(c)))
-          refuse(line, "octets binaires : ce n'est pas un fichier Touchstone."_cp437);
+          refuse(line, N_("octets binaires : ce n'est pas un fichier Touchstone."));
       std::string_view content = text.substr(0, text.find('!'));
       if (tokensOf(content).empty()) {
         start = end + 1;
@@ -372,12 +360,12 @@ std::variant<MeasuredSweep, ReadRefusal> readTouchstone(std::string_view bytes, 
       readLine(r, text, line);
       start = end + 1;
     }
-    if (!anyText) refuse(0, "fichier vide."_cp437);
-    if (r.version2 && r.inNetworkData) refuse(line, "fichier 2.0 sans [End]."_cp437);
-    if (r.sweep.points.empty()) refuse(0, "aucun point de mesure."_cp437);
+    if (!anyText) refuse(0, N_("fichier vide."));
+    if (r.version2 && r.inNetworkData) refuse(line, N_("fichier 2.0 sans [End]."));
+    if (r.sweep.points.empty()) refuse(0, N_("aucun point de mesure."));
     if (r.declaredFrequencies && *r.declaredFrequencies != static_cast<long>(r.sweep.points.size()))
-      refuse(0, joined({"[Number of Frequencies] annonce "_cp437, std::to_string(*r.declaredFrequencies),
-                        " fréquences, le fichier en donne "_cp437, std::to_string(r.sweep.points.size()), "."_cp437}));
+      refuse(0, N_("[Number of Frequencies] annonce {} fréquences, le fichier en donne {}."),
+             {std::to_string(*r.declaredFrequencies), std::to_string(r.sweep.points.size())});
     r.sweep.ports = r.ports;
     r.sweep.referenceOhm = r.referenceOhm[0];
     return r.sweep;

@@ -23,10 +23,13 @@ struct MeasuredSweep {
 };
 
 // Why a file was refused: the line it is about (1 = the first; 0 for the whole file) and the
-// reason, in French (CP437).
+// reason, in French (CP437); also as its pattern, marked for the catalogs, and the values that
+// fill it, so that an output can say it in another language.
 struct ReadRefusal {
   int line = 0;
   std::string reason;
+  std::string_view pattern;
+  std::vector<std::string> values;
 };
 
 // The port count a file name announces (".s2p" is 2, in any case), or nothing.
