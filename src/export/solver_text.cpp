@@ -27,26 +27,23 @@ std::string impedanceText(const FeedImpedance& z) {
 
 std::string writeSolverText(const SolverResult& s) {
   const RadiationPattern& p = s.pattern;
-  const auto line = [](std::string_view pattern, std::initializer_list<std::string_view> values = {}) {
-    return utf8Message(pattern, values) + "\n";
-  };
-  std::string text = "\n" + line(N_("  CALCUL PAR NEC2C, en espace libre"));
-  text += line(N_("  Gain .................................. {} dBi"), {figure(p.forwardGainDbi)});
-  text += line(N_("  Rapport avant/arrière ................. {} dB"), {figure(p.frontToBackDb)});
-  text += line(N_("  Ouvertures à -3 dB, plans E et H ...... {}° et {}°"),
-               {figure(p.ePlaneWidthDeg, "###.#"), figure(p.hPlaneWidthDeg, "###.#")});
-  text += line(N_("  Impédance au centre de l'élément ...... {} ohms"), {impedanceText(s.feed)});
-  text += line(N_("  ROS à 50 ohms (balun 4:1) ............. {}"), {swrText(s.swr)});
+  std::string text = "\n" + utf8Line(N_("  CALCUL PAR NEC2C, en espace libre"));
+  text += utf8Line(N_("  Gain .................................. {} dBi"), {figure(p.forwardGainDbi)});
+  text += utf8Line(N_("  Rapport avant/arrière ................. {} dB"), {figure(p.frontToBackDb)});
+  text += utf8Line(N_("  Ouvertures à -3 dB, plans E et H ...... {}° et {}°"),
+                   {figure(p.ePlaneWidthDeg, "###.#"), figure(p.hPlaneWidthDeg, "###.#")});
+  text += utf8Line(N_("  Impédance au centre de l'élément ...... {} ohms"), {impedanceText(s.feed)});
+  text += utf8Line(N_("  ROS à 50 ohms (balun 4:1) ............. {}"), {swrText(s.swr)});
   if (s.noise) {
     const NoiseFigures& n = *s.noise;
-    text += line(N_("  Ciel {} K, sol {} K, élévation {}°"),
-                 {figure(n.skyTemperatureK, "#####.#"), figure(n.earthTemperatureK, "#####.#"),
-                  figure(n.chosen.elevationDeg, "##.#")});
-    text +=
-        line(N_("  Température d'antenne ................. {} K"), {figure(n.chosen.antennaTemperatureK, "#####.#")});
-    text += line(N_("  G/T ................................... {} dB/K"), {figure(n.chosen.gOverTDb)});
+    text += utf8Line(N_("  Ciel {} K, sol {} K, élévation {}°"),
+                     {figure(n.skyTemperatureK, "#####.#"), figure(n.earthTemperatureK, "#####.#"),
+                      figure(n.chosen.elevationDeg, "##.#")});
+    text += utf8Line(N_("  Température d'antenne ................. {} K"),
+                     {figure(n.chosen.antennaTemperatureK, "#####.#")});
+    text += utf8Line(N_("  G/T ................................... {} dB/K"), {figure(n.chosen.gOverTDb)});
   }
-  text += "\n" + line(N_("        MHz   Gain dBi   AV/AR dB   ROS"));
+  text += "\n" + utf8Line(N_("        MHz   Gain dBi   AV/AR dB   ROS"));
   for (const SweepPoint& point : s.sweep) {
     const std::string columns[] = {figure(point.frequencyMhz, "#####.###"), figure(point.gainDbi),
                                    figure(point.frontToBackDb), swrText(point.swr)};

@@ -76,12 +76,6 @@ std::string csvField(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string shortNames(const std::vector<std::size_t>& elements) {
-  std::string text;
-  for (std::size_t i : elements) text += (text.empty() ? "" : ", ") + elementShortNameOf(static_cast<int>(i));
-  return text;
-}
-
 std::string namesJson(const std::vector<std::size_t>& elements, int depth) {
   JsonArray names(depth);
   for (std::size_t i : elements) names.raw(jsonString(elementKeyOf(static_cast<int>(i))));
@@ -122,28 +116,26 @@ std::string cutListText(const StackedArray& a) {
   const yagi::Workshop& w = a.workshop;
   const bool inches = a.design.inputs.units == model::LengthUnit::inches;
   const std::size_t rods = w.cuts.rods.size();
-  const auto line = [](std::string_view pattern, std::initializer_list<std::string_view> values = {}) {
-    return utf8Message(pattern, values) + "\n";
-  };
-  std::string text = "\n" + line(N_("  LISTE DE COUPE"));
-  text += line(N_("  Chaque antenne, barres de {}, trait de scie de {} par coupe :"),
-               {lengthText(w.inputs.stockLengthMm, inches), lengthText(w.inputs.kerfMm, inches)});
+  std::string text = "\n" + utf8Line(N_("  LISTE DE COUPE"));
+  text += utf8Line(N_("  Chaque antenne, barres de {}, trait de scie de {} par coupe :"),
+                   {lengthText(w.inputs.stockLengthMm, inches), lengthText(w.inputs.kerfMm, inches)});
   for (std::size_t r = 0; r < rods; ++r)
-    text += line(N_("    barre {} : {} ; chute {}"), {std::to_string(r + 1), shortNames(w.cuts.rods[r].pieces),
+    text +=
+        utf8Line(N_("    barre {} : {} ; chute {}"), {std::to_string(r + 1), elementShortNamesOf(w.cuts.rods[r].pieces),
                                                       lengthText(w.cuts.rods[r].offcutMm, inches)});
   if (!w.cuts.joined.empty())
-    text += line(N_("    plus longs que la barre, à abouter : {}"), {shortNames(w.cuts.joined)});
-  text += line(N_("  Barres à acheter ...................... {} par antenne, {} en tout"),
-               {std::to_string(rods), std::to_string(a.inputs.count * rods)});
+    text += utf8Line(N_("    plus longs que la barre, à abouter : {}"), {elementShortNamesOf(w.cuts.joined)});
+  text += utf8Line(N_("  Barres à acheter ...................... {} par antenne, {} en tout"),
+                   {std::to_string(rods), std::to_string(a.inputs.count * rods)});
   for (const HarnessCable& cable : harnessCablesOf(a)) {
     const std::string length = lengthText(cable.lengthMm, inches);
     const std::string lengths =
         cable.count > 1 ? utf8Message(N_("{} x {} = {}"),
                                       {std::to_string(cable.count), length, lengthText(totalMmOf(cable), inches)})
                         : utf8Message(N_("{} x {}"), {std::to_string(cable.count), length});
-    text +=
-        line(cable.airLine ? N_("  Coupleur, ligne à air {} ohms : {}") : N_("  Câbles d'alimentation {} ohms : {}"),
-             {figure(cable.impedanceOhm), lengths});
+    text += utf8Line(
+        cable.airLine ? N_("  Coupleur, ligne à air {} ohms : {}") : N_("  Câbles d'alimentation {} ohms : {}"),
+        {figure(cable.impedanceOhm), lengths});
   }
   return text;
 }
@@ -264,49 +256,46 @@ std::string writeStackText(const StackedArray& a) {
   const yagi::StackInputs& in = a.inputs;
   const yagi::Harness& h = a.harness;
   const bool inches = a.design.inputs.units == model::LengthUnit::inches;
-  // One line of the report: a message filled with UTF-8 values.
-  const auto line = [](std::string_view pattern, std::initializer_list<std::string_view> values = {}) {
-    return utf8Message(pattern, values) + "\n";
-  };
-  std::string text = line(N_("GROUPEMENT DE {} ANTENNES YAGI - {} MHz"),
-                          {std::to_string(in.count), model::formatPlainNumber(a.design.inputs.centreFrequencyMhz)}) +
-                     "\n";
-  text += line(N_("  {} éléments chacune, {}"), {std::to_string(a.design.inputs.elementCount), describeLayout(in)});
+  std::string text =
+      utf8Line(N_("GROUPEMENT DE {} ANTENNES YAGI - {} MHz"),
+               {std::to_string(in.count), model::formatPlainNumber(a.design.inputs.centreFrequencyMhz)}) +
+      "\n";
+  text += utf8Line(N_("  {} éléments chacune, {}"), {std::to_string(a.design.inputs.elementCount), describeLayout(in)});
   if (usesHorizontalDistance(in.layout))
-    text += line(N_("  Distance horizontale entre booms ...... {}"), {lengthText(in.distanceHorizontalMm, inches)});
+    text += utf8Line(N_("  Distance horizontale entre booms ...... {}"), {lengthText(in.distanceHorizontalMm, inches)});
   if (usesVerticalDistance(in.layout))
-    text += line(N_("  Distance verticale entre booms ........ {}"), {lengthText(in.distanceVerticalMm, inches)});
+    text += utf8Line(N_("  Distance verticale entre booms ........ {}"), {lengthText(in.distanceVerticalMm, inches)});
   // "Â" has no code page 437 code: the catalogs know the heading without it, and the source
   // language writes it with it.
   constexpr std::string_view feedLinesKey = N_("  CABLES D'ALIMENTATION, tous de même longueur");
   text += "\n" + (text::translated(feedLinesKey) == feedLinesKey
                       ? std::string("  CÂBLES D'ALIMENTATION, tous de même longueur\n")
-                      : line(feedLinesKey));
-  text += line(N_("  Impédance ............................. {} ohms"), {std::to_string(in.lineImpedanceOhm)});
-  text += line(N_("  Coefficient de vélocité ............... {}"), {figure(in.velocityFactor, "#.##")});
-  text += line(N_("  Longueur de chaque câble .............. {}"), {lengthText(h.lineLengthMm, inches)});
-  text += line(N_("  soit {} dans le câble ({} jusqu'au centre)"),
-               {cp437::textToUtf8(quarterWavesText(h.lineQuarterWaves)), lengthText(h.reachMm, inches)});
-  text += "\n" + line(N_("  COUPLEUR QUART D'ONDE DANS L'AIR"));
-  text += line(N_("  Impédance ............................. {} ohms"), {figure(h.dividerImpedanceOhm)});
-  text += line(N_("  Longueur .............................. {}"), {lengthText(h.dividerLengthMm, inches)});
-  text += line(N_("  Conducteur central rond ............... {}"), {lengthText(h.dividerInnerMm, inches)});
-  text += line(N_("  Tube extérieur rond, diamètre intérieur {}"), {lengthText(h.dividerRoundOuterMm, inches)});
-  text += line(N_("  ou tube carré, côté intérieur ......... {}"), {lengthText(h.dividerSquareOuterMm, inches)});
+                      : utf8Line(feedLinesKey));
+  text += utf8Line(N_("  Impédance ............................. {} ohms"), {std::to_string(in.lineImpedanceOhm)});
+  text += utf8Line(N_("  Coefficient de vélocité ............... {}"), {figure(in.velocityFactor, "#.##")});
+  text += utf8Line(N_("  Longueur de chaque câble .............. {}"), {lengthText(h.lineLengthMm, inches)});
+  text += utf8Line(N_("  soit {} dans le câble ({} jusqu'au centre)"),
+                   {cp437::textToUtf8(quarterWavesText(h.lineQuarterWaves)), lengthText(h.reachMm, inches)});
+  text += "\n" + utf8Line(N_("  COUPLEUR QUART D'ONDE DANS L'AIR"));
+  text += utf8Line(N_("  Impédance ............................. {} ohms"), {figure(h.dividerImpedanceOhm)});
+  text += utf8Line(N_("  Longueur .............................. {}"), {lengthText(h.dividerLengthMm, inches)});
+  text += utf8Line(N_("  Conducteur central rond ............... {}"), {lengthText(h.dividerInnerMm, inches)});
+  text += utf8Line(N_("  Tube extérieur rond, diamètre intérieur {}"), {lengthText(h.dividerRoundOuterMm, inches)});
+  text += utf8Line(N_("  ou tube carré, côté intérieur ......... {}"), {lengthText(h.dividerSquareOuterMm, inches)});
   text += cutListText(a);
   if (a.solver) {
     const ArraySolver& s = *a.solver;
-    text += "\n" + line(N_("  CALCUL PAR NEC2C"));
-    text += line(N_("  Gain du groupement .................... {} dBi"), {figure(s.gainDbi)});
-    text += line(N_("  Gain d'une antenne seule .............. {} dBi"), {figure(s.singleGainDbi)});
-    text += line(N_("  Gain de groupement .................... {} dB"), {figure(s.stackingGainDb())});
-    text += line(N_("  Ouvertures à -3 dB, plans E et H ...... {}° et {}°"),
-                 {figure(s.beamWidthEDeg, "###.#"), figure(s.beamWidthHDeg, "###.#")});
-    text += line(N_("  Lobe secondaire le plus fort .......... {} dB"), {figure(s.sideLobeDb)});
+    text += "\n" + utf8Line(N_("  CALCUL PAR NEC2C"));
+    text += utf8Line(N_("  Gain du groupement .................... {} dBi"), {figure(s.gainDbi)});
+    text += utf8Line(N_("  Gain d'une antenne seule .............. {} dBi"), {figure(s.singleGainDbi)});
+    text += utf8Line(N_("  Gain de groupement .................... {} dB"), {figure(s.stackingGainDb())});
+    text += utf8Line(N_("  Ouvertures à -3 dB, plans E et H ...... {}° et {}°"),
+                     {figure(s.beamWidthEDeg, "###.#"), figure(s.beamWidthHDeg, "###.#")});
+    text += utf8Line(N_("  Lobe secondaire le plus fort .......... {} dB"), {figure(s.sideLobeDb)});
     if (s.noise && s.singleNoise) text += noiseText(*s.noise, *s.singleNoise);
   }
   if (!a.warnings.empty()) {
-    text += "\n" + line(N_("  ATTENTION"));
+    text += "\n" + utf8Line(N_("  ATTENTION"));
     for (const std::string& warning : translatedWarningsOf(a)) text += "  " + cp437::textToUtf8(warning) + "\n";
   }
   return text;

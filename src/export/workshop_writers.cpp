@@ -19,12 +19,6 @@ std::string namesJson(const std::vector<std::size_t>& elements, int depth) {
   return names.close();
 }
 
-std::string shortNames(const std::vector<std::size_t>& elements) {
-  std::string text;
-  for (std::size_t i : elements) text += (text.empty() ? "" : ", ") + elementShortNameOf(static_cast<int>(i));
-  return text;
-}
-
 // "1234.56 mm", with " = 48.605 pouces" in an inch design.
 std::string lengthText(const yagi::YagiDesign& d, float mm) {
   return mmText(mm) + " mm" +
@@ -88,16 +82,17 @@ std::string writeWorkshopText(const yagi::YagiDesign& d, const yagi::Workshop& w
   for (const yagi::LengthGroup& g : w.groups) {
     const std::vector<std::size_t> elements(g.elements.begin(), g.elements.end());
     t += "    " + std::to_string(g.elements.size()) + " x " + lengthText(d, g.lengthMm) +
-         (elements.size() > 1 ? " = " + lengthText(d, g.totalMm) : "") + " (" + shortNames(elements) + ")\n";
+         (elements.size() > 1 ? " = " + lengthText(d, g.totalMm) : "") + " (" + elementShortNamesOf(elements) + ")\n";
   }
   t += line(N_("  Longueur totale : {}"), {lengthText(d, w.totalElementLengthMm)}) + "\n";
 
   t += line(N_("  Plan de coupe, barres de {}, trait de scie de {} par coupe :"),
             {lengthText(d, w.inputs.stockLengthMm), lengthText(d, w.inputs.kerfMm)});
   for (std::size_t r = 0; r < w.cuts.rods.size(); ++r)
-    t += line(N_("    barre {} : {} ; chute {}"),
-              {std::to_string(r + 1), shortNames(w.cuts.rods[r].pieces), lengthText(d, w.cuts.rods[r].offcutMm)});
-  if (!w.cuts.joined.empty()) t += line(N_("    plus longs que la barre, à abouter : {}"), {shortNames(w.cuts.joined)});
+    t += line(N_("    barre {} : {} ; chute {}"), {std::to_string(r + 1), elementShortNamesOf(w.cuts.rods[r].pieces),
+                                                   lengthText(d, w.cuts.rods[r].offcutMm)});
+  if (!w.cuts.joined.empty())
+    t += line(N_("    plus longs que la barre, à abouter : {}"), {elementShortNamesOf(w.cuts.joined)});
   t += line(N_("  Barres à acheter : {}"), {std::to_string(w.cuts.rods.size())}) + "\n";
 
   t += line(N_("  Masse (aluminium 2.70 g/cm3) : éléments {}, boom {}, total {}"),

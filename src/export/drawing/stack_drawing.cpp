@@ -223,19 +223,15 @@ std::vector<PanelParagraph> cutListOf(const StackedArray& a) {
                                       std::to_string(a.inputs.count * rods), valueOf(a, w.inputs.kerfMm)})});
   std::string plan;
   for (std::size_t r = 0; r < rods; ++r) {
-    std::string pieces;
-    for (std::size_t piece : w.cuts.rods[r].pieces)
-      pieces += (pieces.empty() ? "" : " + ") + elementShortNameOf(static_cast<int>(piece));
+    const std::string pieces = elementShortNamesOf(w.cuts.rods[r].pieces, " + ");
     plan += (plan.empty() ? "" : " ; ") +
             translatedMessage(N_("barre {} : {}, chute {}"),
                               {std::to_string(r + 1), pieces, valueOf(a, w.cuts.rods[r].offcutMm)});
   }
   if (!plan.empty()) lines.push_back({plan});
-  if (!w.cuts.joined.empty()) {
-    std::string names;
-    for (std::size_t i : w.cuts.joined) names += (names.empty() ? "" : ", ") + elementShortNameOf(static_cast<int>(i));
-    lines.push_back({translatedMessage(N_("Plus longs que la barre, à abouter : {}"), {names})});
-  }
+  if (!w.cuts.joined.empty())
+    lines.push_back(
+        {translatedMessage(N_("Plus longs que la barre, à abouter : {}"), {elementShortNamesOf(w.cuts.joined)})});
   lines.push_back({translatedMessage(N_("Câbles et coupleur ({})"), {unit}), true});
   for (const HarnessCable& cable : harnessCablesOf(a)) {
     std::string lengths = std::to_string(cable.count) + " x " + valueOf(a, cable.lengthMm);

@@ -55,12 +55,6 @@ std::string unitOf(const yagi::YagiDesign& d) {
   return d.inputs.units == model::LengthUnit::inches ? _("pouces") : std::string("mm");
 }
 
-std::string namesOf(const std::vector<std::size_t>& elements) {
-  std::string text;
-  for (std::size_t i : elements) text += (text.empty() ? "" : ", ") + elementShortNameOf(static_cast<int>(i));
-  return text;
-}
-
 std::string kilograms(float kg) { return fixedText(kg, 3) + " kg"; }
 
 // Every line of the panel, sections one after the other, before wrapping: the lists as
@@ -79,7 +73,7 @@ std::vector<PanelParagraph> linesOf(const yagi::YagiDesign& d, const yagi::Works
   std::vector<std::string> groups;
   for (const yagi::LengthGroup& g : w.groups) {
     const std::vector<std::size_t> elements(g.elements.begin(), g.elements.end());
-    groups.push_back(namesOf(elements) + " : " +
+    groups.push_back(elementShortNamesOf(elements) + " : " +
                      (elements.size() > 1 ? std::to_string(elements.size()) + " x " + valueOf(d, g.lengthMm) + " = " +
                                                 valueOf(d, g.totalMm)
                                           : valueOf(d, g.lengthMm)));
@@ -93,15 +87,13 @@ std::vector<PanelParagraph> linesOf(const yagi::YagiDesign& d, const yagi::Works
       {std::to_string(w.cuts.rods.size()), valueOf(d, w.inputs.stockLengthMm), valueOf(d, w.inputs.kerfMm)}));
   std::vector<std::string> rods;
   for (std::size_t r = 0; r < w.cuts.rods.size(); ++r) {
-    std::string pieces;
-    for (std::size_t piece : w.cuts.rods[r].pieces)
-      pieces += (pieces.empty() ? "" : " + ") + elementShortNameOf(static_cast<int>(piece));
+    const std::string pieces = elementShortNamesOf(w.cuts.rods[r].pieces, " + ");
     rods.push_back(translatedMessage(N_("barre {} : {}, chute {}"),
                                      {std::to_string(r + 1), pieces, valueOf(d, w.cuts.rods[r].offcutMm)}));
   }
   if (!rods.empty()) line(list(rods));
   if (!w.cuts.joined.empty())
-    line(translatedMessage(N_("Plus longs que la barre, à abouter : {}"), {namesOf(w.cuts.joined)}));
+    line(translatedMessage(N_("Plus longs que la barre, à abouter : {}"), {elementShortNamesOf(w.cuts.joined)}));
 
   heading(_("Masse et point d'équilibre"));
   line(translatedMessage(

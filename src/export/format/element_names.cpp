@@ -14,4 +14,13 @@ std::string elementShortNameOf(int i) {
   return "D" + std::to_string(i - 1);
 }
 
+std::string elementShortNamesOf(const std::vector<std::size_t>& elements, std::string_view separator) {
+  std::string text;
+  for (const std::size_t i : elements) {
+    if (!text.empty()) text += separator;
+    text += elementShortNameOf(static_cast<int>(i));
+  }
+  return text;
+}
+
 }  // namespace exports

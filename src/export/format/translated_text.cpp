@@ -13,6 +13,10 @@ std::string utf8Message(std::string_view cp437Pattern, std::initializer_list<std
   return text::filledMessage(utf8Message(cp437Pattern), utf8Values);
 }
 
+std::string utf8Line(std::string_view cp437Pattern, std::initializer_list<std::string_view> utf8Values) {
+  return utf8Message(cp437Pattern, utf8Values) + "\n";
+}
+
 std::string translatedMessage(std::string_view cp437Pattern, std::initializer_list<std::string_view> cp437Values) {
   return text::filledMessage(text::translated(cp437Pattern), cp437Values);
 }

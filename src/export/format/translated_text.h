@@ -15,6 +15,8 @@ namespace exports {
 std::string utf8Message(std::string_view cp437French);
 // The same with its "{}" filled with UTF-8 values.
 std::string utf8Message(std::string_view cp437Pattern, std::initializer_list<std::string_view> utf8Values);
+// The same as a line of a text report, its line end added.
+std::string utf8Line(std::string_view cp437Pattern, std::initializer_list<std::string_view> utf8Values = {});
 
 // A CP437 catalog message in the language in use with its "{}" filled with CP437 values.
 std::string translatedMessage(std::string_view cp437Pattern, std::initializer_list<std::string_view> cp437Values);
